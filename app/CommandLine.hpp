@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glumo::app {
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    std::string dataDir;  // empty: the user's data directory
+    std::uint64_t seed = 1;
+    std::optional<double> seconds;  // simulated seconds to run headless, then quit
+};
+
+// Either options to run with, or an exit code after --help, --version or an error
+// (2, with a one-line message naming the option on stderr).
+struct ParseResult {
+    Options options;
+    std::optional<int> exitCode;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace glumo::app

@@ -1,0 +1,25 @@
+#include "app/Paths.hpp"
+
+#include <cstdlib>
+
+namespace glumo::app {
+
+namespace {
+
+// An XDG base directory: the variable when it holds an absolute path, else the fallback under
+// the home directory (or the working directory when there is no home).
+std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
+    if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / fallbackUnderHome;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share") / "glumo"; }
+
+std::filesystem::path DefaultLogFile() {
+    return XdgDir("XDG_STATE_HOME", ".local/state") / "glumo" / "glumo.log";
+}
+
+}  // namespace glumo::app

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace glumo {
+
+// What the game may ask of the application around it. The platform honours the pacing settings.
+class Application {
+public:
+    // False in every build we ship; the game's editor-only branches stay dormant.
+    static constexpr bool isEditor = false;
+
+    [[nodiscard]] bool isFocused() const { return focused_; }
+    // Asks the platform to end the program after the current frame.
+    void Quit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+
+    // Frames per second the platform aims for; -1 leaves it to vertical sync or runs unpaced.
+    int targetFrameRate = -1;
+    // Sync intervals per frame: 0 is off, 1 waits for every vertical blank.
+    int vSyncCount = 1;
+
+private:
+    friend class Engine;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+};
+
+}  // namespace glumo

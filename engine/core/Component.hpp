@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Routine.hpp"
+#include "engine/core/Weak.hpp"
+
+namespace glumo {
+
+class Application;
+class Collision;
+class Collider;
+class Engine;
+class GameObject;
+class Log;
+class Random;
+class Scene;
+class SceneManager;
+class SettingsStore;
+class Time;
+class Transform;
+
+// A behaviour attached to a GameObject. The engine calls the hooks below, all empty by default:
+//   Awake      once, the first time the object is active in the hierarchy
+//   OnEnable   each time the component becomes enabled on an active object
+//   Start      once, before the first FixedUpdate or Update
+//   FixedUpdate / Update / LateUpdate   per fixed step / per frame, while enabled and active
+//   OnDisable  each time it stops being enabled and active (also before OnDestroy)
+//   OnDestroy  when destroyed, if it was ever awake
+// A scene builder wires the whole graph first; the "created" hooks then run in creation order.
+class Component : public Tracked {
+public:
+    Component() = default;
+    virtual ~Component();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+    [[nodiscard]] Transform& transform() const;
+
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+
+    // The engine's services, reached from one place.
+    [[nodiscard]] Engine& engine() const;
+    [[nodiscard]] Time& time() const;
+    [[nodiscard]] Random& random() const;
+    [[nodiscard]] SettingsStore& store() const;
+    [[nodiscard]] Log& log() const;
+    [[nodiscard]] Application& application() const;
+    [[nodiscard]] SceneManager& scenes() const;
+    [[nodiscard]] Scene& scene() const;
+
+    // Starts a routine owned by this component; it runs at once up to its first wait and dies
+    // with the component or when the object is deactivated.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+protected:
+    // Copies carry the component's settings, never its owner or lifecycle.
+    Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    unsigned long long order_ = 0;  // creation order across the scene
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool live_ = false;  // OnEnable has run and OnDisable has not
+    bool started_ = false;
+    bool pendingDestroy_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace glumo

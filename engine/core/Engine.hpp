@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/MainThreadQueue.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+
+namespace glumo {
+
+class Clock;
+class Log;
+class SettingsStore;
+
+// The engine: owns the services the game reaches through its components and runs one frame
+// in a fixed order (see Frame()). Platforms feed it events and call Frame() once per frame.
+class Engine {
+public:
+    Engine(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame, its length measured on the clock since the previous one.
+    void Frame();
+    // One frame of the given measured length (clamped: negative, NaN, infinite, over 1/3 s).
+    void Frame(double measuredDelta);
+    // Application end: OnApplicationQuit to every live component, then every object destroyed.
+    void Shutdown();
+
+    [[nodiscard]] Clock& clock() const { return clock_; }
+    [[nodiscard]] Log& log() const { return log_; }
+    [[nodiscard]] SettingsStore& store() const { return store_; }
+    [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] Random& random() { return random_; }
+    [[nodiscard]] Application& application() { return application_; }
+    [[nodiscard]] MainThreadQueue& mainThread() { return mainThread_; }
+    [[nodiscard]] RoutineScheduler& routines() { return routines_; }
+    [[nodiscard]] Scene& scene() { return scene_; }
+    [[nodiscard]] SceneManager& scenes() { return scenes_; }
+
+    // Platform side, safe from any thread: delivered at the start of the next frame.
+    void PostFocusChanged(bool focused);
+    void PostQuit();
+    // Platform side: draws the frame (step 8). Headless leaves it empty.
+    void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
+
+private:
+    Clock& clock_;
+    Log& log_;
+    SettingsStore& store_;
+    Time time_;
+    Random random_;
+    Application application_;
+    MainThreadQueue mainThread_;
+    RoutineScheduler routines_;  // before the scene: routines outlive the components they serve
+    Scene scene_;
+    SceneManager scenes_;
+    std::function<void()> render_;
+    double lastFrameStart_;
+    bool shutDown_ = false;
+};
+
+}  // namespace glumo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+
+namespace glumo {
+
+class Engine;
+
+// Every live object of the game: the objects of the loaded scene plus those marked to survive
+// loads. Owns them; runs their hooks in creation order; destroys at the end of the frame.
+class Scene {
+public:
+    explicit Scene(Engine& engine) : engine_(engine) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] Engine& engine() const { return engine_; }
+
+    // A new object, active, at the root (or under parent).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A copy of original with its children and copyable components, under parent (or at the
+    // root). References between components are copied as they are, not remapped.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Marks the object and its children for destruction at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // The first active object with that name, in creation order; nullptr when none.
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
+    // Like Find, inactive objects included.
+    [[nodiscard]] GameObject* FindIncludingInactive(std::string_view name) const;
+    [[nodiscard]] std::vector<GameObject*> FindWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<GameObject*> objects() const;
+    [[nodiscard]] std::vector<GameObject*> roots() const;
+
+    // Hook passes over every live component, in creation order.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    // Calls fn for each component that is enabled on an active object.
+    void ForEachLive(const std::function<void(Component&)>& fn);
+
+    // Scene loading, driven by the scene manager.
+    [[nodiscard]] bool building() const { return building_; }
+    void BeginBuild();  // destroys everything not marked to survive, then holds hooks back
+    void EndBuild();    // runs Awake/OnEnable on what the builder made, in creation order
+    void FlushDestroys();
+    void DestroyAll();
+
+    // Object side: brings the components of a subtree in line with its activation.
+    void RefreshSubtree(GameObject& root);
+    void Register(Component& component);
+    void Refresh(Component& component);
+
+private:
+    void MarkDestroyed(GameObject& object);
+    void Retire(Component& component);
+    void CopyInto(const GameObject& original, GameObject& copy);
+    void CollectSubtree(GameObject& root, std::vector<Component*>& out) const;
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order
+    unsigned long long nextOrder_ = 1;
+    bool building_ = false;
+    int holdDepth_ = 0;  // > 0 while Instantiate assembles a copy
+    bool pendingDestroys_ = false;
+};
+
+}  // namespace glumo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glumo {
+
+class Log;
+class Scene;
+
+// Scene builders registered by name. A load asked for during a frame happens at its end:
+// everything not marked to survive is destroyed, the builder makes the new objects, then their
+// Awake/OnEnable run in creation order.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    SceneManager(Scene& scene, Log& log) : scene_(scene), log_(log) {}
+
+    void Register(std::string name, Builder builder);
+    [[nodiscard]] bool HasScene(std::string_view name) const;
+
+    // Asks for a load at the end of this frame; the last request of a frame wins.
+    // An unknown name is an error line and no load.
+    void LoadScene(std::string_view name);
+    [[nodiscard]] bool loadPending() const { return pending_.has_value(); }
+    [[nodiscard]] const std::string& activeSceneName() const { return active_; }
+    [[nodiscard]] long long loadCount() const { return loads_; }
+
+    // Frame step: performs the requested load, if any.
+    void PerformPendingLoad();
+    // Loads at once; for start-up, outside any frame.
+    bool LoadNow(std::string_view name);
+
+    // Told after every load, before the new scene's first frame (services reset per scene).
+    std::function<void(const std::string&)> onLoaded;
+
+private:
+    Scene& scene_;
+    Log& log_;
+    std::map<std::string, Builder, std::less<>> builders_;
+    std::optional<std::string> pending_;
+    std::string active_;
+    long long loads_ = 0;
+};
+
+}  // namespace glumo

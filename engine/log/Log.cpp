@@ -1,0 +1,65 @@
+#include "engine/log/Log.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace glumo {
+
+namespace {
+constexpr std::size_t kLogFileBytes = 1024 * 1024;
+constexpr std::size_t kLogFiles = 3;
+}  // namespace
+
+Log::Log() : Log(Options{}) {}
+
+Log::Log(Options options) : capture_(options.capture) {
+    std::vector<spdlog::sink_ptr> sinks;
+    if (options.toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    std::string fileError;
+    if (!options.filePath.empty()) {
+        try {
+            std::filesystem::create_directories(std::filesystem::path(options.filePath).parent_path());
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                options.filePath, kLogFileBytes, kLogFiles));
+            filePath_ = options.filePath;
+        } catch (const std::exception& e) {
+            fileError = e.what();
+        }
+    }
+    logger_ = std::make_shared<spdlog::logger>("glumo", sinks.begin(), sinks.end());
+    logger_->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    logger_->set_level(spdlog::level::info);
+    logger_->flush_on(spdlog::level::info);
+    if (!fileError.empty()) {
+        Error("the log file {} cannot be written ({}); logging to stderr only", options.filePath,
+              fileError);
+    }
+}
+
+Log::~Log() = default;
+
+void Log::Write(LogLevel level, std::string_view text) {
+    logger_->log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::info, "{}", text);
+    if (capture_) {
+        std::lock_guard lock(mutex_);
+        captured_.push_back(Line{level, std::string(text)});
+    }
+}
+
+std::vector<Log::Line> Log::lines() const {
+    std::lock_guard lock(mutex_);
+    return captured_;
+}
+
+std::size_t Log::Count(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(std::count_if(captured_.begin(), captured_.end(), [text](const Line& l) {
+        return l.text.find(text) != std::string::npos;
+    }));
+}
+
+}  // namespace glumo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace spdlog {
+class logger;
+}
+
+namespace glumo {
+
+enum class LogLevel { Info, Error };
+
+// The game's log (the platform log on a phone): information and error lines, to stderr and, on
+// desktop, to a rotating file. Safe from any thread.
+class Log {
+public:
+    struct Options {
+        bool toStderr = true;
+        std::string filePath;  // empty: no file
+        bool capture = false;  // keep every line in memory (tests, the state dump)
+    };
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+
+    explicit Log(Options options);
+    Log();  // stderr only
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void Write(LogLevel level, std::string_view text);
+    void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    template <class... Args>
+    void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    // Captured lines (only with Options::capture).
+    [[nodiscard]] std::vector<Line> lines() const;
+    // How many captured lines contain the text.
+    [[nodiscard]] std::size_t Count(std::string_view text) const;
+    // The file being written, or empty when the file could not be opened.
+    [[nodiscard]] const std::string& filePath() const { return filePath_; }
+
+private:
+    std::shared_ptr<spdlog::logger> logger_;
+    std::string filePath_;
+    bool capture_ = false;
+    mutable std::mutex mutex_;
+    std::vector<Line> captured_;
+};
+
+}  // namespace glumo

@@ -1,0 +1,21 @@
+#include "platform/headless/HeadlessPlatform.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace glumo {
+
+void HeadlessPlatform::Step(Engine& engine) {
+    clock_.Advance(frameTime_);
+    engine.Frame();
+}
+
+void HeadlessPlatform::Run(Engine& engine, std::optional<double> seconds) {
+    const double end = seconds ? clock_.Now() + *seconds : 0.0;
+    while (!engine.application().quitRequested()) {
+        // The half-frame margin keeps float error from adding or dropping the last frame.
+        if (seconds && clock_.Now() + frameTime_ * 0.5 > end) break;
+        Step(engine);
+    }
+}
+
+}  // namespace glumo

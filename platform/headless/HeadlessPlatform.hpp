@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Clock.hpp"
+
+namespace glumo {
+
+class Engine;
+
+// Runs the engine without a window on a simulated clock: every frame is exactly frameTime long,
+// and sleeps or spins in the game move the clock instead of waiting.
+class HeadlessPlatform {
+public:
+    static constexpr double kDefaultFrameTime = 1.0 / 60.0;
+
+    explicit HeadlessPlatform(double frameTime = kDefaultFrameTime) : frameTime_(frameTime) {}
+
+    [[nodiscard]] SimulatedClock& clock() { return clock_; }
+    [[nodiscard]] double frameTime() const { return frameTime_; }
+
+    // Advances the clock by one frame time and runs one frame.
+    void Step(Engine& engine);
+    // Runs frames until the game quits or, when given, that many simulated seconds have passed.
+    void Run(Engine& engine, std::optional<double> seconds);
+
+private:
+    SimulatedClock clock_;
+    double frameTime_;
+};
+
+}  // namespace glumo
