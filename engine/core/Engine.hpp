@@ -43,6 +43,11 @@ public:
     [[nodiscard]] RoutineScheduler& routines() { return routines_; }
     [[nodiscard]] Scene& scene() { return scene_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
+    // services: input
+    // services: physics
+    // services: tweens
+    // services: render, ui, audio
+    // services: sdk
 
     // Platform side, safe from any thread: delivered at the start of the next frame.
     void PostFocusChanged(bool focused);
@@ -61,6 +66,11 @@ private:
     RoutineScheduler routines_;  // before the scene: routines outlive the components they serve
     Scene scene_;
     SceneManager scenes_;
+    // members: input
+    // members: physics
+    // members: tweens
+    // members: render, ui, audio
+    // members: sdk
     std::function<void()> render_;
     double lastFrameStart_;
     bool shutDown_ = false;

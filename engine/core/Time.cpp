@@ -24,7 +24,7 @@ void Time::SetTimeScale(float scale) {
 double Time::realtimeSinceStartup() const { return clock_.Now() - startReal_; }
 
 void Time::BeginFrame(double measuredDelta) {
-    double delta = std::isfinite(measuredDelta) ? measuredDelta : 0.0;
+    double delta = std::isnan(measuredDelta) ? 0.0 : measuredDelta;
     delta = std::clamp(delta, 0.0, static_cast<double>(kMaximumDeltaTime));
     unscaledDeltaTime_ = static_cast<float>(delta);
     deltaTime_ = std::min(unscaledDeltaTime_ * timeScale_, kMaximumDeltaTime);

@@ -1,0 +1,98 @@
+// The glumo program as a player or a script starts it: options, exit codes, saved data.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/Subprocess.hpp"
+
+namespace glumo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramTest : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("glumo-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    testing::ProcessResult Run(const std::vector<std::string>& args) {
+        return testing::RunProcess(GLUMO_BINARY, args,
+                                   {"XDG_STATE_HOME=" + (dir / "state").string(),
+                                    "XDG_DATA_HOME=" + (dir / "data").string()});
+    }
+};
+
+TEST_F(ProgramTest, BadCommandLinesGiveOneLineNamingTheOptionAndExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--seconds", "soon"}, "--seconds"},
+        {{"--seconds", "-3"}, "--seconds"},
+        {{"--seed", "x"}, "--seed"},
+        {{"--data-dir"}, "--data-dir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const auto result = Run(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+TEST_F(ProgramTest, HelpAndVersionExitZero) {
+    const auto help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--data-dir", "--seed", "--seconds", "--version"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const auto version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("glumo ", 0), 0u) << version.out;
+}
+
+TEST_F(ProgramTest, HeadlessRunCreatesTheStoreAndQuitsCleanly) {
+    const auto result = Run({"--headless", "--seconds", "2", "--data-dir", (dir / "saves").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(fs::exists(dir / "saves" / "settings.db"));
+    EXPECT_TRUE(fs::exists(dir / "state" / "glumo" / "glumo.log")) << "the log file goes to the state directory";
+}
+
+TEST_F(ProgramTest, DefaultDataDirectoryFollowsXdg) {
+    const auto result = Run({"--headless", "--seconds", "0"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(fs::exists(dir / "data" / "glumo" / "settings.db"));
+}
+
+TEST_F(ProgramTest, ABadSettingsFileIsFoundAtStartUpAndKeptAside) {
+    fs::create_directories(dir / "saves");
+    std::ofstream(dir / "saves" / "settings.db") << "this is not a database, just words";
+    const auto result = Run({"--headless", "--seconds", "0", "--data-dir", (dir / "saves").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("kept the unreadable settings file aside"), std::string::npos) << result.err;
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "saves")) {
+        aside += entry.path().filename().string().starts_with("settings.db.corrupt-") ? 1 : 0;
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysSoAndFails) {
+    const auto result = testing::RunProcess(GLUMO_BINARY, {"--data-dir", (dir / "saves").string()},
+                                            {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_STATE_HOME=" + dir.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace glumo
