@@ -29,13 +29,18 @@ void Engine::Frame(double measuredDelta) {
     time_.BeginFrame(measuredDelta);
 
     // (1) platform events: focus, quit, SDK callbacks from other threads
+    sdk_.Tick();
     mainThread_.Drain();
+    input_.BeginFrame();
+    ui_.ProcessTouches(input_.touches());
     // (2) Start of everything enabled since the last frame
     scene_.RunStarts();
     // (3) fixed steps from the accumulator of scaled time
     for (int steps = time_.TakeFixedSteps(); steps > 0; --steps) {
         time_.BeginFixedStep();
         scene_.RunFixedUpdates();
+        physics_.Step(time_.fixedDeltaTime());
+        physics_.DeliverContacts();
         time_.EndFixedStep();
     }
     // (4) per-frame updates
@@ -43,10 +48,13 @@ void Engine::Frame(double measuredDelta) {
     // (5) routines whose wait is over
     routines_.ResumeDue();
     // (6) tweens
+    tweens_.Update();
     // (7) late updates
     scene_.RunLateUpdates();
-    // (8) render
+    // (8) render, then audio lets go of finished voices
+    ui_.Layout();
     if (render_) render_();
+    audio_.Tick();
     // (9) routines waiting for the end of the frame
     routines_.ResumeEndOfFrame();
     // (10) a requested scene load, then deferred destroys
@@ -63,7 +71,8 @@ void Engine::Shutdown() {
 
 void Engine::PostFocusChanged(bool focused) {
     mainThread_.Post([this, focused] {
-        if (application_.focused_ == focused) return;
+        if (!focused) input_.CancelAll();  // no finger stays down while the game cannot see it
+        // Every report reaches the components, the first "gained" included, as a phone's would.
         application_.focused_ = focused;
         scene_.SendApplicationFocus(focused);
     });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/MainThreadQueue.hpp"
 #include "engine/core/Random.hpp"
@@ -10,6 +11,12 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/RenderWorld.hpp"
+#include "engine/sdk/PlatformServices.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace glumo {
 
@@ -44,10 +51,17 @@ public:
     [[nodiscard]] Scene& scene() { return scene_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     // services: input
+    [[nodiscard]] Input& input() { return input_; }
     // services: physics
+    [[nodiscard]] Physics& physics() { return physics_; }
     // services: tweens
+    [[nodiscard]] TweenManager& tweens() { return tweens_; }
     // services: render, ui, audio
+    [[nodiscard]] RenderWorld& render() { return renderWorld_; }
+    [[nodiscard]] UiSystem& ui() { return ui_; }
+    [[nodiscard]] AudioSystem& audio() { return audio_; }
     // services: sdk
+    [[nodiscard]] PlatformServices& sdk() { return sdk_; }
 
     // Platform side, safe from any thread: delivered at the start of the next frame.
     void PostFocusChanged(bool focused);
@@ -67,10 +81,17 @@ private:
     Scene scene_;
     SceneManager scenes_;
     // members: input
+    Input input_{log_};
     // members: physics
+    Physics physics_{log_};
     // members: tweens
+    TweenManager tweens_{time_, random_, log_};
     // members: render, ui, audio
+    RenderWorld renderWorld_{log_};
+    UiSystem ui_{scene_, log_};
+    AudioSystem audio_{clock_, log_};
     // members: sdk
+    PlatformServices sdk_{clock_, mainThread_, log_};
     std::function<void()> render_;
     double lastFrameStart_;
     bool shutDown_ = false;

@@ -2,9 +2,33 @@
 
 #include <algorithm>
 
+#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
 
 namespace glumo {
+
+namespace {
+
+// Euler angles in degrees, applied about z, then x, then y (the game's convention throughout).
+glm::quat FromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+}
+
+glm::vec3 ToEuler(const glm::quat& rotation) {
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    float roll = 0.0f;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), yaw, pitch, roll);
+    glm::vec3 degrees = glm::degrees(glm::vec3(pitch, yaw, roll));
+    for (int i = 0; i < 3; ++i) {
+        if (degrees[i] < 0.0f) degrees[i] += 360.0f;
+    }
+    return degrees;
+}
+
+}  // namespace
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
@@ -39,22 +63,16 @@ glm::vec3 Transform::lossyScale() const {
     return parent_ != nullptr ? parent_->lossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(glm::quat(glm::radians(degrees)));
-}
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
 
-glm::vec3 Transform::localEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(localRotation));
-}
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = glm::quat(glm::radians(degrees));
-}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = FromEuler(degrees); }
 
 void Transform::Rotate(const glm::vec3& degrees, Space space) {
-    const glm::quat turn(glm::radians(degrees));
+    const glm::quat turn = FromEuler(degrees);
     if (space == Space::Self) {
         localRotation = glm::normalize(localRotation * turn);
     } else {

@@ -35,7 +35,8 @@ public:
     // The world scale, ignoring any shear a rotated parent adds.
     [[nodiscard]] glm::vec3 lossyScale() const;
 
-    [[nodiscard]] glm::vec3 eulerAngles() const;  // degrees
+    // Euler angles are in degrees and turn about z, then x, then y.
+    [[nodiscard]] glm::vec3 eulerAngles() const;  // each in [0, 360)
     void SetEulerAngles(const glm::vec3& degrees);
     [[nodiscard]] glm::vec3 localEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);

@@ -9,11 +9,13 @@ void HeadlessPlatform::Step(Engine& engine) {
     engine.Frame();
 }
 
-void HeadlessPlatform::Run(Engine& engine, std::optional<double> seconds) {
+void HeadlessPlatform::Run(Engine& engine, std::optional<double> seconds,
+                           const std::function<void()>& beforeFrame) {
     const double end = seconds ? clock_.Now() + *seconds : 0.0;
     while (!engine.application().quitRequested()) {
         // The half-frame margin keeps float error from adding or dropping the last frame.
         if (seconds && clock_.Now() + frameTime_ * 0.5 > end) break;
+        if (beforeFrame) beforeFrame();
         Step(engine);
     }
 }

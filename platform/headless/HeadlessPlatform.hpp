@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Clock.hpp"
@@ -22,7 +23,8 @@ public:
     // Advances the clock by one frame time and runs one frame.
     void Step(Engine& engine);
     // Runs frames until the game quits or, when given, that many simulated seconds have passed.
-    void Run(Engine& engine, std::optional<double> seconds);
+    // beforeFrame, when set, runs before each frame (the automation feeds its input there).
+    void Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame = {});
 
 private:
     SimulatedClock clock_;

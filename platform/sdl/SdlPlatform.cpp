@@ -65,7 +65,7 @@ void SdlPlatform::PumpEvents(Engine& engine) {
     }
 }
 
-void SdlPlatform::Run(Engine& engine, std::optional<double> seconds) {
+void SdlPlatform::Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame) {
     engine.SetRenderer([this] {
         int w = 0;
         int h = 0;
@@ -83,6 +83,7 @@ void SdlPlatform::Run(Engine& engine, std::optional<double> seconds) {
         }
         const double frameStart = clock_.Now();
         PumpEvents(engine);
+        if (beforeFrame) beforeFrame();
         engine.Frame();
         SDL_GL_SwapWindow(window_);
         if (const int rate = engine.application().targetFrameRate; rate > 0 && appliedSync <= 0) {

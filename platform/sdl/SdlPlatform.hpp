@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Clock.hpp"
@@ -23,7 +24,8 @@ public:
     [[nodiscard]] bool Open(int width = 540, int height = 960);
     [[nodiscard]] SteadyClock& clock() { return clock_; }
     // Runs frames until the window closes, the game quits or the given real seconds pass.
-    void Run(Engine& engine, std::optional<double> seconds);
+    // beforeFrame, when set, runs before each frame (the automation feeds its input there).
+    void Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame = {});
 
 private:
     void PumpEvents(Engine& engine);

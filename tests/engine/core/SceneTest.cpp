@@ -136,5 +136,18 @@ TEST(TransformTest, WorldValuesFollowTheParentChain) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(child.lossyScale(), glm::vec3(2.0f), 1e-5f)));
 }
 
+TEST(TransformTest, EulerAnglesTurnAboutZThenXThenY) {
+    testing::EngineFixture f;
+    f.Build([](Scene& scene) { scene.CreateObject("ball"); });
+    Transform& t = f.engine.scene().Find("ball")->transform();
+    // The airborne pose: (-40, 180, -180) about z, x, y is -140 degrees about x.
+    t.SetLocalEulerAngles({-40.0f, 180.0f, -180.0f});
+    const glm::quat expected = glm::angleAxis(glm::radians(-140.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(std::abs(glm::dot(t.localRotation, expected)), 1.0f, 1e-5f);
+
+    t.SetLocalEulerAngles({10.0f, 20.0f, 30.0f});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(t.localEulerAngles(), glm::vec3(10.0f, 20.0f, 30.0f), 1e-3f)));
+}
+
 }  // namespace
 }  // namespace glumo

@@ -1,0 +1,157 @@
+#include "engine/input/Input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.hpp"
+
+namespace glumo {
+
+void Input::BeginTouch(int fingerId, glm::vec2 position) {
+    if (Finite("begin", fingerId, position)) Post({EventKind::Begin, fingerId, position});
+}
+
+void Input::MoveTouch(int fingerId, glm::vec2 position) {
+    if (Finite("move", fingerId, position)) Post({EventKind::Move, fingerId, position});
+}
+
+void Input::EndTouch(int fingerId, glm::vec2 position) {
+    if (Finite("end", fingerId, position)) Post({EventKind::End, fingerId, position});
+}
+
+void Input::CancelTouch(int fingerId) {
+    Post({EventKind::Cancel, fingerId, glm::vec2(0.0f)});
+}
+
+void Input::CancelAll() {
+    Post({EventKind::CancelAll, 0, glm::vec2(0.0f)});
+}
+
+void Input::Post(const Event& event) {
+    std::lock_guard lock(mutex_);
+    queued_.push_back(event);
+}
+
+bool Input::Finite(const char* what, int fingerId, glm::vec2 position) const {
+    if (std::isfinite(position.x) && std::isfinite(position.y)) return true;
+    log_.Error("touch {} of finger {} dropped: position ({}, {}) is not a finite number", what, fingerId,
+               position.x, position.y);
+    return false;
+}
+
+void Input::BeginFrame() {
+    std::vector<Event> events;
+    {
+        std::lock_guard lock(mutex_);
+        events.swap(queued_);
+    }
+    Distribute(events);
+
+    touches_.clear();
+    for (Finger& finger : fingers_) {
+        Touch touch;
+        if (Advance(finger, touch)) touches_.push_back(touch);
+    }
+    // A finger whose end was shown this frame and that has nothing more to show is done.
+    std::erase_if(fingers_, [](const Finger& f) { return !f.shownDown && f.pending.empty(); });
+}
+
+// Sorts the frame's events onto their fingers, dropping those that make no sense for a finger's
+// state at that point of the stream (an end without a begin, for instance).
+void Input::Distribute(const std::vector<Event>& events) {
+    for (const Event& event : events) {
+        if (event.kind == EventKind::CancelAll) {
+            for (Finger& finger : fingers_) {
+                if (!finger.queuedDown) continue;
+                finger.pending.push_back({EventKind::Cancel, finger.id, glm::vec2(0.0f)});
+                finger.queuedDown = false;
+            }
+            continue;
+        }
+        auto found = std::find_if(fingers_.begin(), fingers_.end(),
+                                  [&](const Finger& f) { return f.id == event.fingerId; });
+        const bool down = found != fingers_.end() && found->queuedDown;
+        switch (event.kind) {
+            case EventKind::Begin: {
+                Finger& finger = FingerFor(event.fingerId);
+                finger.pending.push_back(
+                    {down ? EventKind::Move : EventKind::Begin, event.fingerId, event.position});
+                finger.queuedDown = true;
+                break;
+            }
+            case EventKind::Move:
+                if (down) found->pending.push_back(event);
+                break;
+            case EventKind::End:
+            case EventKind::Cancel:
+                if (down) {
+                    found->pending.push_back(event);
+                    found->queuedDown = false;
+                }
+                break;
+            case EventKind::CancelAll:
+                break;
+        }
+    }
+}
+
+Input::Finger& Input::FingerFor(int fingerId) {
+    for (Finger& finger : fingers_) {
+        if (finger.id == fingerId) return finger;
+    }
+    Finger& added = fingers_.emplace_back();
+    added.id = fingerId;
+    return added;
+}
+
+bool Input::Advance(Finger& finger, Touch& touch) {
+    touch.fingerId = finger.id;
+    touch.deltaPosition = glm::vec2(0.0f);
+    if (finger.pending.empty()) {
+        if (!finger.shownDown) return false;
+        touch.position = finger.position;
+        touch.phase = TouchPhase::Stationary;
+        return true;
+    }
+    const Event event = finger.pending.front();
+    finger.pending.pop_front();
+    switch (event.kind) {
+        case EventKind::Begin:
+            finger.shownDown = true;
+            finger.position = event.position;
+            touch.phase = TouchPhase::Began;
+            break;
+        case EventKind::Move: {
+            glm::vec2 to = event.position;
+            while (!finger.pending.empty() && finger.pending.front().kind == EventKind::Move) {
+                to = finger.pending.front().position;
+                finger.pending.pop_front();
+            }
+            touch.deltaPosition = to - finger.position;
+            touch.phase = to == finger.position ? TouchPhase::Stationary : TouchPhase::Moved;
+            finger.position = to;
+            break;
+        }
+        case EventKind::End:
+            touch.deltaPosition = event.position - finger.position;
+            finger.position = event.position;
+            finger.shownDown = false;
+            touch.phase = TouchPhase::Ended;
+            break;
+        case EventKind::Cancel:
+        case EventKind::CancelAll:
+            finger.shownDown = false;
+            touch.phase = TouchPhase::Canceled;
+            break;
+    }
+    touch.position = finger.position;
+    return true;
+}
+
+const Touch& Input::GetTouch(int index) const {
+    if (index >= 0 && index < touchCount()) return touches_[static_cast<std::size_t>(index)];
+    log_.Error("no touch at index {}: {} touches this frame", index, touchCount());
+    return none_;
+}
+
+}  // namespace glumo

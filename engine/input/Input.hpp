@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "engine/input/Touch.hpp"
+
+namespace glumo {
+
+class Log;
+
+// Touch input. Platforms and tests feed finger events into a queue from any thread; at the
+// start of each frame (BeginFrame) the queue becomes the frame's fixed list of touches.
+// Each finger shows one phase a frame. Events that need a frame of their own (a begin, an end,
+// a cancel) wait for the next frame instead of being lost; moves of one frame merge into one.
+class Input {
+public:
+    explicit Input(Log& log) : log_(log) {}
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Feeding side (thread-safe). Positions in window pixels, y up. A position that is not a
+    // finite number drops the event with a log line; a move or end of a finger that is not down
+    // is ignored, and a second begin of a finger that is down counts as a move.
+    void BeginTouch(int fingerId, glm::vec2 position);
+    void MoveTouch(int fingerId, glm::vec2 position);
+    void EndTouch(int fingerId, glm::vec2 position);
+    // The finger stops without a release, where it was last seen.
+    void CancelTouch(int fingerId);
+    // Ends every finger that is down (focus loss), so nothing stays stuck.
+    void CancelAll();
+
+    // Engine side: frame step 1. Turns the queued events into this frame's touches.
+    void BeginFrame();
+
+    // Reading side: the touches of this frame, in the order the fingers went down.
+    [[nodiscard]] int touchCount() const { return static_cast<int>(touches_.size()); }
+    // The touch at an index below touchCount(); any other index logs and reads as an empty touch.
+    [[nodiscard]] const Touch& GetTouch(int index) const;
+    [[nodiscard]] const std::vector<Touch>& touches() const { return touches_; }
+
+private:
+    enum class EventKind { Begin, Move, End, Cancel, CancelAll };
+    struct Event {
+        EventKind kind;
+        int fingerId;
+        glm::vec2 position;
+    };
+    struct Finger {
+        int id = 0;
+        glm::vec2 position{0.0f};  // as last shown
+        bool shownDown = false;    // down as of the last phase shown
+        bool queuedDown = false;   // down once every pending event has been shown
+        std::deque<Event> pending;
+    };
+
+    void Post(const Event& event);
+    bool Finite(const char* what, int fingerId, glm::vec2 position) const;
+    void Distribute(const std::vector<Event>& events);
+    Finger& FingerFor(int fingerId);
+    // The phase this frame shows for the finger, consuming its pending events; false: no touch.
+    static bool Advance(Finger& finger, Touch& touch);
+
+    Log& log_;
+    mutable std::mutex mutex_;
+    std::vector<Event> queued_;    // fed from any thread, taken at BeginFrame
+    std::vector<Finger> fingers_;  // main thread only, in the order they went down
+    std::vector<Touch> touches_;
+    Touch none_{};
+};
+
+}  // namespace glumo

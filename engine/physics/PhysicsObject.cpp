@@ -1,0 +1,290 @@
+#include "engine/physics/PhysicsObject.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/BulletWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+
+namespace glumo {
+
+namespace {
+
+// Bullet misbehaves with degenerate shapes (a scale tween to 0, for instance): keep a sliver.
+constexpr float kMinimumExtent = 1e-4f;
+// Bullet's usual collision margin, made smaller for shapes too thin to hold it.
+constexpr float kBoxMargin = 0.04f;
+
+btVector3 ToBullet(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion ToBullet(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+btTransform Frame(const glm::vec3& position, const glm::quat& rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+// Keeps a value usable: finite and, where asked, not negative. Notes when it had to step in.
+float Clean(float value, float fallback, bool& repaired) {
+    if (std::isfinite(value)) return value;
+    repaired = true;
+    return fallback;
+}
+glm::vec3 Clean(const glm::vec3& v, float fallback, bool& repaired) {
+    return {Clean(v.x, fallback, repaired), Clean(v.y, fallback, repaired), Clean(v.z, fallback, repaired)};
+}
+
+}  // namespace
+
+PhysicsObject::PhysicsObject(GameObject& object, btDiscreteDynamicsWorld& world, Log& log)
+    : object_(object), world_(world), log_(log) {}
+
+PhysicsObject::~PhysicsObject() {
+    Teardown();
+}
+
+void PhysicsObject::SetBody(Rigidbody* body) {
+    body_ = body;
+    Teardown();
+}
+
+void PhysicsObject::AddCollider(Collider& collider) {
+    colliders_.push_back(&collider);
+    Teardown();
+}
+
+void PhysicsObject::RemoveCollider(Collider& collider) {
+    std::erase(colliders_, &collider);
+    Teardown();
+}
+
+PhysicsObject::Layout PhysicsObject::Describe() const {
+    Layout layout;
+    layout.hasBody = body_ != nullptr;
+    layout.kinematic = body_ != nullptr && body_->kinematic_;
+    layout.freezeRotation = body_ == nullptr || body_->freezeRotation_;
+    layout.scale = glm::abs(Clean(object_.transform().lossyScale(), 1.0f, layout.repaired));
+    layout.parts.reserve(colliders_.size());
+    for (Collider* collider : colliders_) {
+        Part part;
+        part.collider = collider;
+        part.shape = collider->shape();
+        if (part.shape == ColliderShape::Box) {
+            part.size =
+                glm::abs(Clean(static_cast<const BoxCollider*>(collider)->size, 1.0f, layout.repaired));
+        } else {
+            part.radius =
+                std::abs(Clean(static_cast<const SphereCollider*>(collider)->radius, 0.5f, layout.repaired));
+        }
+        part.center = Clean(collider->center, 0.0f, layout.repaired);
+        part.trigger = collider->isTrigger;
+        part.friction = std::max(0.0f, Clean(collider->friction, 0.0f, layout.repaired));
+        part.bounciness = std::max(0.0f, Clean(collider->bounciness, 0.0f, layout.repaired));
+        layout.parts.push_back(part);
+    }
+    return layout;
+}
+
+void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
+    Transform& transform = object_.transform();
+    if (body_ != nullptr && body_->hasMoveTarget_) {
+        transform.SetPosition(body_->moveTarget_);
+        body_->hasMoveTarget_ = false;
+    }
+    const glm::vec3 position = transform.position();
+    const glm::quat rotation = transform.rotation();
+    Layout layout = Describe();
+    if (!built_ || layout != layout_) {
+        Teardown();
+        Build(layout, position, rotation);
+    } else if (position != lastPosition_ || rotation != lastRotation_) {
+        // Moved by the game or a tween: the body follows without losing its velocity.
+        Place(position, rotation, true);
+    }
+    lastPosition_ = position;
+    lastRotation_ = rotation;
+
+    if (rigid_ == nullptr || layout_.kinematic) return;
+    if (body_->mass_ != appliedMass_) {
+        rigid_->setMassProps(body_->mass_, Inertia(body_->mass_));
+        rigid_->updateInertiaTensor();
+        appliedMass_ = body_->mass_;
+    }
+    // After the mass: Bullet turns the acceleration into a force with the mass it has now.
+    rigid_->setGravity(body_->useGravity_ ? ToBullet(gravity) : btVector3(0, 0, 0));
+    rigid_->setLinearVelocity(ToBullet(body_->velocity_));
+    if (layout_.freezeRotation) rigid_->setAngularVelocity(btVector3(0, 0, 0));
+    rigid_->applyCentralForce(ToBullet(body_->force_));
+}
+
+void PhysicsObject::SyncAfterStep() {
+    if (body_ != nullptr) body_->force_ = glm::vec3(0.0f);
+    if (rigid_ == nullptr || layout_.kinematic) return;
+    const btTransform& pose = rigid_->getWorldTransform();
+    Transform& transform = object_.transform();
+    transform.SetPosition(ToGlm(pose.getOrigin()));
+    if (!layout_.freezeRotation) transform.SetRotation(ToGlm(pose.getRotation()));
+    // Remember what the transform reads back, so that the next step sees no move of its own.
+    lastPosition_ = transform.position();
+    lastRotation_ = transform.rotation();
+    body_->velocity_ = ToGlm(rigid_->getLinearVelocity());
+    Place(lastPosition_, lastRotation_, false);  // the object's triggers ride along
+}
+
+void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const glm::quat& rotation) {
+    layout_ = layout;
+    built_ = true;
+    if (layout.repaired) {
+        log_.Error("physics: \"{}\" has a collider or scale that is not a finite number; using defaults",
+                   object_.name());
+    }
+    const btTransform frame = Frame(position, rotation);
+
+    if (layout.hasBody) {
+        compound_ = std::make_unique<btCompoundShape>(false);
+        const Part* surface = nullptr;
+        for (const Part& part : layout.parts) {
+            if (part.trigger) continue;
+            btCollisionShape* shape = MakeShape(part, layout.scale);
+            compound_->addChildShape(
+                btTransform(btQuaternion::getIdentity(), ToBullet(part.center * layout.scale)), shape);
+            bodyParts_.push_back(part.collider);
+            if (surface == nullptr) surface = &part;
+        }
+        const float mass = layout.kinematic ? 0.0f : body_->mass_;
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound_.get(), Inertia(mass));
+        info.m_startWorldTransform = frame;
+        info.m_friction = surface != nullptr ? surface->friction : 0.0f;
+        info.m_restitution = surface != nullptr ? surface->bounciness : 0.0f;
+        rigid_ = std::make_unique<btRigidBody>(info);
+        rigid_->setAngularFactor(layout.freezeRotation ? 0.0f : 1.0f);
+        if (layout.kinematic) {
+            rigid_->setCollisionFlags(rigid_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        }
+        rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // Bodies never sleep: the game teleports them, and a sleeping body would not follow.
+        rigid_->forceActivationState(DISABLE_DEACTIVATION);
+        rigid_->setUserPointer(this);
+        rigid_->setUserIndex(-1);
+        world_.addRigidBody(rigid_.get(), BulletWorld::kBodyGroup, BulletWorld::kEverything);
+        if (!layout.kinematic) rigid_->setLinearVelocity(ToBullet(body_->velocity_));
+        appliedMass_ = mass;
+    }
+
+    for (const Part& part : layout.parts) {
+        if (layout.hasBody && !part.trigger) continue;
+        Loose loose;
+        loose.collider = part.collider;
+        loose.offset = part.center * layout.scale;
+        loose.object = std::make_unique<btCollisionObject>();
+        btCollisionObject& object = *loose.object;
+        object.setCollisionShape(MakeShape(part, layout.scale));
+        object.setWorldTransform(frame * btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset)));
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                 (part.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        object.setFriction(part.friction);
+        object.setRestitution(part.bounciness);
+        // Kept awake like the bodies, so that no pair is ever skipped as asleep.
+        object.forceActivationState(DISABLE_DEACTIVATION);
+        object.setUserPointer(this);
+        object.setUserIndex(static_cast<int>(loose_.size()));
+        const int group = part.trigger ? BulletWorld::kTriggerGroup : BulletWorld::kStaticGroup;
+        const int mask =
+            part.trigger ? BulletWorld::kEverything : BulletWorld::kBodyGroup | BulletWorld::kTriggerGroup;
+        world_.addCollisionObject(&object, group, mask);
+        loose_.push_back(std::move(loose));
+    }
+}
+
+void PhysicsObject::Teardown() {
+    if (rigid_ != nullptr) world_.removeRigidBody(rigid_.get());
+    for (Loose& loose : loose_) world_.removeCollisionObject(loose.object.get());
+    rigid_.reset();
+    loose_.clear();
+    compound_.reset();
+    shapes_.clear();
+    bodyParts_.clear();
+    built_ = false;
+}
+
+void PhysicsObject::Place(const glm::vec3& position, const glm::quat& rotation, bool withBody) {
+    const btTransform frame = Frame(position, rotation);
+    if (withBody && rigid_ != nullptr) {
+        rigid_->setWorldTransform(frame);
+        // Same as the pose: Bullet reads no velocity into a teleport of a kinematic body.
+        rigid_->setInterpolationWorldTransform(frame);
+    }
+    for (Loose& loose : loose_) {
+        loose.object->setWorldTransform(frame *
+                                        btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset)));
+    }
+}
+
+btCollisionShape* PhysicsObject::MakeShape(const Part& part, const glm::vec3& scale) {
+    if (part.shape == ColliderShape::Sphere) {
+        const float largest = std::max({scale.x, scale.y, scale.z});
+        shapes_.push_back(std::make_unique<btSphereShape>(std::max(part.radius * largest, kMinimumExtent)));
+    } else {
+        const glm::vec3 half = glm::max(part.size * scale * 0.5f, glm::vec3(kMinimumExtent));
+        auto box = std::make_unique<btBoxShape>(ToBullet(half));
+        box->setMargin(std::min(kBoxMargin, 0.2f * std::min({half.x, half.y, half.z})));
+        shapes_.push_back(std::move(box));
+    }
+    return shapes_.back().get();
+}
+
+btVector3 PhysicsObject::Inertia(float mass) const {
+    btVector3 inertia(0, 0, 0);
+    // A frozen body never turns, so it needs no resistance to turning.
+    if (!layout_.freezeRotation && mass > 0.0f && compound_ != nullptr &&
+        compound_->getNumChildShapes() > 0) {
+        compound_->calculateLocalInertia(mass, inertia);
+    }
+    return inertia;
+}
+
+Collider* PhysicsObject::ColliderOf(const btCollisionObject* object, int childIndex) {
+    const auto* record = static_cast<const PhysicsObject*>(object->getUserPointer());
+    if (record == nullptr) return nullptr;
+    const int index = object->getUserIndex();
+    if (index >= 0) {
+        return static_cast<std::size_t>(index) < record->loose_.size()
+                   ? record->loose_[static_cast<std::size_t>(index)].collider
+                   : nullptr;
+    }
+    const auto& parts = record->bodyParts_;
+    if (parts.empty()) return nullptr;
+    if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < parts.size()) {
+        return parts[static_cast<std::size_t>(childIndex)];
+    }
+    return parts.front();
+}
+
+bool PhysicsObject::Related(const btCollisionObject* a, const btCollisionObject* b) {
+    const auto* ra = static_cast<const PhysicsObject*>(a->getUserPointer());
+    const auto* rb = static_cast<const PhysicsObject*>(b->getUserPointer());
+    if (ra == nullptr || rb == nullptr) return false;
+    const Transform& ta = ra->object_.transform();
+    const Transform& tb = rb->object_.transform();
+    for (const Transform* t = &ta; t != nullptr; t = t->parent()) {
+        if (t == &tb) return true;
+    }
+    for (const Transform* t = &tb; t != nullptr; t = t->parent()) {
+        if (t == &ta) return true;
+    }
+    return false;
+}
+
+}  // namespace glumo

@@ -1,0 +1,139 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace glumo {
+
+void UiSystem::SetScreenSize(glm::vec2 pixels) {
+    if (!(std::isfinite(pixels.x) && std::isfinite(pixels.y) && pixels.x >= 1.0f && pixels.y >= 1.0f)) {
+        log_.Error("ui: ignoring a window size of {} x {}", pixels.x, pixels.y);
+        return;
+    }
+    screenSize_ = pixels;
+}
+
+void UiSystem::Layout() {
+    drawList_.clear();
+    std::vector<Canvas*> order;
+    for (Canvas* canvas : canvases_) {
+        if (canvas->isActiveAndEnabled()) order.push_back(canvas);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : order) {
+        if (canvas->Fit(screenSize_)) Collect(canvas->gameObject());
+    }
+}
+
+void UiSystem::Collect(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->isActiveAndEnabled()) drawList_.push_back(graphic);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
+}
+
+Graphic* UiSystem::Raycast(glm::vec2 point) const {
+    for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (!graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
+        const RectTransform* rect = graphic->rectTransform();
+        if (rect != nullptr && rect->ContainsWorldPoint(point)) return graphic;
+    }
+    return nullptr;
+}
+
+Button* UiSystem::ButtonAt(glm::vec2 point) const {
+    const Graphic* hit = Raycast(point);
+    for (GameObject* object = hit != nullptr ? &hit->gameObject() : nullptr; object != nullptr;
+         object = object->parent()) {
+        for (Button* button : object->GetComponents<Button>()) {
+            if (button->isActiveAndEnabled()) return button;
+        }
+    }
+    return nullptr;
+}
+
+void UiSystem::ProcessTouches(const std::vector<Touch>& touches) {
+    Layout();
+    std::vector<Weak<Button>> clicked;
+    for (const Touch& touch : touches) {
+        const auto press = std::find_if(presses_.begin(), presses_.end(),
+                                        [&](const Press& p) { return p.fingerId == touch.fingerId; });
+        switch (touch.phase) {
+            case TouchPhase::Began: {
+                if (press != presses_.end()) presses_.erase(press);
+                if (Button* button = ButtonAt(touch.position)) {
+                    presses_.push_back(Press{touch.fingerId, Weak<Button>(button), touch.position});
+                }
+                break;
+            }
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (press != presses_.end()) press->position = touch.position;
+                break;
+            case TouchPhase::Ended: {
+                if (press == presses_.end()) break;
+                Button* button = press->button.get();
+                if (button != nullptr && button->IsInteractable() && ButtonAt(touch.position) == button) {
+                    clicked.emplace_back(button);
+                }
+                presses_.erase(press);
+                break;
+            }
+            case TouchPhase::Canceled:
+                if (press != presses_.end()) presses_.erase(press);
+                break;
+        }
+    }
+    RefreshPressed();
+    // Clicks run last, so a handler that hides widgets cannot change how later touches land.
+    for (const Weak<Button>& button : clicked) {
+        if (button) button->Click();
+    }
+}
+
+void UiSystem::RefreshPressed() {
+    for (const Weak<Button>& shown : shownPressed_) {
+        if (shown) shown->pressed_ = false;
+    }
+    shownPressed_.clear();
+    for (const Press& press : presses_) {
+        Button* button = press.button.get();
+        if (button != nullptr && button->isActiveAndEnabled() && ButtonAt(press.position) == button) {
+            button->pressed_ = true;
+            shownPressed_.emplace_back(button);
+        }
+    }
+}
+
+bool UiSystem::ClickByName(std::string_view objectName) {
+    bool found = false;
+    for (GameObject* object : scene_.objects()) {
+        if (object->name() != objectName || object->destroyed() || !object->activeInHierarchy()) continue;
+        found = true;
+        for (Button* button : object->GetComponents<Button>()) {
+            if (!button->IsInteractable()) continue;
+            button->Click();  // a press and a release on the spot, whatever covers it
+            return true;
+        }
+    }
+    if (found) {
+        log_.Error("ui: '{}' has no interactable button to click", objectName);
+    } else {
+        log_.Error("ui: no active object named '{}' to click", objectName);
+    }
+    return false;
+}
+
+}  // namespace glumo
