@@ -39,6 +39,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->type_name("S")
         ->check(NonNegativeSeconds());
 
+    cli.add_option("--scene", o.scene, "the first scene to load")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({game::kMenuScene, game::kRunScene, game::kShopScene}));
+    cli.add_option("--script", o.script, "play an automation script (one command a line)")->type_name("FILE");
+    cli.add_option("--dump-state", o.dumpState, "write the game's state as JSON to FILE when it ends")
+        ->type_name("FILE");
+
     // CLI11 wants argv order without the program name, reversed.
     std::vector<std::string> rest(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     try {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/SceneNames.hpp"
+
 namespace glumo::app {
 
 // What the command line asked for.
@@ -13,6 +15,9 @@ struct Options {
     std::string dataDir;  // empty: the user's data directory
     std::uint64_t seed = 1;
     std::optional<double> seconds;  // simulated seconds to run headless, then quit
+    std::string scene = game::kMenuScene;  // the first scene to load
+    std::string script;             // automation script to play
+    std::string dumpState;          // where to write the state dump at the end
 };
 
 // Either options to run with, or an exit code after --help, --version or an error

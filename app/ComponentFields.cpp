@@ -1,0 +1,284 @@
+#include "app/ComponentFields.hpp"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/run/SONSUZYOL.hpp"
+#include "game/run/Swipe.hpp"
+#include "game/run/musicCHECK.hpp"
+#include "game/run/Karakter.hpp"
+#include "game/run/KarakterHARAKET.hpp"
+#include "game/run/karakterani.hpp"
+#include "game/run/Score.hpp"
+#include "game/run/ScoreXhizlanma.hpp"
+#include "game/run/enemySpawn.hpp"
+#include "game/run/Paused.hpp"
+
+namespace glumo::app {
+
+namespace {
+
+using nlohmann::json;
+using namespace glumo::game;
+
+json Value(bool v) { return v; }
+json Value(float v) { return v; }
+json Value(std::int32_t v) { return v; }
+json Value(const std::string& v) { return v; }
+json Value(const GameObject* o) { return o != nullptr ? json(o->name()) : json(nullptr); }
+// Any component or widget: the name of the object that carries it.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+json Value(const T* c) {
+    return c != nullptr ? json(c->gameObject().name()) : json(nullptr);
+}
+json Value(const std::vector<GameObject*>& list) {
+    json names = json::array();
+    for (const GameObject* o : list) names.push_back(Value(o));
+    return names;
+}
+
+// The first component of that class in the scene, described; absent classes are left out.
+template <class T, class Describe>
+void Collect(const Scene& scene, const char* name, const Describe& describe, json& all) {
+    for (const GameObject* object : scene.objects()) {
+        if (const T* component = object->GetComponent<T>(); component != nullptr && !object->destroyed()) {
+            all[name] = describe(*component);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+json DumpComponents(const Scene& scene) {
+    json all = json::object();
+    {
+        const auto describe = [](const SONSUZYOL& c) {
+            nlohmann::json j;
+            j["hats"] = Value(c.hats);
+            j["skins"] = Value(c.skins);
+            j["phats"] = Value(c.phats);
+            j["oskins"] = Value(c.oskins);
+            j["bhat"] = Value(c.bhat);
+            j["nobinbessyuzERROR"] = Value(c.nobinbessyuzERROR);
+            j["p"] = Value(c.p);
+            j["es"] = Value(c.es);
+            j["respawnad"] = Value(c.respawnad);
+            j["resapwncoin"] = Value(c.resapwncoin);
+            j["respawncointxt"] = Value(c.respawncointxt);
+            j["DARE"] = Value(c.DARE);
+            j["deadscreen"] = Value(c.deadscreen);
+            j["GameoverSFXobject"] = Value(c.GameoverSFXobject);
+            j["dead"] = Value(c.dead);
+            j["saaa"] = Value(c.saaa);
+            j["swittt"] = Value(c.swittt);
+            j["RB"] = Value(c.RB);
+            j["karliyol1"] = Value(c.karliyol1);
+            j["karliyol2"] = Value(c.karliyol2);
+            j["colyolu1"] = Value(c.colyolu1);
+            j["colyolu2"] = Value(c.colyolu2);
+            j["cimenyol1"] = Value(c.cimenyol1);
+            j["cimenyol2"] = Value(c.cimenyol2);
+            j["cehennemyol1"] = Value(c.cehennemyol1);
+            j["cehennemyol2"] = Value(c.cehennemyol2);
+            j["cennetyol1"] = Value(c.cennetyol1);
+            j["cennetyol2"] = Value(c.cennetyol2);
+            j["yol1"] = Value(c.yol1);
+            j["yol2"] = Value(c.yol2);
+            j["s"] = Value(c.s);
+            j["bittiscreen"] = Value(c.bittiscreen);
+            j["anases"] = Value(c.anases);
+            j["cimensss"] = Value(c.cimensss);
+            j["pausebtn"] = Value(c.pausebtn);
+            j["GameoverSFX"] = Value(c.GameoverSFX);
+            j["GlumoSFX"] = Value(c.GlumoSFX);
+            j["jumpSFX"] = Value(c.jumpSFX);
+            j["errorsfx"] = Value(c.errorsfx);
+            j["Tema"] = Value(c.Tema);
+            j["ilk"] = Value(c.ilk);
+            j["olumSonra"] = Value(c.olumSonra);
+            j["zaman"] = Value(c.zaman);
+            j["k"] = Value(c.k);
+            j["sa"] = Value(c.sa);
+            j["ikiyolarasi"] = Value(c.ikiyolarasi);
+            j["asa"] = Value(c.asa);
+            return j;
+        };
+        Collect<SONSUZYOL>(scene, "SONSUZYOL", describe, all);
+    }
+    {
+        const auto describe = [](const Karakter& c) {
+            nlohmann::json j;
+            j["jumpboosttxt"] = Value(c.jumpboosttxt);
+            j["jumpBoostVFX"] = Value(c.jumpBoostVFX);
+            j["gemVFX"] = Value(c.gemVFX);
+            j["jetpeckVFX"] = Value(c.jetpeckVFX);
+            j["havucVFX"] = Value(c.havucVFX);
+            j["musicCheck"] = Value(c.musicCheck);
+            j["ss"] = Value(c.ss);
+            j["jumpBoost"] = Value(c.jumpBoost);
+            j["havucObject"] = Value(c.havucObject);
+            j["cimensesobject"] = Value(c.cimensesobject);
+            j["ziplasesobjcet"] = Value(c.ziplasesobjcet);
+            j["gemsesObject"] = Value(c.gemsesObject);
+            j["gemScore"] = Value(c.gemScore);
+            j["jetpeck"] = Value(c.jetpeck);
+            j["jettpeck"] = Value(c.jettpeck);
+            j["ass"] = Value(c.ass);
+            j["rb"] = Value(c.rb);
+            j["bekletime"] = Value(c.bekletime);
+            j["jumpPower"] = Value(c.jumpPower);
+            j["kakontrolsure"] = Value(c.kakontrolsure);
+            j["hedefbasamak"] = Value(c.hedefbasamak);
+            j["zipladurum"] = Value(c.zipladurum);
+            j["gr"] = Value(c.gr);
+            j["ii"] = Value(c.ii);
+            j["bekkle"] = Value(c.bekkle);
+            j["yeri"] = Value(c.yeri);
+            j["s"] = Value(c.s);
+            j["kamera"] = Value(c.kamera);
+            j["salla"] = Value(c.salla);
+            j["ziplases"] = Value(c.ziplases);
+            j["cimenses"] = Value(c.cimenses);
+            j["gemsesSound"] = Value(c.gemsesSound);
+            j["jetsfx"] = Value(c.jetsfx);
+            j["t"] = Value(c.t);
+            j["i"] = Value(c.i);
+            j["es"] = Value(c.es);
+            j["sayac"] = Value(c.sayac);
+            j["havucPower"] = Value(c.havucPower);
+            return j;
+        };
+        Collect<Karakter>(scene, "Karakter", describe, all);
+    }
+    {
+        const auto describe = [](const KarakterHARAKET& c) {
+            nlohmann::json j;
+            j["durum"] = Value(c.durum);
+            j["swipeControls"] = Value(c.swipeControls);
+            j["k"] = Value(c.k);
+            return j;
+        };
+        Collect<KarakterHARAKET>(scene, "KarakterHARAKET", describe, all);
+    }
+    {
+        const auto describe = [](const karakterani& c) {
+            nlohmann::json j;
+            j["k"] = Value(c.k);
+            j["dönme"] = Value(c.dönme);
+            j["s"] = Value(c.s);
+            return j;
+        };
+        Collect<karakterani>(scene, "karakterani", describe, all);
+    }
+    {
+        const auto describe = [](const Score& c) {
+            nlohmann::json j;
+            j["skortext"] = Value(c.skortext);
+            j["skor"] = Value(c.skor);
+            j["scoreartis"] = Value(c.scoreartis);
+            j["kati"] = Value(c.kati);
+            j["highsc"] = Value(c.highsc);
+            j["timecheker"] = Value(c.timecheker);
+            return j;
+        };
+        Collect<Score>(scene, "Score", describe, all);
+    }
+    {
+        const auto describe = [](const ScoreXhizlanma& c) {
+            nlohmann::json j;
+            j["anamenudonus"] = Value(c.anamenudonus);
+            j["sonsuz"] = Value(c.sonsuz);
+            j["hiz"] = Value(c.hiz);
+            j["rb"] = Value(c.rb);
+            j["sc"] = Value(c.sc);
+            j["material"] = Value(c.material);
+            j["a"] = Value(c.a);
+            j["k"] = Value(c.k);
+            return j;
+        };
+        Collect<ScoreXhizlanma>(scene, "ScoreXhizlanma", describe, all);
+    }
+    {
+        const auto describe = [](const enemySpawn& c) {
+            nlohmann::json j;
+            j["kk"] = Value(c.kk);
+            j["karkter"] = Value(c.karkter);
+            j["e1"] = Value(c.e1);
+            j["e2"] = Value(c.e2);
+            j["e3"] = Value(c.e3);
+            j["ue1"] = Value(c.ue1);
+            j["tas1"] = Value(c.tas1);
+            j["tas2"] = Value(c.tas2);
+            j["tas3"] = Value(c.tas3);
+            j["tas4"] = Value(c.tas4);
+            j["tas5"] = Value(c.tas5);
+            j["yay"] = Value(c.yay);
+            j["jetpeck"] = Value(c.jetpeck);
+            j["GEM1"] = Value(c.GEM1);
+            j["GEM2"] = Value(c.GEM2);
+            j["GEM3"] = Value(c.GEM3);
+            j["GEM4"] = Value(c.GEM4);
+            j["GEM5"] = Value(c.GEM5);
+            j["GEM6"] = Value(c.GEM6);
+            j["GEM7"] = Value(c.GEM7);
+            j["GEM8"] = Value(c.GEM8);
+            j["GEM9"] = Value(c.GEM9);
+            j["JG1"] = Value(c.JG1);
+            j["JG2"] = Value(c.JG2);
+            j["JG3"] = Value(c.JG3);
+            j["JG4"] = Value(c.JG4);
+            j["JG5"] = Value(c.JG5);
+            j["JG6"] = Value(c.JG6);
+            j["JG7"] = Value(c.JG7);
+            j["JG8"] = Value(c.JG8);
+            j["JG9"] = Value(c.JG9);
+            j["engelarasifark"] = Value(c.engelarasifark);
+            j["jettcoiny"] = Value(c.jettcoiny);
+            j["jettcoinara"] = Value(c.jettcoinara);
+            j["ileri"] = Value(c.ileri);
+            j["randomlane"] = Value(c.randomlane);
+            j["aralik"] = Value(c.aralik);
+            j["yekseni"] = Value(c.yekseni);
+            return j;
+        };
+        Collect<enemySpawn>(scene, "enemySpawn", describe, all);
+    }
+    {
+        const auto describe = [](const Paused& c) {
+            nlohmann::json j;
+            j["kkk"] = Value(c.kkk);
+            j["ka"] = Value(c.ka);
+            j["scoreee"] = Value(c.scoreee);
+            j["sons"] = Value(c.sons);
+            j["sure"] = Value(c.sure);
+            j["kontrol"] = Value(c.kontrol);
+            j["tiklamaSFX"] = Value(c.tiklamaSFX);
+            j["anasessfx"] = Value(c.anasessfx);
+            j["pausedbtn"] = Value(c.pausedbtn);
+            j["pausedpanel"] = Value(c.pausedpanel);
+            j["anases"] = Value(c.anases);
+            j["cimenses"] = Value(c.cimenses);
+            j["jetses"] = Value(c.jetses);
+            j["coinses"] = Value(c.coinses);
+            j["ziplases"] = Value(c.ziplases);
+            j["swipeeee"] = Value(c.swipeeee);
+            j["waitobj"] = Value(c.waitobj);
+            j["wsaniye"] = Value(c.wsaniye);
+            return j;
+        };
+        Collect<Paused>(scene, "Paused", describe, all);
+    }
+    return all;
+}
+
+}  // namespace glumo::app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/Script.hpp"
+
+namespace glumo {
+class Engine;
+}
+
+namespace glumo::app {
+
+// Plays an automation script against the running game. Commands before the first wait run
+// before the first scene loads (RunPreamble); the rest run frame by frame (BeforeFrame), with
+// waits measured in real time, which goes on while the game is paused.
+class ScriptRunner {
+public:
+    using FileAction = std::function<bool(const std::string& file)>;
+
+    // dump writes the state dump; screenshot saves the frame (null where there is no window).
+    ScriptRunner(Script script, Engine& engine, FileAction dump, FileAction screenshot);
+
+    void RunPreamble();
+    // Feeds this frame's part of the script; call before every frame.
+    void BeforeFrame();
+    [[nodiscard]] bool finished() const;
+    // Commands that could not be carried out (each was logged with FILE:LINE).
+    [[nodiscard]] int failures() const { return failures_; }
+
+private:
+    // Runs the command at the cursor; false when it must wait for a later frame.
+    bool Execute(const ScriptCommand& command);
+    void StepSwipe();
+    void Fail(const ScriptCommand& command, const std::string& message);
+
+    Script script_;
+    Engine& engine_;
+    FileAction dump_;
+    FileAction screenshot_;
+    std::size_t cursor_ = 0;
+    double waitUntil_ = -1.0;
+    int swipeFrame_ = -1;  // frame of the swipe gesture in progress, -1 when none
+    std::string swipeDirection_;
+    int failures_ = 0;
+};
+
+}  // namespace glumo::app

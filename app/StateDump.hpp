@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace glumo {
+class Engine;
+}
+
+namespace glumo::app {
+
+// The state of the running game as one JSON object: the scene, time, gravity, fog and sky, every
+// object (name, path, tag, activity, world position and scale, text and fill where it has them),
+// the key fields of the run's components, and every saved setting.
+nlohmann::json DumpState(Engine& engine);
+// Writes DumpState to a file; false (with a log line) when it cannot be written.
+bool WriteStateDump(Engine& engine, const std::string& file);
+
+}  // namespace glumo::app

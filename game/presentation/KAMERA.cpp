@@ -1,0 +1,21 @@
+#include "game/presentation/KAMERA.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
+
+namespace glumo::game {
+
+void KAMERA::Start() {
+    if (kure == nullptr) {
+        log().Error("KAMERA on \"{}\": no ball to follow", gameObject().name());
+        return;
+    }
+    aradakifark = transform().position() - kure->transform().position();
+}
+
+void KAMERA::LateUpdate() {
+    if (kure == nullptr) return;
+    transform().SetPosition(kure->transform().position() + aradakifark);
+}
+
+}  // namespace glumo::game

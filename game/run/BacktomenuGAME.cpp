@@ -1,0 +1,61 @@
+#include "game/run/BacktomenuGAME.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/run/SONSUZYOL.hpp"
+#include "game/run/Score.hpp"
+#include "game/run/ScoreXhizlanma.hpp"
+#include "game/run/karakterani.hpp"
+#include "game/scenes/SceneNames.hpp"
+#include "game/services/bannerAD.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+namespace {
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+}  // namespace
+
+void BacktomenuGAME::backtoooomenu() {
+    if (b != nullptr) b->Destroyad();
+    SetActive(gemrespawnbtn, false);
+    SetActive(adrespawnbtn, false);
+    // Leaving from the pause panel must not leave the menu frozen.
+    time().SetTimeScale(1.0f);
+    kontrol = store().GetString(keys::kMusic);
+    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+    engine().tweens().KillAll();
+    SetActive(backtomenuobejct, false);
+    SetActive(loadobject, true);
+    SetActive(Xbtnobject, false);
+    if (load != nullptr) load->SetFillAmount(load->fillAmount() + 1.0f);
+
+    // The character stays exactly where it is until the menu loads: no speed, score, roll or fall.
+    if (s != nullptr) s->hiz = 0.0f;
+    if (asa != nullptr) {
+        if (asa->s != nullptr) asa->s->timecheker = false;
+        if (asa->asa != nullptr) asa->asa->dönme = 0.0f;
+        if (asa->RB != nullptr) {
+            asa->RB->SetUseGravity(false);
+            asa->RB->SetKinematic(true);
+        }
+    }
+    if (s != nullptr) s->anamenudonus = true;
+
+    SceneManager& sceneManager = scenes();
+    engine()
+        .tweens()
+        .CreateSequence()
+        .AppendInterval(kLoadDelay)
+        .AppendCallback([&sceneManager] { sceneManager.LoadScene(kMenuScene); })
+        .SetOwner(*this);
+}
+
+}  // namespace glumo::game

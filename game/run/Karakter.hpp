@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/tween/Tween.hpp"
+
+namespace glumo {
+class AudioSource;
+class Camera;
+class GameObject;
+class ParticleSystem;
+class Rigidbody;
+class Text;
+}  // namespace glumo
+
+namespace glumo::game {
+
+class KarakterHARAKET;
+class SONSUZYOL;
+class enemySpawn;
+class karakterani;
+class musicCHECK;
+
+// The player's ball: lane changes, jumps and the down-push when the steering asks, landing on the
+// road, the four pickups (gems, spring, jetpack, carrot), the jetpack flight and the six-second jump
+// boost, and the gems collected in the current stretch of the run. The forward motion belongs to the
+// speed levels, not here.
+class Karakter : public Component {
+public:
+    // Lane positions across the road, by lane index 0, 1, 2; also the spawner's lane spacing.
+    static constexpr float kLaneSpacing = 1.5f;
+    // Normal jump power, restored when a boost ends.
+    static constexpr float kNormalJumpPower = 15.0f;
+    // Seconds of real time a carrot's boost lasts.
+    static constexpr float kBoostSeconds = 6.0f;
+
+    Text* jumpboosttxt = nullptr;            // seconds left of the jump boost
+    ParticleSystem* jumpBoostVFX = nullptr;  // plays while the boost lasts
+    ParticleSystem* gemVFX = nullptr;        // burst at a gem
+    ParticleSystem* jetpeckVFX = nullptr;    // burst at the jetpack pickup
+    ParticleSystem* havucVFX = nullptr;      // burst at the carrot
+    musicCHECK* musicCheck = nullptr;        // holds the in-run sound switch `kontrol`
+    SONSUZYOL* ss = nullptr;                 // the run controller: `dead`, `cimensss`
+    GameObject* jumpBoost = nullptr;         // the boost indicator, shown while it lasts
+    GameObject* havucObject = nullptr;       // the carrot pickup on the road
+    GameObject* cimensesobject = nullptr;    // kept for the scene; nothing reads it
+    GameObject* ziplasesobjcet = nullptr;    // the jump sound object
+    GameObject* gemsesObject = nullptr;      // the pickup sound object
+    GameObject* gemScore = nullptr;          // carries the gem counter's text
+    GameObject* jetpeck = nullptr;           // the jetpack worn during a flight
+    GameObject* jettpeck = nullptr;          // the jetpack pickup on the road
+    karakterani* ass = nullptr;              // the roll animator; `s` 1 holds the airborne pose
+    Rigidbody* rb = nullptr;                 // the ball's body, found at start
+    float bekletime = 0.0f;                  // seconds of scaled time a jetpack flight lasts
+    float jumpPower = kNormalJumpPower;      // launch speed of a jump; `havucPower` while boosted
+    float kakontrolsure = 0.0f;              // kept for the scene; nothing reads it
+    float hedefbasamak = 0.0f;               // kept for the scene; nothing reads it
+    std::int32_t zipladurum = 0;             // 1 while on the road and free to jump
+    std::int32_t gr = 12;                    // gravity after a spring and after a flight
+    std::int32_t ii = 0;                     // 1 in the air or dead: the speed level holds
+    std::int32_t bekkle = 0;                 // kept for the scene; nothing reads it
+    std::int32_t yeri = 0;                   // 1 during a jetpack flight
+    KarakterHARAKET* s = nullptr;            // the steering: its lane index `durum`
+    Camera* kamera = nullptr;                // shaken by a hard landing
+    bool salla = false;                      // set by the down-push: the next landing is hard
+    AudioSource* ziplases = nullptr;         // jump sound, also for the spring
+    AudioSource* cimenses = nullptr;         // grass-rolling sound
+    AudioSource* gemsesSound = nullptr;      // pickup sound: gems, carrot, jetpack
+    AudioSource* jetsfx = nullptr;           // jetpack sound
+    Text* t = nullptr;                       // the gem counter, found at start
+    std::int32_t i = 0;                      // gems collected in this stretch of the run
+    Tween mt;                                // a movement tween that `oldur` kills
+    enemySpawn* es = nullptr;                // the spawner
+    float sayac = 0.0f;                      // real seconds into the current boost
+    float havucPower = 35.0f;                // jump power during the boost
+
+    // Finds the gem counter's text on `gemScore` and the body on this object.
+    void Start() override;
+    // Landing on a road surface.
+    void OnCollisionEnter(Collision& collision) override;
+    // Gems, spring, jetpack and carrot.
+    void OnTriggerEnter(Collider& other) override;
+    // The jump-boost countdown, in real time.
+    void Update() override;
+
+    // Moves to the lane of the steering's new `durum`, after a right swipe raised it.
+    void Sag();
+    // Moves to the lane of the steering's new `durum`, after a left swipe lowered it.
+    void Sol();
+    // Jumps; the steering calls it only while `zipladurum` is 1.
+    void zipla();
+    // Pushes the ball down hard; the next landing shakes the camera.
+    void yerin();
+    // Starts the jetpack flight `bekle`; the spawner calls it once the gem column is laid out.
+    void beklee();
+    // Kills the movement tween in `mt`, without completing it, if there is one.
+    void oldur();
+    // Sets the gem counter of the stretch to 0 and shows it (a continue).
+    void isifirla();
+
+    // The jetpack flight: nine waits of `bekletime` / 9 scaled seconds that shrink, clear and
+    // regrow the field, then the fall back to the road.
+    Routine bekle();
+
+private:
+    void Landing();
+    void TakeGem(GameObject& gem);
+    void TakeSpring();
+    void TakeJetpack();
+    void TakeCarrot();
+    [[nodiscard]] bool SoundOn() const;
+    [[nodiscard]] bool Boosted() const { return jumpPower == havucPower; }
+    void SetGravity(float y);
+    void SetLaneX(float x);
+};
+
+}  // namespace glumo::game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.hpp"
+
+namespace glumo::game {
+
+class Karakter;
+class Swipe;
+
+// The steering: keeps the character's lane and turns each reported swipe into a call on the
+// character. Left and right change lane, up jumps, down pushes the ball to the ground.
+class KarakterHARAKET : public Component {
+public:
+    std::int32_t durum = 1;          // lane index: 0 left (x -1.5), 1 middle (x 0), 2 right (x 1.5)
+    Swipe* swipeControls = nullptr;  // the swipe detector; set in the scene
+    Karakter* k = nullptr;           // the character; set in the scene
+
+    // Says once if the scene left a reference unset; the steering then does nothing.
+    void Start() override;
+    // Every frame: left, right, up, down, tested in that order.
+    void Update() override;
+};
+
+}  // namespace glumo::game

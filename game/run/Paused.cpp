@@ -1,0 +1,166 @@
+#include "game/run/Paused.hpp"
+
+#include <string>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/run/Karakter.hpp"
+#include "game/run/SONSUZYOL.hpp"
+#include "game/run/Score.hpp"
+#include "game/run/karakterani.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+// Where the continue countdown brings the character back, and how fast.
+constexpr float kRespawnHeight = 3.0f;
+constexpr float kRegrowSeconds = 0.25f;
+
+}  // namespace
+
+void Paused::OnApplicationFocus(bool hasFocus) {
+    // A stopped run (paused, dead or counting down) is left as it is: the player resumes by hand.
+    if (hasFocus || sons == nullptr || sons->dead) return;
+    Pausedtiklandi();
+}
+
+void Paused::Pausedtiklandi() {
+    SetActive(pausedbtn, false);
+    ReadSoundSwitch();
+    PlaySoundIfEnabled(tiklamaSFX, kontrol);
+    if (scoreee != nullptr) scoreee->timecheker = false;
+    if (ka != nullptr) ka->s = 1.0f;
+    if (sons != nullptr) sons->dead = true;
+    SetActive(swipeeee, false);
+    SetSoundActive(false);
+    SetActive(pausedpanel, true);
+    time().SetTimeScale(0.0f);
+}
+
+void Paused::devam() {
+    ReadSoundSwitch();
+    PlaySoundIfEnabled(tiklamaSFX, kontrol);
+    StartRoutine(BeklemeRoutine());
+}
+
+void Paused::bekle() {
+    StartRoutine(BeklemeRoutine());
+}
+
+void Paused::devamedildi() {
+    StartRoutine(devindecami());
+}
+
+void Paused::sesleriac() {
+    SetSoundActive(true);
+}
+
+void Paused::seslerikapa() {
+    SetSoundActive(false);
+}
+
+void Paused::SetSoundActive(bool active) {
+    for (GameObject* object : {anases, cimenses, jetses, coinses, ziplases}) SetActive(object, active);
+}
+
+void Paused::PlaySoundIfEnabled(AudioSource* source, const std::string& control) {
+    if (source != nullptr && control == values::kOn) source->Play();
+}
+
+void Paused::ResetValuesAndResumeGame() {
+    sure = kCountdownStart;
+    SetActive(swipeeee, true);
+    if (scoreee != nullptr) scoreee->timecheker = true;
+    if (sons != nullptr) sons->dead = false;
+    if (ka != nullptr) ka->s = 0.0f;
+    time().SetTimeScale(1.0f);
+    ReadSoundSwitch();
+    if (kontrol == values::kOn) SetActive(anases, true);
+    PlaySoundIfEnabled(anasessfx, kontrol);
+    // A jetpack still in flight sounds again; the other sounds come back when next needed.
+    if (kkk != nullptr && kkk->jetpeck != nullptr && kkk->jetpeck->activeSelf() && kontrol == values::kOn &&
+        kkk->jetsfx != nullptr) {
+        kkk->jetsfx->Play();
+    }
+    StartRoutine(ShowGoText());
+}
+
+Routine Paused::BeklemeRoutine() {
+    SetActive(pausedbtn, false);
+    SetActive(pausedpanel, false);
+    SetActive(waitobj, true);
+    ShowFirstNumber();
+    float elapsedTime = 0.0f;
+    float waitTime = 1.0f;
+    co_await NextFrame();
+    while (!CountdownFrame(elapsedTime, waitTime, false)) co_await NextFrame();
+    ResetValuesAndResumeGame();
+}
+
+Routine Paused::devindecami() {
+    // A death leaves the time scale at 1, so this second passes.
+    co_await WaitForSeconds(1.0);
+    SetActive(pausedpanel, false);
+    SetActive(waitobj, true);
+    ShowFirstNumber();
+    float elapsedTime = 0.0f;
+    float waitTime = 1.0f;
+    co_await NextFrame();
+    while (!CountdownFrame(elapsedTime, waitTime, true)) co_await NextFrame();
+    ResetValuesAndResumeGame();
+}
+
+Routine Paused::ShowGoText() {
+    if (wsaniye != nullptr) {
+        wsaniye->color = kGreen;
+        wsaniye->text = kGoText;
+    }
+    co_await WaitForSeconds(1.0);
+    SetActive(waitobj, false);
+    SetActive(pausedbtn, true);
+}
+
+void Paused::ShowFirstNumber() {
+    wsaniye = waitobj != nullptr ? waitobj->GetComponent<Text>() : nullptr;
+    if (wsaniye != nullptr) wsaniye->text = std::to_string(sure);
+}
+
+bool Paused::CountdownFrame(float& elapsedTime, float& waitTime, bool grow) {
+    // Scaled time stands still while paused, so the countdown counts real frame time.
+    elapsedTime += time().unscaledDeltaTime();
+    if (elapsedTime >= waitTime) {
+        --sure;
+        ShowNumber();
+        waitTime += 1.0f;
+        if (grow && kkk != nullptr) {
+            // The character shrank to nothing at the death; it grows back at the respawn height.
+            Transform& body = kkk->transform();
+            engine().tweens().Move(body, Axis::Y, kRespawnHeight, kRegrowSeconds, false);
+            engine().tweens().Scale(body, 1.0f, kRegrowSeconds);
+        }
+    }
+    return elapsedTime >= kCountdownSeconds;
+}
+
+void Paused::ShowNumber() {
+    if (wsaniye == nullptr) return;
+    wsaniye->color = sure == 1 ? kGreen : kYellow;
+    wsaniye->text = std::to_string(sure);
+}
+
+void Paused::ReadSoundSwitch() {
+    kontrol = store().GetString(keys::kMusic);
+}
+
+}  // namespace glumo::game

@@ -1,0 +1,42 @@
+#include "game/run/RETY.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/scenes/SceneNames.hpp"
+#include "game/services/bannerAD.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+namespace {
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+}  // namespace
+
+void RETY::tekrar() {
+    if (b != nullptr) b->Destroyad();
+    SetActive(adrespawnbtn, false);
+    SetActive(gemrespawnbtn, false);
+    kotrol = store().GetString(keys::kMusic);
+    if (kotrol == values::kOn && tikalamSFX != nullptr) tikalamSFX->Play();
+    engine().tweens().KillAll();
+    SetActive(backtomenuobejct, false);
+    SetActive(loadobject, true);
+    SetActive(Xbtnobject, false);
+    // The widget keeps fills within 0..1, so this shows the bar full.
+    if (load != nullptr) load->SetFillAmount(load->fillAmount() + 1.0f);
+    SceneManager& sceneManager = scenes();
+    engine()
+        .tweens()
+        .CreateSequence()
+        .AppendInterval(kLoadDelay)
+        .AppendCallback([&sceneManager] { sceneManager.LoadScene(kRunScene); })
+        .SetOwner(*this);
+}
+
+}  // namespace glumo::game

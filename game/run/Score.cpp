@@ -1,0 +1,35 @@
+#include "game/run/Score.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+void Score::FixedUpdate() {
+    if (!timecheker) return;
+    scoreartis += kati;
+    skor = skortext != nullptr ? skortext->GetComponent<Text>() : nullptr;
+    if (skor != nullptr) skor->text = Format(scoreartis);
+}
+
+void Score::yuksekscore() {
+    if (highsc == nullptr) return;
+    highsc->text = "High Score :" + Format(store().GetFloat(keys::kHighScore));
+}
+
+void Score::yuksekscoredegis() {
+    if (scoreartis > store().GetFloat(keys::kHighScore)) {
+        store().SetFloat(keys::kHighScore, scoreartis);
+        yuksekscore();
+    }
+}
+
+std::string Score::Format(float value) {
+    return fmt::format("{}", value);
+}
+
+}  // namespace glumo::game

@@ -1,0 +1,19 @@
+#include "game/run/musicCHECK.hpp"
+
+#include "engine/store/SettingsStore.hpp"
+#include "game/run/Paused.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+void musicCHECK::Start() {
+    kontrol = store().GetString(keys::kMusic);
+    if (sesler == nullptr) return;
+    if (kontrol == values::kOn) {
+        sesler->SetSoundActive(true);
+    } else if (kontrol == values::kOff) {
+        sesler->SetSoundActive(false);
+    }
+}
+
+}  // namespace glumo::game

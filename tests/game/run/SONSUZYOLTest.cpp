@@ -1,0 +1,536 @@
+// The run controller in a small run scene: the ball with its body, the run's components and the
+// screens and offers it switches. Contacts come from real trigger boxes in the physics step.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/run/Karakter.hpp"
+#include "game/run/Paused.hpp"
+#include "game/run/SONSUZYOL.hpp"
+#include "game/run/Score.hpp"
+#include "game/run/ScoreXhizlanma.hpp"
+#include "game/run/Tags.hpp"
+#include "game/run/enemySpawn.hpp"
+#include "game/run/karakterani.hpp"
+#include "game/run/musicCHECK.hpp"
+#include "game/shop/SaveKeys.hpp"
+#include "tests/support/EngineFixture.hpp"
+
+namespace glumo::game {
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr float kSegmentSpacing = 100.0f;
+
+std::set<std::string> ActiveNames(const std::vector<GameObject*>& objects) {
+    std::set<std::string> names;
+    for (const GameObject* o : objects) {
+        if (o->activeSelf()) names.insert(o->name());
+    }
+    return names;
+}
+
+std::string PriceText(std::int32_t price) {
+    return std::to_string(price) + " gem \ncontinue";
+}
+
+// The objects SONSUZYOL touches, built the way the run scene wires them.
+struct RunScene : testing::EngineFixture {
+    SONSUZYOL* run = nullptr;
+    Karakter* k = nullptr;
+    Score* score = nullptr;
+    ScoreXhizlanma* speed = nullptr;
+    Paused* paused = nullptr;
+    GameObject* ball = nullptr;
+    GameObject* toucher = nullptr;  // a trigger box put on the ball to make one contact
+    GameObject* bittiscreen = nullptr;
+    GameObject* errorPanel = nullptr;
+    GameObject* respawnad = nullptr;
+    GameObject* resapwncoin = nullptr;
+    GameObject* waitobj = nullptr;
+    Text* priceText = nullptr;
+    MeshRenderer* dare = nullptr;
+    std::shared_ptr<Material> sky = std::make_shared<Material>("sky");
+    std::shared_ptr<const AudioClip> clip =
+        std::make_shared<AudioClip>("beep", std::vector<std::int16_t>(8000, 0), 1000);
+
+    AudioSource* Sound(Scene& scene, const std::string& name) {
+        auto* source = scene.CreateObject(name).AddComponent<AudioSource>();
+        source->SetClip(clip);
+        return source;
+    }
+    Text* TextOn(GameObject& object, std::string initial = {}) {
+        auto* text = object.AddComponent<Text>();
+        text->text = std::move(initial);
+        return text;
+    }
+    std::vector<GameObject*> Named(Scene& scene, std::span<const char* const> names, GameObject* parent) {
+        std::vector<GameObject*> objects;
+        for (const char* name : names) objects.push_back(&scene.CreateObject(name, parent));
+        return objects;
+    }
+
+    void Build() {
+        engine.render().settings().skybox = sky;
+        EngineFixture::Build([this](Scene& scene) {
+            ball = &scene.CreateObject("Glumo");
+            auto* body = ball->AddComponent<Rigidbody>();
+            body->SetUseGravity(false);
+            ball->AddComponent<SphereCollider>();
+            dare = ball->AddComponent<MeshRenderer>();
+            k = ball->AddComponent<Karakter>();
+            run = ball->AddComponent<SONSUZYOL>();
+            run->RB = body;
+            run->DARE = dare;
+            run->k = k;
+            k->ss = run;
+
+            auto* music = scene.CreateObject("musicCHECK").AddComponent<musicCHECK>();
+            k->musicCheck = music;
+            k->gemScore = &scene.CreateObject("gemScore");
+            TextOn(*k->gemScore, "0");
+
+            GameObject& model = scene.CreateObject("model", ball);
+            auto* roll = model.AddComponent<karakterani>();
+            roll->k = k;
+            k->ass = roll;
+            run->asa = roll;
+
+            score = scene.CreateObject("score").AddComponent<Score>();
+            score->highsc = TextOn(scene.CreateObject("highsc"));
+            score->timecheker = true;
+            run->s = score;
+
+            speed = scene.CreateObject("speed").AddComponent<ScoreXhizlanma>();
+            speed->sonsuz = run;
+            speed->k = k;
+            speed->sc = score;
+            run->saaa = speed;
+
+            auto* spawn = scene.CreateObject("spawn").AddComponent<enemySpawn>();
+            spawn->kk = k;
+            spawn->karkter = ball;
+            run->es = spawn;
+            k->es = spawn;
+
+            paused = scene.CreateObject("paused").AddComponent<Paused>();
+            paused->kkk = k;
+            paused->ka = roll;
+            paused->scoreee = score;
+            paused->sons = run;
+            waitobj = &scene.CreateObject("waitobj");
+            TextOn(*waitobj);
+            waitobj->SetActive(false);
+            paused->waitobj = waitobj;
+            music->sesler = paused;
+            run->p = paused;
+
+            bittiscreen = &scene.CreateObject("bittiscreen");
+            bittiscreen->SetActive(false);
+            run->bittiscreen = bittiscreen;
+            run->deadscreen = &scene.CreateObject("deadscreen", bittiscreen);
+            respawnad = &scene.CreateObject("respawnad");
+            respawnad->SetActive(false);
+            run->respawnad = respawnad;
+            resapwncoin = &scene.CreateObject("resapwncoin");
+            resapwncoin->SetActive(false);
+            run->resapwncoin = resapwncoin;
+            run->respawncointxt = &scene.CreateObject("respawncointxt", resapwncoin);
+            priceText = TextOn(*run->respawncointxt, PriceText(100));
+            errorPanel = &scene.CreateObject("nobinbessyuzERROR");
+            errorPanel->SetActive(false);
+            run->nobinbessyuzERROR = errorPanel;
+            run->swittt = &scene.CreateObject("swipe");
+            paused->swipeeee = run->swittt;
+            run->anases = &scene.CreateObject("anases");
+            run->cimensss = &scene.CreateObject("cimensss");
+            run->pausebtn = &scene.CreateObject("pausebtn");
+            paused->pausedbtn = run->pausebtn;
+            run->GameoverSFX = Sound(scene, "GameoverSFX");
+            run->errorsfx = Sound(scene, "errorsfx");
+
+            run->hats = Named(scene, Hats(), ball);
+            run->skins = Named(scene, Skins(), ball);
+            run->phats = Named(scene, Hats(), run->skins[0]);
+            run->oskins = Named(scene, Hats(), run->skins[1]);
+            run->bhat = Named(scene, Hats(), run->skins[2]);
+
+            // Each theme's pair side by side, far from the ball, so a move shows.
+            const std::array<std::array<GameObject * SONSUZYOL::*, 2>, 5> pairs{{
+                {&SONSUZYOL::cimenyol1, &SONSUZYOL::cimenyol2},
+                {&SONSUZYOL::karliyol1, &SONSUZYOL::karliyol2},
+                {&SONSUZYOL::colyolu1, &SONSUZYOL::colyolu2},
+                {&SONSUZYOL::cehennemyol1, &SONSUZYOL::cehennemyol2},
+                {&SONSUZYOL::cennetyol1, &SONSUZYOL::cennetyol2},
+            }};
+            for (std::size_t t = 0; t < pairs.size(); ++t) {
+                for (std::size_t i = 0; i < 2; ++i) {
+                    GameObject& segment =
+                        scene.CreateObject(std::string(kThemes[t].name) + std::to_string(i + 1));
+                    segment.transform().SetPosition({static_cast<float>(t) * 10.0f, -1.0f,
+                                                     -500.0f + static_cast<float>(i) * kSegmentSpacing});
+                    run->*pairs[t][i] = &segment;
+                }
+            }
+            run->ikiyolarasi = kSegmentSpacing;
+
+            toucher = &scene.CreateObject("toucher");
+            toucher->AddComponent<BoxCollider>()->isTrigger = true;
+            toucher->SetActive(false);
+        });
+    }
+
+    // One contact between the ball and a trigger carrying the tag, through the physics step.
+    void Touch(const char* tag) {
+        toucher->SetTag(tag);
+        toucher->transform().SetPosition(ball->transform().position());
+        toucher->SetActive(true);
+        Step();
+        toucher->SetActive(false);
+        Step();
+    }
+    void WaitForCountdown() { RunFor(4.5); }
+};
+
+struct SONSUZYOLTest : ::testing::Test, RunScene {
+    void SetUp() override {
+        store->SetString(keys::kMusic, values::kOn);
+        Build();
+        Step();
+    }
+};
+
+TEST(SONSUZYOLDressingTest, ShowsTheSavedHatAndSkin) {
+    struct Case {
+        const char* hat;   // nullptr: key absent
+        const char* skin;  // nullptr: key absent
+        std::set<std::string> plainHats;
+        std::set<std::string> skins;
+        int fittedSet;  // 0 pumpkin, 1 orange, 2 baseball, -1 none
+        std::set<std::string> fittedHats;
+        bool dare;
+    };
+    const std::set<std::string> all(Hats().begin(), Hats().end());
+    const Case cases[] = {
+        {"angel", "", {"angel"}, {}, -1, {}, true},
+        {"cicek", "pumpkin", {}, {"pumpkin"}, 0, {"cicek"}, false},
+        {"noel", "orange", {}, {"orange"}, 1, {"noel"}, false},
+        {"lufi", "baseball", {}, {"baseball"}, 2, {"lufi"}, false},
+        {"none", "orange", {}, {"orange"}, 1, {}, false},
+        {"angel", "Pumpkin", {"angel"}, {}, -1, {}, true},  // letter case counts
+        {nullptr, nullptr, {}, {}, -1, {}, true},
+        {"Angel", "", {}, {}, -1, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hat ? c.hat : "(absent)") + " / " + (c.skin ? c.skin : "(absent)"));
+        RunScene r;
+        if (c.hat != nullptr) r.store->SetString(keys::kHat, c.hat);
+        if (c.skin != nullptr) r.store->SetString(keys::kSkin, c.skin);
+        r.Build();
+        r.Step();
+        EXPECT_EQ(ActiveNames(r.run->hats), c.plainHats);
+        EXPECT_EQ(ActiveNames(r.run->skins), c.skins);
+        const std::array<const std::vector<GameObject*>*, 3> fitted{&r.run->phats, &r.run->oskins,
+                                                                    &r.run->bhat};
+        for (int i = 0; i < 3; ++i) {
+            // The other skins' hat sets are left as the scene made them.
+            EXPECT_EQ(ActiveNames(*fitted[static_cast<std::size_t>(i)]),
+                      i == c.fittedSet ? c.fittedHats : all)
+                << "fitted set " << i;
+        }
+        EXPECT_EQ(r.dare->enabled(), c.dare);
+    }
+}
+
+TEST_F(SONSUZYOLTest, StartsOnGrassFogAndSky) {
+    EXPECT_EQ(engine.render().settings().fogColor, kThemes[0].fog);
+    RunFor(0.2);
+    EXPECT_EQ(sky->GetColor(RenderSettings::kSkyTint), kThemes[0].skyTint);
+    EXPECT_EQ(run->yol1, run->cimenyol1);
+    EXPECT_EQ(run->yol2, run->cimenyol2);
+    EXPECT_EQ(run->ilk, 0);
+}
+
+TEST_F(SONSUZYOLTest, ThemeChangesNeverToTheCurrentTheme) {
+    struct Case {
+        std::int32_t from;
+        std::set<std::int32_t> allowed;
+    };
+    const Case cases[] = {
+        {0, {1, 2, 3, 4}}, {1, {0, 2, 3, 4}}, {2, {0, 1, 3, 4}}, {3, {0, 1, 2, 4}}, {4, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        std::set<std::int32_t> seen;
+        for (int draw = 0; draw < 200; ++draw) {
+            run->Tema = c.from;
+            run->zaman = 10.0f;
+            Step();
+            seen.insert(run->Tema);
+            ASSERT_EQ(run->zaman, 0.0f);
+        }
+        // Every other theme comes up, and never the current one.
+        EXPECT_EQ(seen, c.allowed) << "from " << c.from;
+    }
+    for (const std::int32_t outside : {-1, 5}) {
+        run->Tema = outside;
+        run->zaman = 10.0f;
+        Step(3);
+        EXPECT_EQ(run->Tema, outside);
+        EXPECT_EQ(run->zaman, 10.0f);
+    }
+}
+
+TEST_F(SONSUZYOLTest, ThemeTimerRunsTenSecondsAndOnThroughTheGameOverScreen) {
+    int steps = 1;  // the fixture's first frame
+    while (run->Tema == 0 && steps < 1000) {
+        Step();
+        ++steps;
+    }
+    EXPECT_GE(steps, 600);
+    EXPECT_LE(steps, 602);
+    EXPECT_LT(run->zaman, 0.02f);
+
+    RunFor(3.0);
+    Touch(tags::kEngel);
+    EXPECT_LT(run->zaman, 0.05f) << "a death restarts the timer";
+    RunFor(2.0);
+    EXPECT_TRUE(run->dead);
+    EXPECT_GT(run->zaman, 1.9f) << "the timer does not stop for the game-over screen";
+}
+
+TEST_F(SONSUZYOLTest, MarkersLeapfrogTheSegmentsOfTheCurrentTheme) {
+    GameObject* oldSegment2 = run->cimenyol2;
+    const glm::vec3 oldSegment2At = oldSegment2->transform().position();
+    run->Tema = 3;
+    Touch(tags::kYol1Engel);
+    ASSERT_EQ(run->yol2, run->cehennemyol2);
+    EXPECT_EQ(run->yol2->transform().position(),
+              run->yol1->transform().position() + glm::vec3(0.0f, 0.0f, kSegmentSpacing));
+    EXPECT_EQ(oldSegment2->transform().position(), oldSegment2At) << "the old theme's segment stays";
+
+    Touch(tags::kYol2Engel);
+    ASSERT_EQ(run->yol1, run->cehennemyol1);
+    EXPECT_EQ(run->yol1->transform().position(),
+              run->cehennemyol2->transform().position() + glm::vec3(0.0f, 0.0f, kSegmentSpacing));
+
+    // Outside the themes the segment in place is moved again.
+    run->Tema = 9;
+    Touch(tags::kYol1Engel);
+    EXPECT_EQ(run->yol2, run->cehennemyol2);
+    EXPECT_EQ(run->yol2->transform().position(),
+              run->yol1->transform().position() + glm::vec3(0.0f, 0.0f, kSegmentSpacing));
+}
+
+TEST_F(SONSUZYOLTest, ThemeMarkersRecolourFogAtOnceAndSkyOverASecond) {
+    Touch(tags::kColTema);
+    EXPECT_EQ(engine.render().settings().fogColor, kThemes[2].fog);
+    EXPECT_NE(sky->GetColor(RenderSettings::kSkyTint), kThemes[2].skyTint);
+    RunFor(1.1);
+    EXPECT_EQ(sky->GetColor(RenderSettings::kSkyTint), kThemes[2].skyTint);
+
+    Touch("Cennettema");  // tags compare exactly
+    RunFor(1.1);
+    EXPECT_EQ(engine.render().settings().fogColor, kThemes[2].fog);
+
+    Touch(tags::kEngel);
+    Touch(tags::kCennetTema);  // markers act on a stopped run too
+    RunFor(1.1);
+    EXPECT_EQ(engine.render().settings().fogColor, kThemes[4].fog);
+    EXPECT_EQ(sky->GetColor(RenderSettings::kSkyTint), kThemes[4].skyTint);
+}
+
+TEST_F(SONSUZYOLTest, DeathStopsTheRunAndOffersBothContinues) {
+    store->SetInt(keys::kGem, 40);
+    k->i = 7;
+    score->scoreartis = 500.0f;
+    Touch(tags::kEngel);
+
+    EXPECT_TRUE(run->dead);
+    EXPECT_EQ(run->olumSonra, 1);
+    EXPECT_TRUE(run->GameoverSFX->isPlaying());
+    EXPECT_EQ(k->ii, 1);
+    EXPECT_EQ(speed->hiz, 0.0f);
+    EXPECT_FALSE(score->timecheker);
+    EXPECT_EQ(score->kati, 1.0f);
+    EXPECT_EQ(store->GetFloat(keys::kHighScore), score->scoreartis);
+    EXPECT_EQ(score->highsc->text, "High Score :" + Score::Format(score->scoreartis));
+    EXPECT_EQ(store->GetInt(keys::kGem), 47);
+    EXPECT_EQ(run->RB->mass(), Rigidbody::kMinimumMass);
+    EXPECT_TRUE(bittiscreen->activeSelf());
+    for (GameObject* hidden : {run->swittt, run->anases, run->cimensss, run->pausebtn}) {
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+    }
+    EXPECT_TRUE(respawnad->activeSelf());
+    EXPECT_TRUE(resapwncoin->activeSelf());
+    EXPECT_EQ(priceText->text, PriceText(100)) << "the first price is the scene's text";
+
+    // A second obstacle on the game-over screen is ignored.
+    Touch(tags::kEngel);
+    EXPECT_EQ(run->olumSonra, 1);
+    EXPECT_EQ(store->GetInt(keys::kGem), 47);
+
+    RunFor(2.1);
+    EXPECT_EQ(ball->transform().localScale, glm::vec3(0.0f));
+    EXPECT_EQ(run->deadscreen->transform().localPosition, glm::vec3(0.0f)) << "the shake ends where it began";
+}
+
+enum class Way { Advert, Gems };
+
+TEST(SONSUZYOLContinueTest, PriceDoublesAndTheAdvertOfferFollowsItsUse) {
+    struct Case {
+        const char* name;
+        std::vector<Way> continues;       // the continue taken after each death but the last
+        std::vector<bool> advertOffered;  // at each death
+    };
+    const Case cases[] = {
+        {"gems only", {Way::Gems, Way::Gems, Way::Gems}, {true, true, true, true}},
+        {"advert first", {Way::Advert, Way::Gems, Way::Gems}, {true, false, false, false}},
+        {"advert later", {Way::Gems, Way::Advert, Way::Gems}, {true, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunScene r;
+        r.store->SetInt(keys::kGem, 100000);
+        r.Build();
+        r.Step();
+        std::int32_t price = 100;
+        for (std::size_t death = 0; death < c.advertOffered.size(); ++death) {
+            SCOPED_TRACE("death " + std::to_string(death + 1));
+            const std::int32_t before = r.store->GetInt(keys::kGem);
+            r.k->i = 5;
+            r.Touch(tags::kEngel);
+            ASSERT_TRUE(r.run->dead);
+            EXPECT_EQ(r.store->GetInt(keys::kGem), before + 5) << "the stretch's gems, once";
+            EXPECT_EQ(r.respawnad->activeSelf(), c.advertOffered[death]);
+            EXPECT_TRUE(r.resapwncoin->activeSelf());
+            EXPECT_EQ(r.priceText->text, PriceText(price));
+            if (death == c.continues.size()) break;
+
+            if (c.continues[death] == Way::Advert) {
+                r.run->Respawn();
+                EXPECT_EQ(r.store->GetInt(keys::kGem), before + 5);
+            } else {
+                r.run->gemrespawn();
+                EXPECT_EQ(r.store->GetInt(keys::kGem), before + 5 - price);
+            }
+            EXPECT_EQ(r.k->i, 0);
+            EXPECT_FALSE(r.bittiscreen->activeSelf());
+            EXPECT_TRUE(r.run->dead) << "the countdown clears it, not the continue";
+            EXPECT_EQ(r.k->ii, 0);
+            EXPECT_EQ(r.k->zipladurum, 1);
+            EXPECT_EQ(r.run->RB->mass(), 1.0f);
+            r.WaitForCountdown();
+            EXPECT_FALSE(r.run->dead);
+            EXPECT_EQ(r.ball->transform().localScale, glm::vec3(1.0f));
+            price *= 2;
+        }
+    }
+}
+
+TEST_F(SONSUZYOLTest, ContinueCountdownIgnoresObstaclesAndPullsTheBallBack) {
+    Touch(tags::kEngel);
+    const float z = ball->transform().position().z;
+    run->Respawn();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(ball->transform().position().z, z - 3.0f);
+    Touch(tags::kEngel);
+    EXPECT_EQ(run->olumSonra, 1);
+    EXPECT_FALSE(bittiscreen->activeSelf());
+    RunFor(4.0);
+    EXPECT_FALSE(run->dead);
+    EXPECT_FLOAT_EQ(ball->transform().position().y, 3.0f);
+}
+
+TEST(SONSUZYOLGemContinueTest, PaysAtExactlyThePriceAndRefusesOneGemShort) {
+    struct Case {
+        std::int32_t balance;
+        bool continues;
+        std::int32_t left;
+    };
+    for (const Case& c : {Case{100, true, 0}, Case{99, false, 99}, Case{0, false, 0}}) {
+        SCOPED_TRACE(c.balance);
+        RunScene r;
+        r.store->SetString(keys::kMusic, values::kOn);
+        r.Build();
+        r.Step();
+        r.Touch(tags::kEngel);
+        r.store->SetInt(keys::kGem, c.balance);
+        r.run->gemrespawn();
+        r.RunFor(1.5);
+        EXPECT_EQ(r.store->GetInt(keys::kGem), c.left);
+        EXPECT_EQ(r.bittiscreen->activeSelf(), !c.continues);
+        EXPECT_EQ(r.errorPanel->activeSelf(), !c.continues);
+        EXPECT_EQ(r.run->errorsfx->isPlaying(), !c.continues);
+        EXPECT_EQ(r.waitobj->activeSelf(), c.continues) << "the countdown runs only after a continue";
+        EXPECT_TRUE(r.run->dead);
+        EXPECT_EQ(r.errorPanel->transform().localScale, glm::vec3(1.0f)) << "the shake ends where it began";
+    }
+}
+
+TEST_F(SONSUZYOLTest, SilentSwitchPlaysNoDeathOrRefusalSound) {
+    k->musicCheck->kontrol = values::kOff;
+    Touch(tags::kEngel);
+    run->gemrespawn();
+    EXPECT_FALSE(run->GameoverSFX->isPlaying());
+    EXPECT_FALSE(run->errorsfx->isPlaying());
+    EXPECT_TRUE(errorPanel->activeSelf());
+}
+
+TEST_F(SONSUZYOLTest, GemsAndPriceStopAtThe32BitLimit) {
+    store->SetInt(keys::kGem, kMax - 2);
+    k->i = 10;
+    Touch(tags::kEngel);
+    EXPECT_EQ(store->GetInt(keys::kGem), kMax);
+
+    // Thirty deaths in one run: the price would pass 2^31 at the 26th.
+    for (int death = 2; death <= 30; ++death) {
+        engine.tweens().KillAll();
+        ball->transform().localScale = glm::vec3(1.0f);
+        run->dead = false;
+        Touch(tags::kEngel);
+        ASSERT_EQ(run->olumSonra, death);
+    }
+    EXPECT_EQ(priceText->text, PriceText(kMax));
+    run->gemrespawn();
+    EXPECT_EQ(store->GetInt(keys::kGem), 0);
+}
+
+TEST(SONSUZYOLWiringTest, AnUnwiredControllerSaysSoAndNeverCrashes) {
+    testing::EngineFixture f;
+    SONSUZYOL* run = nullptr;
+    GameObject* obstacle = nullptr;
+    f.Build([&](Scene& scene) {
+        GameObject& ball = scene.CreateObject("Glumo");
+        ball.AddComponent<Rigidbody>()->SetUseGravity(false);
+        ball.AddComponent<SphereCollider>();
+        run = ball.AddComponent<SONSUZYOL>();
+        obstacle = &scene.CreateObject("obstacle");
+        obstacle->SetTag(tags::kEngel);
+        obstacle->AddComponent<BoxCollider>()->isTrigger = true;
+    });
+    f.Step(3);
+    EXPECT_EQ(f.log.Count("the scene left k, k.musicCheck, s, saaa, p, es, asa, RB unset"), 1u);
+    EXPECT_FALSE(run->dead);
+    run->Respawn();
+    run->gemrespawn();
+    f.Step();
+}
+
+}  // namespace
+}  // namespace glumo::game
