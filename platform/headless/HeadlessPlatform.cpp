@@ -16,6 +16,7 @@ void HeadlessPlatform::Run(Engine& engine, std::optional<double> seconds,
         // The half-frame margin keeps float error from adding or dropping the last frame.
         if (seconds && clock_.Now() + frameTime_ * 0.5 > end) break;
         if (beforeFrame) beforeFrame();
+        if (engine.application().quitRequested()) break;
         Step(engine);
     }
 }

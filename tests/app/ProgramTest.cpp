@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/Subprocess.hpp"
 
@@ -85,6 +86,31 @@ TEST_F(ProgramTest, ABadSettingsFileIsFoundAtStartUpAndKeptAside) {
         aside += entry.path().filename().string().starts_with("settings.db.corrupt-") ? 1 : 0;
     }
     EXPECT_EQ(aside, 1);
+}
+
+TEST_F(ProgramTest, ABadScriptStopsTheProgramBeforeAnythingRuns) {
+    const fs::path script = dir / "bad.txt";
+    std::ofstream(script) << "set int GEM 5\nfly away\n";
+    const auto result =
+        Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, script.string() + ":2: unknown command \"fly\"\n");
+    EXPECT_FALSE(fs::exists(dir / "saves" / "settings.db")) << "nothing ran, not even the store";
+}
+
+TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
+    const fs::path script = dir / "run.txt";
+    std::ofstream(script) << "set int GEM 250\nset string renk mavi2\nwait 0.5\nquit\n";
+    const fs::path dump = dir / "state.json";
+    const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string(),
+                             "--dump-state", dump.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::ifstream in(dump);
+    const auto state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["scene"], "ANAMENU");
+    EXPECT_EQ(state["settings"]["GEM"], (nlohmann::json{{"type", "int"}, {"value", 250}}));
+    EXPECT_EQ(state["settings"]["renk"]["value"], "mavi2");
+    EXPECT_DOUBLE_EQ(state["realtime"].get<double>(), 0.5);
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysSoAndFails) {
