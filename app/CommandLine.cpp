@@ -10,6 +10,7 @@ namespace glumo::app {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kMaxWindowSide = 16384;
 
 CLI::Validator NonNegativeSeconds() {
     return CLI::Validator(
@@ -21,6 +22,21 @@ CLI::Validator NonNegativeSeconds() {
             return {};
         },
         "SECONDS");
+}
+
+// "WxH", each side a whole number of pixels from 1 to 16384.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const std::string w = text.substr(0, x);
+    const std::string h = text.substr(x + 1);
+    const auto whole = [](const std::string& part, int& out) {
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out = std::stoi(part);
+        return out >= 1 && out <= kMaxWindowSide;
+    };
+    return whole(w, width) && whole(h, height);
 }
 
 }  // namespace
@@ -35,7 +51,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--data-dir", o.dataDir, "keep settings.db in DIR instead of the user's data directory")
         ->type_name("DIR");
     cli.add_option("--seed", o.seed, "seed of the random source, to replay a run exactly")->type_name("N");
-    cli.add_option("--seconds", o.seconds, "headless: simulated seconds to run, then quit")
+    cli.add_option("--seconds", o.seconds,
+                   "seconds to run, then quit (simulated when headless, real in a window)")
         ->type_name("S")
         ->check(NonNegativeSeconds());
 
@@ -45,6 +62,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--script", o.script, "play an automation script (one command a line)")->type_name("FILE");
     cli.add_option("--dump-state", o.dumpState, "write the game's state as JSON to FILE when it ends")
         ->type_name("FILE");
+
+    std::string windowSize;
+    cli.add_option("--window", windowSize, "windowed: the window's size in pixels, for example 540x960")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                int w = 0;
+                int h = 0;
+                return ParseWindowSize(text, w, h) ? std::string()
+                                                   : "'" + text + "' is not a window size such as 540x960";
+            },
+            ""));
+    std::vector<std::string> screenshot;
+    cli.add_option("--screenshot-after", screenshot,
+                   "windowed: save a screenshot of the frame as FILE.png once SECONDS have passed")
+        ->type_name("SECONDS FILE.png")
+        ->expected(2);
 
     // CLI11 wants argv order without the program name, reversed.
     std::vector<std::string> rest(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
@@ -59,6 +93,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "glumo: " << e.what() << " (see --help)\n";
         result.exitCode = kUsageError;
+        return result;
+    }
+    const auto usage = [&result](const std::string& message) {
+        std::cerr << "glumo: " << message << " (see --help)\n";
+        result.exitCode = kUsageError;
+        return result;
+    };
+    if (!windowSize.empty()) ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
+    if (!screenshot.empty()) {
+        double after = 0.0;
+        if (!CLI::detail::lexical_cast(screenshot[0], after) || !std::isfinite(after) || after < 0.0) {
+            return usage("--screenshot-after: '" + screenshot[0] +
+                         "' is not a number of seconds (0 or more)");
+        }
+        if (screenshot[1].empty()) return usage("--screenshot-after: the file name is empty");
+        o.screenshotAfter = after;
+        o.screenshotFile = screenshot[1];
+    }
+    if (o.headless && (o.screenshotAfter || !windowSize.empty())) {
+        return usage(std::string(o.screenshotAfter ? "--screenshot-after" : "--window") +
+                     " needs a window; it cannot be used with --headless");
     }
     return result;
 }

@@ -14,10 +14,14 @@ struct Options {
     bool headless = false;
     std::string dataDir;  // empty: the user's data directory
     std::uint64_t seed = 1;
-    std::optional<double> seconds;  // simulated seconds to run headless, then quit
+    std::optional<double> seconds;  // seconds to run, then quit (simulated headless, real in a window)
     std::string scene = game::kMenuScene;  // the first scene to load
     std::string script;             // automation script to play
     std::string dumpState;          // where to write the state dump at the end
+    int windowWidth = 540;          // windowed: the window's size at start
+    int windowHeight = 960;
+    std::optional<double> screenshotAfter;  // windowed: real seconds after which to save a screenshot
+    std::string screenshotFile;             // where that screenshot goes (a .png file)
 };
 
 // Either options to run with, or an exit code after --help, --version or an error

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "app/CommandLine.hpp"
 #include "app/Paths.hpp"
@@ -13,6 +14,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
+#include "platform/sdl/OpenAlBackend.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace glumo::app {
@@ -28,6 +30,10 @@ template <class Platform>
 int Play(Platform& platform, const Options& options, std::optional<Script> script, Log& log,
          SettingsStore& store, ScriptRunner::FileAction screenshot) {
     Engine engine(platform.clock(), log, store, options.seed);
+    // Before anything can play: sounds started on the first load would be lost in a swap.
+    if constexpr (std::is_same_v<Platform, SdlPlatform>) {
+        engine.audio().SetBackend(OpenAlBackend::Create(platform.clock(), log));
+    }
     game::RegisterScenes(engine.scenes());
 
     std::unique_ptr<ScriptRunner> runner;
@@ -82,8 +88,13 @@ int RunProgram(const std::vector<std::string>& args) {
         return Play(platform, options, std::move(script), log, *store, {});
     }
     SdlPlatform platform(log);
-    if (!platform.Open()) return 1;
-    return Play(platform, options, std::move(script), log, *store, {});
+    if (!platform.Open(options.windowWidth, options.windowHeight)) return 1;
+    if (options.screenshotAfter)
+        platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
+    const int exitCode = Play(platform, options, std::move(script), log, *store,
+                              [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
+    // A screenshot asked for on the command line that was not written fails the run.
+    return exitCode == 0 && options.screenshotAfter && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }
 
 }  // namespace glumo::app

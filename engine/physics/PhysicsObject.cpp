@@ -75,6 +75,7 @@ PhysicsObject::Layout PhysicsObject::Describe() const {
     layout.hasBody = body_ != nullptr;
     layout.kinematic = body_ != nullptr && body_->kinematic_;
     layout.freezeRotation = body_ == nullptr || body_->freezeRotation_;
+    if (body_ != nullptr) layout.freezePosition = body_->freezePosition_;
     layout.scale = glm::abs(Clean(object_.transform().lossyScale(), 1.0f, layout.repaired));
     layout.parts.reserve(colliders_.size());
     for (Collider* collider : colliders_) {
@@ -124,7 +125,8 @@ void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
     }
     // After the mass: Bullet turns the acceleration into a force with the mass it has now.
     rigid_->setGravity(body_->useGravity_ ? ToBullet(gravity) : btVector3(0, 0, 0));
-    rigid_->setLinearVelocity(ToBullet(body_->velocity_));
+    // Bullet's linear factor holds back forces and impulses, not a velocity set from outside.
+    rigid_->setLinearVelocity(ToBullet(body_->velocity_) * rigid_->getLinearFactor());
     if (layout_.freezeRotation) rigid_->setAngularVelocity(btVector3(0, 0, 0));
     rigid_->applyCentralForce(ToBullet(body_->force_));
 }
@@ -170,6 +172,8 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
         info.m_restitution = surface != nullptr ? surface->bounciness : 0.0f;
         rigid_ = std::make_unique<btRigidBody>(info);
         rigid_->setAngularFactor(layout.freezeRotation ? 0.0f : 1.0f);
+        const glm::bvec3 frozen = layout.freezePosition;
+        rigid_->setLinearFactor(btVector3(frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f));
         if (layout.kinematic) {
             rigid_->setCollisionFlags(rigid_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         }

@@ -67,6 +67,7 @@ private:
         bool hasBody = false;
         bool kinematic = false;
         bool freezeRotation = true;
+        glm::bvec3 freezePosition{false};
         glm::vec3 scale{1.0f};
         std::vector<Part> parts;
         bool repaired = false;  // some value was not a usable number

@@ -35,6 +35,10 @@ public:
     // Frozen (the default): the solver never turns the body. Unfrozen: it may, and its rotation is
     // written back to the transform.
     void SetFreezeRotation(bool freeze) { freezeRotation_ = freeze; }
+    [[nodiscard]] glm::bvec3 freezePosition() const { return freezePosition_; }
+    // Axes on which the solver never moves the body (contacts, gravity, velocity); moves through
+    // the transform or MovePosition still place it anywhere. None by default.
+    void SetFreezePosition(glm::bvec3 axes) { freezePosition_ = axes; }
 
     // Adds a force for the next physics step (the default force mode): over that step the
     // velocity changes by force × step ÷ mass. A non-finite force is refused with a log line.
@@ -59,6 +63,7 @@ private:
     bool useGravity_ = true;
     bool kinematic_ = false;
     bool freezeRotation_ = true;
+    glm::bvec3 freezePosition_{false};
 };
 
 }  // namespace glumo

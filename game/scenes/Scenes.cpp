@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
+#include "game/scenes/RunScene.hpp"
 #include "game/scenes/SceneNames.hpp"
 
 namespace glumo::game {
@@ -18,9 +19,10 @@ void BuildPlaceholder(Scene& scene, const char* name) {
 }  // namespace
 
 void RegisterScenes(SceneManager& scenes) {
-    for (const char* name : {kMenuScene, kRunScene, kShopScene}) {
+    for (const char* name : {kMenuScene, kShopScene}) {
         scenes.Register(name, [name](Scene& scene) { BuildPlaceholder(scene, name); });
     }
+    scenes.Register(kRunScene, BuildRunScene);
 }
 
 }  // namespace glumo::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/AdSettings.hpp"
+
 #include <memory>
 #include <string>
 
@@ -16,7 +18,7 @@ namespace glumo::game {
 class bannerAD : public Component {
 public:
     // The banner ad unit of the game.
-    static constexpr const char* kAdUnitId = "glumo-banner-bottom";
+    static constexpr const char* kAdUnitId = AdSettings::kBannerAdUnitId;
 
     std::string reklamid = kAdUnitId;        // the banner ad-unit identifier
     std::unique_ptr<BannerView> bannerView;  // the banner now up, or none

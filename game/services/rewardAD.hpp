@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/AdSettings.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +23,7 @@ class SONSUZYOL;
 class rewardAD : public Component {
 public:
     // The rewarded ad unit of the game, shared with the shop's rewarded advert.
-    static constexpr const char* kAdUnitId = "glumo-rewarded";
+    static constexpr const char* kAdUnitId = AdSettings::kRewardedAdUnitId;
 
     std::string _adUnitId = kAdUnitId;        // the rewarded ad-unit identifier
     std::shared_ptr<RewardedAd> _rewardedAd;  // the advert loaded and not yet replaced

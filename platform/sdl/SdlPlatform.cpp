@@ -1,96 +1,134 @@
 #include "platform/sdl/SdlPlatform.hpp"
 
-#include <cstdio>
-#include <string_view>
-
-#include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <algorithm>
 
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/sdk/DesktopAndroidBridge.hpp"
+#include "platform/sdl/GlRenderer.hpp"
 
 namespace glumo {
 
+SdlPlatform::SdlPlatform(Log& log) : log_(log), window_(log) {}
+
+// The renderer's GL objects go before the context that holds them.
 SdlPlatform::~SdlPlatform() {
-    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_Quit();
+    renderer_.reset();
 }
 
 bool SdlPlatform::Open(int width, int height) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "glumo: cannot open a window (%s); use --headless to run without a display\n",
-                     SDL_GetError());
-        return false;
-    }
-    sdlStarted_ = true;
-    // Without a display SDL quietly falls back to an invisible window; unless that was asked
-    // for by name, it is no place to play.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
-        std::fprintf(stderr, "glumo: no display found; use --headless to run without a window\n");
-        return false;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    window_ = SDL_CreateWindow("Glumo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ == nullptr) {
-        std::fprintf(stderr, "glumo: cannot open a window (%s); use --headless to run without a display\n",
-                     SDL_GetError());
-        return false;
-    }
-    context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr) {
-        std::fprintf(stderr, "glumo: cannot create an OpenGL ES 3 context (%s); use --headless to run without a display\n",
-                     SDL_GetError());
-        return false;
-    }
-    log_.Info("window open: {}x{}, {}", width, height, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    if (!window_.Open(width, height)) return false;
+    renderer_ = std::make_unique<GlRenderer>(log_);
+    drawable_ = window_.drawableSize();
     return true;
+}
+
+void SdlPlatform::InstallServices(Engine& engine, bool install) {
+    PlatformServices& sdk = engine.sdk();
+    if (install) {
+        sdk.web().SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    } else {
+        sdk.web().SetOpener({});
+    }
+    if (DesktopAndroidBridge* bridge = sdk.desktopAndroid()) {
+        if (install) {
+            bridge->SetClipboardWriter(
+                [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+        } else {
+            bridge->SetClipboardWriter({});
+        }
+    }
 }
 
 void SdlPlatform::PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) engine.PostQuit();
-        if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.PostFocusChanged(false);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.PostFocusChanged(true);
+        if (events_.Handle(event, engine, glm::vec2(drawable_)) == EventMapper::Action::ToggleFullscreen) {
+            window_.ToggleFullscreen();
         }
     }
 }
 
-void SdlPlatform::Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame) {
-    engine.SetRenderer([this] {
-        int w = 0;
-        int h = 0;
-        SDL_GL_GetDrawableSize(window_, &w, &h);
-        glViewport(0, 0, w, h);
-        glClearColor(0.55f, 0.78f, 0.95f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    });
-    const double end = seconds ? clock_.Now() + *seconds : 0.0;
-    int appliedSync = -2;
+bool SdlPlatform::Attach(Engine& engine) {
+    if (!window_.open() || !renderer_) {
+        log_.Error("window: the game was run without an open window; nothing to do");
+        return false;
+    }
+    InstallServices(engine, true);
+    engine.SetRenderer([this, &engine] { renderer_->Render(engine, drawable_); });
+    runStart_ = clock_.Now();
+    return true;
+}
+
+void SdlPlatform::Detach(Engine& engine) {
+    engine.SetRenderer({});
+    InstallServices(engine, false);
+    if (screenshotAfter_) {
+        log_.Error("screenshot: the run ended before {} seconds; {} was not written", *screenshotAfter_,
+                   screenshotFile_);
+        screenshotAfter_.reset();
+        ++failedScreenshots_;
+    }
+}
+
+void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame) {
+    const int sync = std::max(engine.application().vSyncCount, 0);
+    if (sync != appliedSync_) {
+        appliedSync_ = sync;
+        window_.SetSwapInterval(sync);
+    }
+    drawable_ = window_.drawableSize();
+    engine.ui().SetScreenSize(glm::vec2(drawable_));
+    PumpEvents(engine);
+    events_.BeforeFrame(engine, glm::vec2(drawable_));
+    if (beforeFrame) beforeFrame();
+    engine.Frame();
+    renderer_->Present();
+    window_.Swap();
+    if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
+        screenshotAfter_.reset();
+        SaveScreenshot(screenshotFile_);
+    }
+}
+
+void SdlPlatform::Run(Engine& engine, std::optional<double> seconds,
+                      const std::function<void()>& beforeFrame) {
+    if (!Attach(engine)) return;
+    const double end = seconds ? runStart_ + *seconds : 0.0;
     while (!engine.application().quitRequested() && (!seconds || clock_.Now() < end)) {
-        if (engine.application().vSyncCount != appliedSync) {
-            appliedSync = engine.application().vSyncCount;
-            SDL_GL_SetSwapInterval(appliedSync > 0 ? 1 : 0);
-        }
         const double frameStart = clock_.Now();
-        PumpEvents(engine);
-        if (beforeFrame) beforeFrame();
-        engine.Frame();
-        SDL_GL_SwapWindow(window_);
-        if (const int rate = engine.application().targetFrameRate; rate > 0 && appliedSync <= 0) {
+        Frame(engine, beforeFrame);
+        // With vertical sync the swap paces the frames; otherwise the frame-rate cap does.
+        if (const int rate = engine.application().targetFrameRate; rate > 0 && appliedSync_ == 0) {
             clock_.SleepFor(frameStart + 1.0 / rate - clock_.Now());
         }
     }
-    engine.SetRenderer({});
+    Detach(engine);
+}
+
+void SdlPlatform::RunFrames(Engine& engine, int frames) {
+    if (!Attach(engine)) return;
+    for (int i = 0; i < frames && !engine.application().quitRequested(); ++i) Frame(engine, {});
+    Detach(engine);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& file) {
+    const std::optional<Picture> picture = Capture();
+    const bool saved = picture ? picture->SavePng(file, log_) : false;
+    if (!picture) log_.Error("screenshot: no frame has been drawn yet; {} was not written", file);
+    if (!saved) ++failedScreenshots_;
+    return saved;
+}
+
+void SdlPlatform::ScheduleScreenshot(double afterSeconds, std::string file) {
+    screenshotAfter_ = afterSeconds;
+    screenshotFile_ = std::move(file);
+}
+
+std::optional<Picture> SdlPlatform::Capture() const {
+    return renderer_ ? renderer_->Capture() : std::nullopt;
 }
 
 }  // namespace glumo

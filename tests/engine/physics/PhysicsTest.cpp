@@ -251,6 +251,21 @@ TEST_F(PhysicsTest, TransformMovesAreKeptAndTheBodyKeepsItsVelocity) {
     EXPECT_NEAR(at.y, 20.0f + body()->velocity().y * kStep, 1e-3f);
 }
 
+TEST_F(PhysicsTest, AFrozenAxisIsNeverMovedByTheSolverButStillByTheTransform) {
+    // A ball landing on the edge of a box is pushed sideways, unless that axis is frozen.
+    Build([&](Scene& scene) {
+        ball = &MakeBall(scene, {0.9f, 2.0f, 0.0f});
+        MakeBox(scene, "zemin", {0.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 2.0f}, false);
+    });
+    body()->SetFreezePosition({true, false, false});
+    body()->SetVelocity({3.0f, 0.0f, 0.0f});
+    RunFor(1.0);
+    EXPECT_EQ(ball->transform().position().x, 0.9f);
+    ball->transform().SetPosition({-1.5f, ball->transform().position().y, 0.0f});
+    Step();
+    EXPECT_EQ(ball->transform().position().x, -1.5f);
+}
+
 TEST_F(PhysicsTest, ShapesFollowTheWorldScale) {
     GameObject* gem = nullptr;
     Build([&](Scene& scene) {

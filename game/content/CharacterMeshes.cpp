@@ -1,0 +1,166 @@
+#include "game/content/CharacterMeshes.hpp"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/vec3.hpp>
+#include <numbers>
+
+#include "game/content/MeshBuilder.hpp"
+#include "game/content/Palette.hpp"
+
+namespace glumo::game::content {
+
+namespace {
+
+// Hats are drawn for a head of this radius and scaled to the one asked for.
+constexpr float kDesignRadius = 0.34f;
+
+constexpr glm::vec4 kGold{1.00f, 0.85f, 0.25f, 1.0f};
+constexpr glm::vec4 kPetal{1.00f, 0.45f, 0.70f, 1.0f};
+constexpr glm::vec4 kPetalCentre{1.00f, 0.90f, 0.20f, 1.0f};
+constexpr glm::vec4 kWizard{0.40f, 0.20f, 0.75f, 1.0f};
+constexpr glm::vec4 kSantaRed{0.85f, 0.10f, 0.12f, 1.0f};
+constexpr glm::vec4 kStraw{0.93f, 0.80f, 0.45f, 1.0f};
+constexpr glm::vec4 kCowboy{0.50f, 0.32f, 0.18f, 1.0f};
+constexpr glm::vec4 kCowboyBand{0.25f, 0.15f, 0.08f, 1.0f};
+constexpr glm::vec4 kBandRed{0.85f, 0.12f, 0.10f, 1.0f};
+constexpr glm::vec4 kPumpkin{1.00f, 0.55f, 0.08f, 1.0f};
+constexpr glm::vec4 kPumpkinRib{0.85f, 0.40f, 0.04f, 1.0f};
+constexpr glm::vec4 kOrangePeel{1.00f, 0.62f, 0.12f, 1.0f};
+constexpr glm::vec4 kOrangeDimple{0.96f, 0.56f, 0.10f, 1.0f};
+constexpr glm::vec4 kStem{0.30f, 0.45f, 0.15f, 1.0f};
+constexpr glm::vec4 kSeam{0.85f, 0.10f, 0.10f, 1.0f};
+
+void Halo(MeshBuilder& b) {
+    b.Torus({0.0f, 0.22f, 0.0f}, 0.22f, 0.035f, kGold, 24, 8);
+}
+
+void Flower(MeshBuilder& b) {
+    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.025f, 0.12f, palette::kLeaf, 6);
+    const glm::vec3 centre{0.0f, 0.15f, 0.0f};
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 5.0f;
+        const glm::vec3 out{std::cos(angle) * 0.09f, 0.0f, std::sin(angle) * 0.09f};
+        b.Sphere(centre + out, glm::vec3(0.07f, 0.035f, 0.07f), kPetal, 4, 8);
+    }
+    b.Sphere(centre + glm::vec3(0.0f, 0.02f, 0.0f), glm::vec3(0.05f), kPetalCentre, 4, 8);
+}
+
+void Wizard(MeshBuilder& b) {
+    b.Cylinder({0.0f, -0.02f, 0.0f}, 0.40f, 0.03f, kWizard, 20);
+    b.Cone({0.0f, 0.0f, 0.0f}, 0.26f, 0.62f, kWizard, 16);
+    b.Sphere({0.08f, 0.25f, -0.2f}, glm::vec3(0.04f), kGold, 4, 6);
+}
+
+void Santa(MeshBuilder& b) {
+    b.Torus({0.0f, 0.02f, 0.0f}, 0.25f, 0.05f, palette::kWhite, 20, 8);
+    b.Cone({0.0f, 0.0f, 0.0f}, 0.26f, 0.46f, kSantaRed, 16);
+    b.Sphere({0.0f, 0.48f, 0.0f}, glm::vec3(0.07f), palette::kWhite, 6, 8);
+}
+
+void BrimmedHat(MeshBuilder& b, const glm::vec4& hat, const glm::vec4& band, float brim, float crown) {
+    b.Cylinder({0.0f, -0.02f, 0.0f}, brim, 0.03f, hat, 24);
+    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.2f, crown, hat, 16);
+    b.Cylinder({0.0f, 0.01f, 0.0f}, 0.205f, 0.05f, band, 16);
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> BallMesh(float radius) {
+    MeshBuilder b("ball");
+    // Two bands at right angles: whichever way the ball turns, one of them shows it.
+    b.Sphere(
+        {0.0f, 0.0f, 0.0f}, glm::vec3(radius),
+        [](const glm::vec3& d) {
+            return std::abs(d.y) < 0.12f || std::abs(d.z) < 0.12f ? palette::kBallBand : palette::kWhite;
+        },
+        16, 24);
+    return b.Build();
+}
+
+std::shared_ptr<const Mesh> HatMesh(HatStyle style, float headRadius) {
+    MeshBuilder b("hat");
+    b.Place(glm::scale(glm::mat4(1.0f), glm::vec3(headRadius / kDesignRadius)));
+    switch (style) {
+        case HatStyle::Halo:
+            Halo(b);
+            break;
+        case HatStyle::Flower:
+            Flower(b);
+            break;
+        case HatStyle::Wizard:
+            Wizard(b);
+            break;
+        case HatStyle::Santa:
+            Santa(b);
+            break;
+        case HatStyle::Straw:
+            BrimmedHat(b, kStraw, kStraw, 0.45f, 0.16f);
+            break;
+        case HatStyle::Cowboy:
+            BrimmedHat(b, kCowboy, kCowboyBand, 0.46f, 0.24f);
+            break;
+        case HatStyle::StrawWithBand:
+            BrimmedHat(b, kStraw, kBandRed, 0.42f, 0.17f);
+            break;
+    }
+    return b.Build();
+}
+
+std::shared_ptr<const Mesh> SkinMesh(SkinStyle style, float radius) {
+    MeshBuilder b("skin");
+    switch (style) {
+        case SkinStyle::Pumpkin:
+            b.Sphere(
+                {0.0f, 0.0f, 0.0f}, glm::vec3(radius * 1.08f, radius * 0.92f, radius * 1.08f),
+                [](const glm::vec3& d) {
+                    const float around = std::atan2(d.z, d.x);
+                    return std::cos(around * 8.0f) > 0.7f ? kPumpkinRib : kPumpkin;
+                },
+                14, 32);
+            b.Cylinder({0.0f, radius * 0.85f, 0.0f}, radius * 0.1f, radius * 0.35f, kStem, 8);
+            break;
+        case SkinStyle::Orange:
+            b.Sphere(
+                {0.0f, 0.0f, 0.0f}, glm::vec3(radius * 1.04f),
+                [](const glm::vec3& d) {
+                    return std::sin(d.x * 40.0f) * std::sin(d.y * 40.0f) * std::sin(d.z * 40.0f) > 0.5f
+                               ? kOrangeDimple
+                               : kOrangePeel;
+                },
+                14, 24);
+            b.Sphere({radius * 0.12f, radius * 1.04f, 0.0f},
+                     glm::vec3(radius * 0.22f, radius * 0.05f, radius * 0.1f), palette::kLeaf, 4, 8);
+            break;
+        case SkinStyle::Baseball:
+            b.Sphere(
+                {0.0f, 0.0f, 0.0f}, glm::vec3(radius * 1.03f),
+                [](const glm::vec3& d) {
+                    // A wavy seam around the ball, like the stitching of a baseball.
+                    const float seam = d.y - 0.55f * std::cos(2.0f * std::atan2(d.z, d.x));
+                    return std::abs(seam) < 0.07f ? kSeam : palette::kWhite;
+                },
+                18, 32);
+            break;
+    }
+    return b.Build();
+}
+
+std::shared_ptr<const Mesh> WornJetpackMesh(float size) {
+    MeshBuilder b("worn jetpack");
+    b.Place(glm::scale(glm::mat4(1.0f), glm::vec3(size)));
+    b.Box({0.0f, 0.0f, 0.0f}, {0.5f, 0.6f, 0.2f}, palette::kJetpackBody);
+    for (const float x : {-0.18f, 0.18f}) {
+        b.Cylinder({x, -0.35f, -0.12f}, 0.11f, 0.7f, palette::kJetpackTank, 12);
+        b.Cone({x, -0.35f, -0.12f}, 0.09f, -0.25f, palette::kFlame, 10);
+    }
+    return b.Build();
+}
+
+std::shared_ptr<const Mesh> ShadowMesh(float radius) {
+    MeshBuilder b("shadow");
+    b.Cylinder({0.0f, 0.0f, 0.0f}, radius, 0.005f, palette::kShadow, 20);
+    return b.Build();
+}
+
+}  // namespace glumo::game::content

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Mesh.hpp"
+
+namespace glumo::game::content {
+
+// The look of each hat of the shop.
+enum class HatStyle { Halo, Flower, Wizard, Santa, Straw, Cowboy, StrawWithBand };
+// The look of each skin of the shop.
+enum class SkinStyle { Pumpkin, Orange, Baseball };
+
+// The ball, centred on its origin: white with two grey bands, so its roll shows; the shop's
+// colour tints it through its material.
+[[nodiscard]] std::shared_ptr<const Mesh> BallMesh(float radius);
+// A hat for a head of that radius, standing on its origin (put the origin on top of the head).
+[[nodiscard]] std::shared_ptr<const Mesh> HatMesh(HatStyle style, float headRadius);
+// A skin that covers a ball of that radius, centred on its origin.
+[[nodiscard]] std::shared_ptr<const Mesh> SkinMesh(SkinStyle style, float radius);
+// The jetpack the ball wears during a flight, centred on its origin, tanks pointing up.
+[[nodiscard]] std::shared_ptr<const Mesh> WornJetpackMesh(float size);
+// A soft dark disc lying flat on its origin: the ball's shadow on the road.
+[[nodiscard]] std::shared_ptr<const Mesh> ShadowMesh(float radius);
+
+}  // namespace glumo::game::content

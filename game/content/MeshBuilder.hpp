@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/render/Mesh.hpp"
+
+namespace glumo::game::content {
+
+// Colours a vertex of a round shape from its direction out of the shape's centre (unit length).
+using SurfaceColour = std::function<glm::vec4(const glm::vec3& direction)>;
+
+// Puts simple solids together into one vertex-coloured mesh. Each solid is placed by the current
+// placement (Place / ResetPlacement), so one shape can be repeated, turned and stretched. Every
+// triangle winds so that cross(b - a, c - a) points out of the solid, like Mesh::RecalculateNormals.
+class MeshBuilder {
+public:
+    explicit MeshBuilder(std::string name);
+
+    // Solids added from now on are transformed by `placement` (object space of the mesh).
+    MeshBuilder& Place(const glm::mat4& placement);
+    // Solids added from now on are not transformed.
+    MeshBuilder& ResetPlacement();
+
+    // A box centred at `center` with full edge lengths `size`, one colour, flat faces.
+    MeshBuilder& Box(const glm::vec3& center, const glm::vec3& size, const glm::vec4& colour);
+    // A box split into `slices` equal pieces along z (so a long road can bend later on).
+    MeshBuilder& SlicedBox(const glm::vec3& center, const glm::vec3& size, int slices,
+                           const glm::vec4& colour);
+    // A smooth sphere; `radii` stretch it into an ellipsoid.
+    MeshBuilder& Sphere(const glm::vec3& center, const glm::vec3& radii, const glm::vec4& colour,
+                        int rings = 10, int segments = 16);
+    // The same, each vertex coloured by its direction from the centre.
+    MeshBuilder& Sphere(const glm::vec3& center, const glm::vec3& radii, const SurfaceColour& colour,
+                        int rings = 10, int segments = 16);
+    // An upright cylinder standing on `base`, with flat caps.
+    MeshBuilder& Cylinder(const glm::vec3& base, float radius, float height, const glm::vec4& colour,
+                          int segments = 16);
+    // An upright cone standing on `base` (a negative height hangs it downwards), with a flat base.
+    MeshBuilder& Cone(const glm::vec3& base, float radius, float height, const glm::vec4& colour,
+                      int segments = 16);
+    // A ring lying flat around `center`: `ringRadius` to the middle of the tube, `tubeRadius` thick.
+    MeshBuilder& Torus(const glm::vec3& center, float ringRadius, float tubeRadius, const glm::vec4& colour,
+                       int segments = 20, int sides = 8);
+
+    // Vertices so far; lets a caller know a mesh is not empty.
+    [[nodiscard]] std::size_t vertexCount() const { return mesh_.vertexCount(); }
+    // The finished mesh. The builder is left empty.
+    [[nodiscard]] std::shared_ptr<const Mesh> Build();
+
+private:
+    // Adds one vertex through the current placement; returns its index.
+    std::uint32_t Vertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec4& colour);
+    // Adds a triangle, turned round if needed so that it faces along `outward`.
+    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const glm::vec3& outward);
+    // A flat four-sided face with its own vertices.
+    void Quad(const glm::vec3& corner, const glm::vec3& edgeU, const glm::vec3& edgeV,
+              const glm::vec3& normal, const glm::vec4& colour);
+
+    Mesh mesh_;
+    glm::mat4 placement_{1.0f};
+    glm::mat3 normalPlacement_{1.0f};
+};
+
+}  // namespace glumo::game::content

@@ -1,0 +1,174 @@
+#include "game/content/RoadMeshes.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "game/content/MeshBuilder.hpp"
+#include "game/content/Palette.hpp"
+
+namespace glumo::game::content {
+
+namespace {
+
+using palette::ThemeLook;
+
+constexpr float kSliceLength = 10.0f;  // the road is cut into pieces this long
+constexpr float kStripeWidth = 0.08f;
+constexpr float kEdgeWidth = 0.2f;
+constexpr float kRaised = 0.01f;       // stripes sit just above the road, never inside it
+constexpr float kGroundDrop = 0.05f;   // the land lies a little below the road's top
+constexpr float kDecorSpacing = 9.0f;  // one decoration every so many units on each side
+constexpr float kDecorNear = 4.5f;     // nearest distance of a decoration from the road's middle
+constexpr float kDecorFar = 18.0f;
+
+// The decoration's own little random sequence: the same segment always looks the same, and the
+// game's random draws are never touched.
+class Scatter {
+public:
+    explicit Scatter(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+    float Next(float low, float high) {
+        state_ = state_ * 1664525u + 1013904223u;
+        const float unit = static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+        return low + (high - low) * unit;
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+void Tree(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Cylinder(at, 0.25f * size, 1.4f * size, look.decorA, 8);
+    b.Sphere(at + glm::vec3(0.0f, 2.1f * size, 0.0f), glm::vec3(1.1f * size), look.decorB, 6, 10);
+}
+
+void Flower(MeshBuilder& b, const glm::vec3& at, const ThemeLook& look) {
+    b.Cylinder(at, 0.04f, 0.35f, look.decorB, 5);
+    b.Sphere(at + glm::vec3(0.0f, 0.4f, 0.0f), glm::vec3(0.14f), look.decorC, 4, 6);
+}
+
+void SnowPine(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Cylinder(at, 0.2f * size, 0.6f * size, palette::kRockDark, 6);
+    b.Cone(at + glm::vec3(0.0f, 0.5f * size, 0.0f), 1.2f * size, 2.2f * size, look.decorA, 10);
+    b.Cone(at + glm::vec3(0.0f, 1.9f * size, 0.0f), 0.6f * size, 1.1f * size, look.decorB, 10);
+}
+
+void Snowman(MeshBuilder& b, const glm::vec3& at, const ThemeLook& look) {
+    b.Sphere(at + glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.6f), look.decorB, 6, 10);
+    b.Sphere(at + glm::vec3(0.0f, 1.45f, 0.0f), glm::vec3(0.4f), look.decorB, 6, 10);
+    b.Sphere(at + glm::vec3(0.0f, 1.45f, -0.45f), glm::vec3(0.06f, 0.06f, 0.16f), look.decorC, 4, 6);
+}
+
+void Cactus(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Cylinder(at, 0.28f * size, 2.4f * size, look.decorA, 8);
+    b.Sphere(at + glm::vec3(0.0f, 2.4f * size, 0.0f), glm::vec3(0.28f * size), look.decorA, 4, 8);
+    b.Cylinder(at + glm::vec3(0.5f * size, 0.9f * size, 0.0f), 0.18f * size, 0.9f * size, look.decorA, 8);
+    b.Box(at + glm::vec3(0.3f * size, 0.95f * size, 0.0f), glm::vec3(0.45f, 0.25f, 0.3f) * size, look.decorA);
+}
+
+void Pyramid(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Cone(at, 2.2f * size, 2.4f * size, look.decorB, 4);
+}
+
+void Spike(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Cone(at, 0.7f * size, 2.6f * size, look.decorA, 6);
+    b.Cone(at + glm::vec3(0.8f * size, 0.0f, 0.4f * size), 0.4f * size, 1.4f * size, look.decorC, 6);
+}
+
+void LavaPool(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Box(at + glm::vec3(0.0f, 0.02f, 0.0f), glm::vec3(2.4f * size, 0.04f, 1.6f * size), look.decorB);
+}
+
+void Cloud(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Sphere(at + glm::vec3(0.0f, 0.5f * size, 0.0f), glm::vec3(1.0f, 0.7f, 0.9f) * size, look.decorA, 6, 10);
+    b.Sphere(at + glm::vec3(0.9f * size, 0.35f * size, 0.2f * size), glm::vec3(0.7f, 0.5f, 0.6f) * size,
+             look.decorA, 6, 10);
+    b.Sphere(at + glm::vec3(-0.8f * size, 0.3f * size, -0.2f * size), glm::vec3(0.6f, 0.45f, 0.6f) * size,
+             look.decorC, 6, 10);
+}
+
+void Pillar(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    b.Box(at + glm::vec3(0.0f, 0.1f * size, 0.0f), glm::vec3(1.0f, 0.2f, 1.0f) * size, look.decorB);
+    b.Cylinder(at + glm::vec3(0.0f, 0.2f * size, 0.0f), 0.35f * size, 3.0f * size, look.decorB, 12);
+    b.Box(at + glm::vec3(0.0f, 3.3f * size, 0.0f), glm::vec3(1.0f, 0.2f, 1.0f) * size, look.decorB);
+}
+
+// One decoration of the theme at a spot beside the road; `pick` in [0, 1) chooses among its kinds.
+void Decorate(MeshBuilder& b, int theme, const glm::vec3& at, float size, float pick, const ThemeLook& look) {
+    switch (theme) {
+        case 0:
+            if (pick < 0.6f)
+                Tree(b, at, size, look);
+            else
+                Flower(b, at, look);
+            break;
+        case 1:
+            if (pick < 0.75f)
+                SnowPine(b, at, size, look);
+            else
+                Snowman(b, at, look);
+            break;
+        case 2:
+            if (pick < 0.7f)
+                Cactus(b, at, size, look);
+            else
+                Pyramid(b, at, size, look);
+            break;
+        case 3:
+            if (pick < 0.65f)
+                Spike(b, at, size, look);
+            else
+                LavaPool(b, at, size, look);
+            break;
+        default:
+            if (pick < 0.6f)
+                Cloud(b, at, size, look);
+            else
+                Pillar(b, at, size, look);
+            break;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> RoadSegmentMesh(int theme, int segment, const RoadShape& shape) {
+    const int t = std::clamp(theme, 0, static_cast<int>(palette::kThemeLooks.size()) - 1);
+    const ThemeLook& look = palette::kThemeLooks[static_cast<std::size_t>(t)];
+    MeshBuilder b("road segment " + std::to_string(t) + "." + std::to_string(segment));
+    const int slices = std::max(1, static_cast<int>(shape.length / kSliceLength));
+    const float midZ = shape.length * 0.5f;
+
+    // The road: a slab whose top is the surface, then stripes between the lanes and at the edges.
+    constexpr float kSlab = 0.3f;
+    b.SlicedBox({0.0f, shape.roadTop - kSlab * 0.5f, midZ}, {shape.roadWidth, kSlab, shape.length}, slices,
+                look.road);
+    for (const float x : {-0.5f * shape.laneSpacing, 0.5f * shape.laneSpacing}) {
+        b.SlicedBox({x, shape.roadTop + kRaised, midZ}, {kStripeWidth, 0.01f, shape.length}, slices,
+                    look.roadStripe);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (shape.roadWidth - kEdgeWidth) * 0.5f;
+        b.SlicedBox({x, shape.roadTop + kRaised, midZ}, {kEdgeWidth, 0.01f, shape.length}, slices,
+                    look.roadEdge);
+        // The land beside the road.
+        const float groundX = side * (shape.roadWidth + shape.groundWidth) * 0.5f;
+        b.SlicedBox({groundX, shape.roadTop - kGroundDrop - kSlab * 0.5f, midZ},
+                    {shape.groundWidth, kSlab, shape.length}, slices,
+                    segment == 0 ? look.ground : look.groundAlt);
+    }
+
+    Scatter scatter(static_cast<std::uint32_t>(t * 2 + segment + 1));
+    const float groundTop = shape.roadTop - kGroundDrop;
+    for (float z = kDecorSpacing * 0.5f; z < shape.length; z += kDecorSpacing) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * scatter.Next(kDecorNear + shape.roadWidth * 0.25f, kDecorFar);
+            const float along = std::clamp(z + scatter.Next(-3.0f, 3.0f), 1.0f, shape.length - 1.0f);
+            const float size = scatter.Next(0.8f, 1.3f);
+            Decorate(b, t, {x, groundTop, along}, size, scatter.Next(0.0f, 1.0f), look);
+        }
+    }
+    return b.Build();
+}
+
+}  // namespace glumo::game::content

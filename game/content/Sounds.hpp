@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace glumo {
+class AudioClip;
+}
+
+namespace glumo::game::content {
+
+// The game's sounds, synthesised in code: short, quiet and soft-edged. The loops repeat
+// seamlessly; the effects are well under a second.
+
+// A button press: a short soft tick.
+[[nodiscard]] std::shared_ptr<const AudioClip> ClickSound();
+// A jump or a spring: a rising chirp.
+[[nodiscard]] std::shared_ptr<const AudioClip> JumpSound();
+// A gem (and the other pickups): two bright notes.
+[[nodiscard]] std::shared_ptr<const AudioClip> GemSound();
+// A refusal: two low buzzes.
+[[nodiscard]] std::shared_ptr<const AudioClip> ErrorSound();
+// The end of a run: a falling tone.
+[[nodiscard]] std::shared_ptr<const AudioClip> DeathSound();
+// The jetpack's hiss and hum, looping.
+[[nodiscard]] std::shared_ptr<const AudioClip> JetpackLoop();
+// The ball rolling on the road, looping.
+[[nodiscard]] std::shared_ptr<const AudioClip> RollingLoop();
+// The run's music: four bars, looping.
+[[nodiscard]] std::shared_ptr<const AudioClip> RunMusicLoop();
+
+}  // namespace glumo::game::content

@@ -1,0 +1,52 @@
+#include "game/presentation/FrameRateManager.hpp"
+
+#include <cmath>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/log/Log.hpp"
+
+namespace glumo::game {
+
+void FrameRateManager::Awake() {
+    application().vSyncCount = 0;
+    application().targetFrameRate = MaxRate;
+    currentFrameTime = static_cast<float>(time().realtimeSinceStartup());
+    StartRoutine(WaitForNextFrame());
+}
+
+Routine FrameRateManager::WaitForNextFrame() {
+    for (;;) {
+        co_await WaitForEndOfFrame();
+        PaceFrame();
+    }
+}
+
+void FrameRateManager::PaceFrame() {
+    if (!std::isfinite(TargetFrameRate) || TargetFrameRate <= 0.0f) {
+        // A rate of 0 would put the next frame at infinity and sleep for ever.
+        if (!badRateReported_)
+            log().Error("FrameRateManager on \"{}\": TargetFrameRate {} is not a rate; frames run unpaced",
+                        gameObject().name(), TargetFrameRate);
+        badRateReported_ = true;
+        return;
+    }
+    currentFrameTime += 1.0f / TargetFrameRate;
+    const float t = static_cast<float>(time().realtimeSinceStartup());
+    const float sleep = currentFrameTime - t - kSpinMargin;
+    Clock& clock = engine().clock();
+    if (sleep > 0.0f) {
+        const float milliseconds = std::trunc(sleep * 1000.0f);
+        clock.SleepFor(static_cast<double>(milliseconds) / 1000.0);
+    }
+    if (t < currentFrameTime) {
+        // The clock counts from its own start; real time since start-up may be offset from it.
+        const double offset = clock.Now() - time().realtimeSinceStartup();
+        clock.SpinUntil(offset + static_cast<double>(currentFrameTime));
+    }
+}
+
+}  // namespace glumo::game

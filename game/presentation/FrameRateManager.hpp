@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace glumo::game {
+
+// Paces the frames itself on a fixed grid of 1/TargetFrameRate seconds of real time: vertical
+// sync off, the engine's cap out of the way, then at the end of every frame a sleep and a spin up
+// to the next grid point. The grid is never moved, so frames lost to a stall are made up at full
+// speed afterwards.
+class FrameRateManager : public Component {
+public:
+    // The last stretch before a grid point is spun, not slept: a sleep may overshoot.
+    static constexpr float kSpinMargin = 0.01f;
+
+    int MaxRate = 9999;             // the engine frame-rate cap set when created
+    float TargetFrameRate = 60.0f;  // frames per second aimed at; may be set in the scene
+    float currentFrameTime = 0.0f;  // the next grid point, real seconds since start-up
+
+    // Vertical sync off, the cap raised to MaxRate, the grid started at the real time now, and
+    // WaitForNextFrame armed.
+    void Awake() override;
+
+    // The pacing, endless: at the end of every frame, moves the grid one frame time on, then
+    // sleeps whole milliseconds up to kSpinMargin before it and spins the rest.
+    Routine WaitForNextFrame();
+
+private:
+    // One pacing step at the end of a frame.
+    void PaceFrame();
+
+    bool badRateReported_ = false;
+};
+
+}  // namespace glumo::game

@@ -1,0 +1,142 @@
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "game/content/CharacterMeshes.hpp"
+#include "game/content/Palette.hpp"
+#include "game/presentation/Follower.hpp"
+#include "game/run/Karakter.hpp"
+#include "game/run/SONSUZYOL.hpp"
+#include "game/run/karakterani.hpp"
+#include "game/scenes/RunGeometry.hpp"
+#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/RunSceneAreas.hpp"
+#include "game/scenes/RunSceneParts.hpp"
+#include "game/scenes/SceneKit.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+using namespace geometry;
+using content::HatStyle;
+using content::SkinStyle;
+namespace palette = content::palette;
+
+// The look of each hat and skin, in the shop's order (SaveKeys.hpp).
+constexpr std::array<HatStyle, 7> kHatStyles{HatStyle::Halo,         HatStyle::Flower, HatStyle::Wizard,
+                                             HatStyle::Santa,        HatStyle::Straw,  HatStyle::Cowboy,
+                                             HatStyle::StrawWithBand};
+constexpr std::array<SkinStyle, 3> kSkinStyles{SkinStyle::Pumpkin, SkinStyle::Orange, SkinStyle::Baseball};
+// How far each skin reaches above the ball's centre, as a share of the ball's radius.
+constexpr std::array<float, 3> kSkinTops{0.92f, 1.04f, 1.03f};
+// A hat sits a little into the head it is on.
+constexpr float kHatSink = 0.12f;
+
+HatStyle StyleOfHat(std::size_t index) {
+    return index < kHatStyles.size() ? kHatStyles[index] : HatStyle::Straw;
+}
+
+// One hat object per shop hat, all hidden: the run controller shows the saved one.
+std::vector<GameObject*> MakeHats(Scene& scene, GameObject& head, float top, float headRadius,
+                                  const std::shared_ptr<Material>& material) {
+    std::vector<GameObject*> hats;
+    const auto catalogue = game::Hats();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        GameObject& hat =
+            kit::MeshObject(scene, catalogue[i], &head, content::HatMesh(StyleOfHat(i), headRadius), material,
+                            {0.0f, top - kHatSink * headRadius, 0.0f});
+        hat.SetActive(false);
+        hats.push_back(&hat);
+    }
+    return hats;
+}
+
+ParticleSystem* Effect(Scene& scene, GameObject& ball, const char* name, const glm::vec4& colour, int burst,
+                       float rate, float speed, std::uint32_t seed) {
+    GameObject& object = scene.CreateObject(name, &ball);
+    auto* effect = object.AddComponent<ParticleSystem>();
+    effect->burstCount = burst;
+    effect->rateOverTime = rate;
+    effect->looping = rate > 0.0f;
+    effect->duration = 0.5f;
+    effect->startLifetime = 0.6f;
+    effect->startSpeed = speed;
+    effect->startSize = 0.12f;
+    effect->startColor = colour;
+    effect->gravityModifier = 0.3f;
+    effect->shapeRadius = kBallRadius;
+    effect->randomSeed = seed;
+    return effect;
+}
+
+}  // namespace
+
+void BuildCharacter(Scene& scene, RunSceneParts& parts) {
+    GameObject& ball = scene.CreateObject(names::kKarkter);
+    ball.transform().localPosition = {0.0f, kBallRestY, kBallStartZ};
+    parts.body = ball.AddComponent<Rigidbody>();
+    // Lanes are placed by the game alone: no contact may nudge the ball sideways.
+    parts.body->SetFreezePosition({true, false, false});
+    ball.AddComponent<SphereCollider>()->radius = kBallRadius;
+    parts.karakter = ball.AddComponent<Karakter>();
+    parts.run = ball.AddComponent<SONSUZYOL>();
+    parts.karkter = &ball;
+
+    // The model rolls; everything worn rides on the ball's object and stays upright.
+    GameObject& model = kit::MeshObject(scene, names::kBallModel, &ball, content::BallMesh(kBallRadius),
+                                        parts.worldMaterial, glm::vec3(0.0f));
+    parts.ballRenderer = model.GetComponent<MeshRenderer>();
+    parts.roll = model.AddComponent<karakterani>();
+
+    if (game::Hats().size() != kHatStyles.size() || game::Skins().size() != kSkinStyles.size()) {
+        scene.engine().log().Error(
+            "run scene: the shop has {} hats and {} skins, the scene dresses {} and {}", game::Hats().size(),
+            game::Skins().size(), kHatStyles.size(), kSkinStyles.size());
+    }
+    parts.hats = MakeHats(scene, ball, kBallRadius, kBallRadius, parts.worldMaterial);
+    std::array<std::vector<GameObject*>*, 3> fitted{&parts.pumpkinHats, &parts.orangeHats,
+                                                    &parts.baseballHats};
+    const auto skins = game::Skins();
+    for (std::size_t i = 0; i < skins.size() && i < kSkinStyles.size(); ++i) {
+        GameObject& skin =
+            kit::MeshObject(scene, skins[i], &ball, content::SkinMesh(kSkinStyles[i], kBallRadius),
+                            parts.worldMaterial, glm::vec3(0.0f));
+        skin.SetActive(false);
+        parts.skins.push_back(&skin);
+        *fitted[i] = MakeHats(scene, skin, kSkinTops[i] * kBallRadius, kSkinTops[i] * kBallRadius,
+                              parts.worldMaterial);
+    }
+
+    GameObject& jetpack = kit::MeshObject(scene, names::kWornJetpack, &ball, content::WornJetpackMesh(0.6f),
+                                          parts.worldMaterial, {0.0f, 0.05f, -kBallRadius - 0.08f});
+    jetpack.SetActive(false);
+    parts.wornJetpack = &jetpack;
+
+    // The shadow stays on the road under the ball, in the air too, which helps to time a landing.
+    GameObject& shadow =
+        kit::MeshObject(scene, names::kShadow, nullptr, content::ShadowMesh(kBallRadius * 0.9f),
+                        parts.worldMaterial, {0.0f, kRoadTop + 0.02f, kBallStartZ});
+    auto* follow = shadow.AddComponent<Follower>();
+    follow->target = &ball;
+    follow->x = true;
+    follow->z = true;
+    follow->damping = 0.0f;
+
+    parts.jumpBoostVFX = Effect(scene, ball, names::kJumpBoostVFX, palette::kSparkBoost, 0, 30.0f, 1.2f, 11);
+    parts.gemVFX = Effect(scene, ball, names::kGemVFX, palette::kSparkGem, 14, 0.0f, 3.0f, 12);
+    parts.jetpeckVFX = Effect(scene, ball, names::kJetpeckVFX, palette::kSparkJet, 24, 0.0f, 4.0f, 13);
+    parts.havucVFX = Effect(scene, ball, names::kHavucVFX, palette::kSparkCarrot, 18, 0.0f, 3.0f, 14);
+}
+
+}  // namespace glumo::game

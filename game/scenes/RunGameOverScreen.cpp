@@ -1,0 +1,76 @@
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/content/Palette.hpp"
+#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/RunSceneAreas.hpp"
+#include "game/scenes/RunSceneParts.hpp"
+#include "game/scenes/UiKit.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+namespace palette = content::palette;
+using ui::At;
+
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kOffer{700.0f, 190.0f};
+constexpr glm::vec2 kAction{360.0f, 160.0f};
+
+// The gem offer's first text: the first price, in the form later prices take.
+constexpr const char* kFirstPriceText = "100 gem \ncontinue";
+
+}  // namespace
+
+void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
+    Image& screen =
+        ui::Panel(scene, canvas, names::kBittiscreen, ui::Fill(), palette::kDim, ImageShape::Rectangle);
+    screen.gameObject().SetActive(false);
+    parts.bittiscreen = &screen.gameObject();
+
+    // The panel that shakes at a death; everything on the screen rides on it.
+    GameObject& panel = ui::Panel(scene, screen.gameObject(), names::kDeadscreen,
+                                  At(kMiddle, {0.0f, 60.0f}, {920.0f, 1300.0f}), palette::kPanel)
+                            .gameObject();
+    parts.deadscreen = &panel;
+    ui::Label(scene, panel, names::kGameOverTitle, At(kTop, {0.0f, -60.0f}, {800.0f, 150.0f}), "game over",
+              100, palette::kTextLight);
+    parts.highsc = &ui::Label(scene, panel, names::kHighsc, At(kTop, {0.0f, -220.0f}, {820.0f, 110.0f}), "",
+                              64, palette::kTextGem);
+
+    // The two continue offers appear at the first death.
+    parts.advertOffer = &ui::MakeButton(scene, panel, names::kRespawnad, At(kTop, {0.0f, -400.0f}, kOffer),
+                                        palette::kButtonGold, "watch ad\ncontinue", 56);
+    parts.advertOffer->gameObject().SetActive(false);
+    parts.gemOffer = &ui::MakeButton(scene, panel, names::kResapwncoin, At(kTop, {0.0f, -630.0f}, kOffer),
+                                     palette::kButtonBlue, kFirstPriceText, 56, names::kRespawncointxt);
+    parts.gemOffer->gameObject().SetActive(false);
+    parts.respawncointxt = parts.gemOffer->gameObject().FindChild(names::kRespawncointxt);
+
+    parts.retryButton = &ui::MakeButton(scene, panel, names::kTekrar, At(kBottom, {-200.0f, 110.0f}, kAction),
+                                        palette::kButtonGreen, "retry", 64);
+    parts.menuButton =
+        &ui::MakeButton(scene, panel, names::kBacktomenuobejct, At(kBottom, {200.0f, 110.0f}, kAction),
+                        palette::kButtonGrey, "menu", 64);
+    parts.closeButton =
+        &ui::MakeButton(scene, panel, names::kXbtnobject, At(kTopRight, {-30.0f, -30.0f}, {120.0f, 120.0f}),
+                        palette::kButtonRed, "X", 64);
+}
+
+void BuildNoGemsPanel(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
+    Image& panel = ui::Panel(scene, canvas, names::kNobinbessyuzERROR,
+                             At(kMiddle, {0.0f, 0.0f}, {820.0f, 480.0f}), palette::kButtonRed);
+    panel.gameObject().SetActive(false);
+    parts.noGemsPanel = &panel.gameObject();
+    ui::Label(scene, panel.gameObject(), names::kNoGemsText, At(kTop, {0.0f, -50.0f}, {760.0f, 200.0f}),
+              "not enough gems", 72, palette::kTextLight);
+    parts.noGemsClose =
+        &ui::MakeButton(scene, panel.gameObject(), names::kNoGemsClose,
+                        At(kBottom, {0.0f, 60.0f}, {320.0f, 140.0f}), palette::kPanel, "ok", 64);
+}
+
+}  // namespace glumo::game

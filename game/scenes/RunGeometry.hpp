@@ -1,0 +1,100 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace glumo::game::geometry {
+
+// The few numbers the run scene's geometry hangs on. The components bring fixed heights and
+// speeds of their own (noted below where they come in); everything here is sized to meet them.
+// World axes: the road runs along +z, y is up, the lanes lie across x.
+
+// Lane centres are at -1.5, 0 and 1.5 (the character's and the spawner's lane spacing).
+inline constexpr float kLaneSpacing = 1.5f;
+
+// The top of the road surface. The spawner stands obstacles and the spring at y = -0.73, so
+// their meshes have their foot on their origin and stand on the road.
+inline constexpr float kRoadTop = -0.73f;
+// The ball. Resting on the road its centre is at -0.73 + 0.34 = -0.39: the height the spring's
+// dip moves the body to, so the dip is no jolt.
+inline constexpr float kBallRadius = 0.34f;
+inline constexpr float kBallRestY = kRoadTop + kBallRadius;
+// The ball starts 20 units down the road: clear of the places near z = 0 where pickups are put
+// out of play (the field clearing leaves the jetpack at the origin).
+inline constexpr float kBallStartZ = 20.0f;
+
+// A jump leaves at 15 under a gravity of 40: the centre rises 15² / 80 = 2.81 above rest.
+inline constexpr float kJumpSpeed = 15.0f;
+inline constexpr float kJumpGravity = 40.0f;
+inline constexpr float kJumpApex = kBallRestY + kJumpSpeed * kJumpSpeed / (2.0f * kJumpGravity);
+
+// Gems are placed at y = 0 on the road and at y = 2 over the wide barrier; their colliders reach
+// this far up and down. At 0 they reach below the rolling ball's top (-0.05); at 2 they start at
+// 1.7, which only a jump's ball (up to 2.08 .. 2.76) meets.
+inline constexpr float kGemHalfHeight = 0.3f;
+inline constexpr float kLowGemY = 0.0f;
+inline constexpr float kHighGemY = 2.0f;
+static_assert(kBallRestY + kBallRadius > kLowGemY - kGemHalfHeight, "a rolling ball must reach a road gem");
+static_assert(kBallRestY + kBallRadius < kHighGemY - kGemHalfHeight,
+              "a rolling ball must pass under a high gem");
+static_assert(kJumpApex + kBallRadius > kHighGemY - kGemHalfHeight, "a jump must reach a high gem");
+
+// The jetpack lifts the ball to 4.25 and lays its gem column at 4.3: they overlap.
+inline constexpr float kFlightY = 4.25f;
+inline constexpr float kJetpackColumnY = 4.3f;
+static_assert(kJetpackColumnY - kFlightY < kBallRadius + kGemHalfHeight, "the flight must meet the column");
+// A continue brings the ball back at y = 3, well above the road, and lets it drop.
+inline constexpr float kContinueY = 3.0f;
+static_assert(kContinueY - kBallRadius > kRoadTop, "a continue must start above the road");
+
+// Obstacles (full widths). Barriers and rocks fill one lane and can be jumped; the wide barrier
+// spans the road and must be jumped, with the lifted gem row above it as the reward.
+inline constexpr glm::vec3 kBarrierSize{1.3f, 1.0f, 0.4f};
+inline constexpr glm::vec3 kWideBarrierSize{4.6f, 0.8f, 0.5f};
+inline constexpr glm::vec3 kRockSize{1.2f, 1.3f, 1.2f};
+static_assert(kBarrierSize.x * 0.5f < kLaneSpacing - kBallRadius, "a barrier must leave the next lane free");
+static_assert(kRockSize.x * 0.5f < kLaneSpacing - kBallRadius, "a rock must leave the next lane free");
+static_assert(kRoadTop + kRockSize.y < kJumpApex - kBallRadius, "a jump must clear every obstacle");
+static_assert(kRoadTop + kWideBarrierSize.y < kHighGemY - kGemHalfHeight,
+              "the lifted gems float over the barrier");
+
+// Pickups. The jetpack pickup lies at 0.22 and the carrot at 0: their colliders reach down
+// below the rolling ball's top.
+inline constexpr glm::vec3 kSpringSize{0.9f, 0.5f, 0.9f};
+inline constexpr float kGemSize = 0.5f;
+inline constexpr int kGemsPerRow = 4;
+inline constexpr float kGemRowSpacing = 1.0f;
+inline constexpr float kPickupSize = 0.8f;
+inline constexpr float kJetpackPickupY = 0.22f;
+static_assert(kBallRestY + kBallRadius > kJetpackPickupY - kPickupSize * 0.5f,
+              "a rolling ball must take the jetpack");
+
+// The road: segments of this length laid end to end. The run controller's `ikiyolarasi` is the
+// same number, so a leapfrogged segment starts exactly where the one before it ends.
+inline constexpr float kSegmentLength = 100.0f;
+inline constexpr float kRoadWidth = 4.8f;
+inline constexpr float kSurfaceThickness = 2.0f;  // deep enough that a hard landing never falls through
+// The first grass segment starts behind the ball, so the camera looks along road from the start.
+inline constexpr float kFirstSegmentZ = kBallStartZ - 20.0f;
+// Each segment's leapfrog marker is halfway along it: by then the segment behind is out of
+// sight, and the next one goes down well ahead. Its theme marker is at its start.
+inline constexpr float kLeapfrogMarkerZ = kSegmentLength * 0.5f;
+inline constexpr float kThemeMarkerZ = 1.0f;
+// Markers are deep enough to be met at top speed (0.75 units a step) and tall enough to be met
+// in the air: a boosted spring throws the ball about 23 units up.
+inline constexpr float kMarkerDepth = 2.0f;
+inline constexpr float kMarkerHeight = 60.0f;
+// Segments not in use wait far behind the start, apart from each other and from every parking
+// place of the pickups.
+inline constexpr glm::vec3 kSpareSegmentStart{0.0f, 0.0f, -2000.0f};
+inline constexpr float kSpareSegmentSpacing = -300.0f;
+
+// Out of play before the spawner first places them: the gem parking of the character and the
+// pickup parking of the carrot and the jetpack.
+inline constexpr glm::vec3 kParkedGem{0.0f, -31.0f, 0.0f};
+inline constexpr glm::vec3 kParkedPickup{0.0f, 0.3f, -18.492f};
+
+// The camera rides behind and above the ball, looking a little down the road.
+inline constexpr glm::vec3 kCameraOffset{0.0f, 2.6f, -6.0f};
+inline constexpr float kCameraPitchDegrees = 14.0f;
+
+}  // namespace glumo::game::geometry

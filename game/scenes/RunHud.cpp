@@ -1,0 +1,66 @@
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/content/Palette.hpp"
+#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/RunSceneAreas.hpp"
+#include "game/scenes/RunSceneParts.hpp"
+#include "game/scenes/UiKit.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+namespace palette = content::palette;
+using ui::At;
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec4 kPauseFace{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr glm::vec4 kBoostFace{1.0f, 0.5f, 0.08f, 0.8f};
+constexpr float kDiamond = 45.0f;  // a square stood on its corner reads as a gem
+
+}  // namespace
+
+void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
+    parts.skortext = &ui::Label(scene, canvas, names::kSkortext, At(kTop, {0.0f, -70.0f}, {700.0f, 140.0f}),
+                                "1", 96, palette::kTextLight)
+                          .gameObject();
+
+    // The gem counter grows to the right of its gem, which turns about its own middle.
+    parts.gemScore =
+        &ui::Label(scene, canvas, names::kGemScore, At(kTopRight, {-40.0f, -80.0f}, {220.0f, 110.0f}), "0",
+                   72, palette::kTextGem, TextAlignment::MiddleLeft)
+             .gameObject();
+    const ui::Place iconPlace{.anchorMin = kTopRight,
+                              .anchorMax = kTopRight,
+                              .pivot = kMiddle,
+                              .position = {-320.0f, -135.0f},
+                              .size = {56.0f, 56.0f}};
+    Image& icon = ui::Panel(scene, canvas, names::kGemIcon, iconPlace, palette::kGem, ImageShape::Rectangle);
+    icon.raycastTarget = false;
+    icon.transform().SetLocalEulerAngles({0.0f, 0.0f, kDiamond});
+
+    parts.pauseButton =
+        &ui::MakeButton(scene, canvas, names::kPausebtn, At(kTopLeft, {50.0f, -50.0f}, {150.0f, 150.0f}),
+                        kPauseFace, "II", 80);
+
+    // Shown while a carrot's boost lasts, with the seconds left.
+    Image& boost =
+        ui::Panel(scene, canvas, names::kJumpBoost, At(kTop, {0.0f, -230.0f}, {300.0f, 120.0f}), kBoostFace);
+    boost.raycastTarget = false;
+    boost.gameObject().SetActive(false);
+    parts.jumpBoost = &boost.gameObject();
+    parts.jumpboosttxt =
+        &ui::Label(scene, boost.gameObject(), names::kJumpboosttxt, ui::Fill(), "6", 80, palette::kTextLight);
+
+    // The countdown's first number keeps this colour; later ones are coloured by the countdown.
+    Text& countdown = ui::Label(scene, canvas, names::kWaitobj, At(kMiddle, {0.0f, 150.0f}, {600.0f, 320.0f}),
+                                "3", 220, palette::kCountdownYellow);
+    countdown.gameObject().SetActive(false);
+    parts.waitobj = &countdown.gameObject();
+}
+
+}  // namespace glumo::game

@@ -1,0 +1,48 @@
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "game/run/BacktomenuGAME.hpp"
+#include "game/run/KarakterHARAKET.hpp"
+#include "game/run/Paused.hpp"
+#include "game/run/RETY.hpp"
+#include "game/run/Score.hpp"
+#include "game/run/ScoreXhizlanma.hpp"
+#include "game/run/Swipe.hpp"
+#include "game/run/enemySpawn.hpp"
+#include "game/run/musicCHECK.hpp"
+#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/RunSceneAreas.hpp"
+#include "game/scenes/RunSceneParts.hpp"
+#include "game/services/AdSettings.hpp"
+#include "game/services/bannerAD.hpp"
+#include "game/services/rewardAD.hpp"
+
+namespace glumo::game {
+
+void BuildRunLogic(Scene& scene, RunSceneParts& parts) {
+    // The swipe-input object: hidden at a death and during a pause, and with it the steering.
+    GameObject& swipe = scene.CreateObject(names::kSwittt);
+    parts.swipeObject = &swipe;
+    parts.swipe = swipe.AddComponent<Swipe>();
+    parts.steering = swipe.AddComponent<KarakterHARAKET>();
+
+    parts.spawner = scene.CreateObject(names::kSpawner).AddComponent<enemySpawn>();
+
+    parts.score = scene.CreateObject(names::kScore).AddComponent<Score>();
+    parts.score->timecheker = true;  // the score counts from the first step
+    parts.speed = scene.CreateObject(names::kSpeed).AddComponent<ScoreXhizlanma>();
+
+    parts.paused = scene.CreateObject(names::kPauseControl).AddComponent<Paused>();
+    parts.paused->sure = Paused::kCountdownStart;
+    parts.soundSwitch = scene.CreateObject(names::kSoundSwitch).AddComponent<musicCHECK>();
+
+    GameObject& actions = scene.CreateObject(names::kGameOverActions);
+    parts.retry = actions.AddComponent<RETY>();
+    parts.backToMenu = actions.AddComponent<BacktomenuGAME>();
+
+    parts.banner = scene.CreateObject(names::kBanner).AddComponent<bannerAD>();
+    parts.banner->reklamid = AdSettings::kBannerAdUnitId;
+    parts.rewarded = scene.CreateObject(names::kRewardedAd).AddComponent<rewardAD>();
+    parts.rewarded->_adUnitId = AdSettings::kRewardedAdUnitId;
+}
+
+}  // namespace glumo::game

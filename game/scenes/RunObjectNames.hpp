@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+
+namespace glumo::game::names {
+
+// The names of the run scene's objects. An object is named after the component field that
+// references it (`bittiscreen`, `respawnad` ...; when several do, the first of the run
+// controller's, then the character's, the steering's, the spawner's, the score's, the pause's and
+// the game-over actions'). An object that no such field names but that carries one widget, sound
+// or effect a field refers to takes that field's name (`highsc`, `tiklamaSFX`); a button no field
+// names is named after the handler it calls (`tekrar`); everything else has a plain English
+// name. Hats and skins are named after the shop's items (SaveKeys.hpp).
+
+// The character.
+inline constexpr const char* kKarkter = "karkter";
+inline constexpr const char* kBallModel = "ballModel";
+inline constexpr const char* kWornJetpack = "wornJetpack";
+inline constexpr const char* kShadow = "shadow";
+inline constexpr const char* kJumpBoostVFX = "jumpBoostVFX";
+inline constexpr const char* kGemVFX = "gemVFX";
+inline constexpr const char* kJetpeckVFX = "jetpeckVFX";
+inline constexpr const char* kHavucVFX = "havucVFX";
+
+// The road: segment 1 and 2 of each theme, by theme index, and the parts of every segment.
+inline constexpr std::array<std::array<const char*, 2>, 5> kSegments{{
+    {"cimenyol1", "cimenyol2"},
+    {"karliyol1", "karliyol2"},
+    {"colyolu1", "colyolu2"},
+    {"cehennemyol1", "cehennemyol2"},
+    {"cennetyol1", "cennetyol2"},
+}};
+inline constexpr const char* kSurface = "surface";
+inline constexpr const char* kLeapfrogMarker = "leapfrogMarker";
+inline constexpr const char* kThemeMarker = "themeMarker";
+
+// The field: the obstacle chain, the gem rows, the jetpack gems and the pickups.
+inline constexpr std::array<const char*, 9> kObstacles{"e1",   "e2",   "e3",   "ue1", "tas1",
+                                                       "tas2", "tas3", "tas4", "tas5"};
+inline constexpr std::array<const char*, 9> kGemRows{"GEM1", "GEM2", "GEM3", "GEM4", "GEM5",
+                                                     "GEM6", "GEM7", "GEM8", "GEM9"};
+inline constexpr std::array<const char*, 9> kJetpackGems{"JG1", "JG2", "JG3", "JG4", "JG5",
+                                                         "JG6", "JG7", "JG8", "JG9"};
+inline constexpr const char* kYay = "yay";
+inline constexpr const char* kJetpeck = "jetpeck";
+inline constexpr const char* kHavucObject = "havucObject";
+
+// Camera and sky.
+inline constexpr const char* kKamera = "kamera";
+inline constexpr const char* kSky = "sky";
+
+// Sounds.
+inline constexpr const char* kAnases = "anases";
+inline constexpr const char* kCimensss = "cimensss";
+inline constexpr const char* kJetses = "jetses";
+inline constexpr const char* kJetsfx = "jetsfx";
+inline constexpr const char* kGemsesObject = "gemsesObject";
+inline constexpr const char* kZiplasesobjcet = "ziplasesobjcet";
+inline constexpr const char* kGameoverSFXobject = "GameoverSFXobject";
+inline constexpr const char* kTiklamaSFX = "tiklamaSFX";
+inline constexpr const char* kErrorsfx = "errorsfx";
+
+// The run's logic.
+inline constexpr const char* kSwittt = "swittt";
+inline constexpr const char* kSpawner = "spawner";
+inline constexpr const char* kScore = "score";
+inline constexpr const char* kSpeed = "speed";
+inline constexpr const char* kPauseControl = "pauseControl";
+inline constexpr const char* kSoundSwitch = "soundSwitch";
+inline constexpr const char* kGameOverActions = "gameOverActions";
+inline constexpr const char* kBanner = "banner";
+inline constexpr const char* kRewardedAd = "rewardedAd";
+
+// Widgets. Every button's caption is a child named kLabel.
+inline constexpr const char* kCanvas = "canvas";
+inline constexpr const char* kLabel = "label";
+inline constexpr const char* kSkortext = "skortext";
+inline constexpr const char* kGemScore = "gemScore";
+inline constexpr const char* kGemIcon = "gemIcon";
+inline constexpr const char* kPausebtn = "pausebtn";
+inline constexpr const char* kPauseIcon = "pauseIcon";
+inline constexpr const char* kJumpBoost = "jumpBoost";
+inline constexpr const char* kJumpboosttxt = "jumpboosttxt";
+inline constexpr const char* kWaitobj = "waitobj";
+inline constexpr const char* kPausedpanel = "pausedpanel";
+inline constexpr const char* kPausedTitle = "pausedTitle";
+inline constexpr const char* kDevam = "devam";
+inline constexpr const char* kBacktoooomenu = "backtoooomenu";
+inline constexpr const char* kBittiscreen = "bittiscreen";
+inline constexpr const char* kDeadscreen = "deadscreen";
+inline constexpr const char* kGameOverTitle = "gameOverTitle";
+inline constexpr const char* kHighsc = "highsc";
+inline constexpr const char* kRespawnad = "respawnad";
+inline constexpr const char* kResapwncoin = "resapwncoin";
+inline constexpr const char* kRespawncointxt = "respawncointxt";
+inline constexpr const char* kTekrar = "tekrar";
+inline constexpr const char* kBacktomenuobejct = "backtomenuobejct";
+inline constexpr const char* kXbtnobject = "Xbtnobject";
+inline constexpr const char* kNobinbessyuzERROR = "nobinbessyuzERROR";
+inline constexpr const char* kNoGemsText = "noGemsText";
+inline constexpr const char* kNoGemsClose = "noGemsClose";
+inline constexpr const char* kLoadobject = "loadobject";
+inline constexpr const char* kLoadingText = "loadingText";
+inline constexpr const char* kLoadTrack = "loadTrack";
+inline constexpr const char* kLoad = "load";
+
+}  // namespace glumo::game::names

@@ -1,0 +1,65 @@
+#include <cstddef>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "game/content/RoadMeshes.hpp"
+#include "game/run/Tags.hpp"
+#include "game/scenes/RunGeometry.hpp"
+#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/RunSceneAreas.hpp"
+#include "game/scenes/RunSceneParts.hpp"
+#include "game/scenes/SceneKit.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+using namespace geometry;
+
+// A trigger across the road and high above it, `atZ` along the segment.
+void Marker(Scene& scene, GameObject& segment, const char* name, const char* tag, float atZ) {
+    GameObject& marker = scene.CreateObject(name, &segment);
+    marker.SetTag(tag);
+    marker.transform().localPosition = {0.0f, kRoadTop, atZ};
+    kit::AddBox(marker, {kRoadWidth + 2.0f, kMarkerHeight, kMarkerDepth},
+                {0.0f, kMarkerHeight * 0.5f - 1.0f, 0.0f}, true);
+}
+
+}  // namespace
+
+void BuildRoad(Scene& scene, RunSceneParts& parts) {
+    const content::RoadShape shape{.length = kSegmentLength,
+                                   .roadWidth = kRoadWidth,
+                                   .roadTop = kRoadTop,
+                                   .laneSpacing = kLaneSpacing,
+                                   .groundWidth = 40.0f};
+    const char* const leapfrogTags[2] = {tags::kYol1Engel, tags::kYol2Engel};
+    int spare = 0;
+    for (std::size_t theme = 0; theme < kThemes.size(); ++theme) {
+        for (std::size_t half = 0; half < 2; ++half) {
+            // The run starts on the grass pair; the others wait out of sight until a leapfrog.
+            glm::vec3 at =
+                kSpareSegmentStart + glm::vec3(0.0f, 0.0f, kSpareSegmentSpacing * static_cast<float>(spare));
+            if (theme == 0) {
+                at = {0.0f, 0.0f, kFirstSegmentZ + kSegmentLength * static_cast<float>(half)};
+            } else {
+                ++spare;
+            }
+            GameObject& segment = kit::MeshObject(
+                scene, names::kSegments[theme][half], nullptr,
+                content::RoadSegmentMesh(static_cast<int>(theme), static_cast<int>(half), shape),
+                parts.worldMaterial, at);
+
+            GameObject& surface = scene.CreateObject(names::kSurface, &segment);
+            surface.SetTag(tags::kZemin);
+            kit::AddBox(surface, {kRoadWidth, kSurfaceThickness, kSegmentLength},
+                        {0.0f, kRoadTop - kSurfaceThickness * 0.5f, kSegmentLength * 0.5f}, false);
+            Marker(scene, segment, names::kLeapfrogMarker, leapfrogTags[half], kLeapfrogMarkerZ);
+            Marker(scene, segment, names::kThemeMarker, kThemes[theme].markerTag, kThemeMarkerZ);
+            parts.segments[theme][half] = &segment;
+        }
+    }
+}
+
+}  // namespace glumo::game

@@ -1,0 +1,40 @@
+#include "game/scenes/RunScene.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/RunSceneAreas.hpp"
+#include "game/scenes/RunSceneParts.hpp"
+#include "game/scenes/UiKit.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+// Portrait, as on a phone.
+constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
+
+}  // namespace
+
+void BuildRunScene(Scene& scene) {
+    RunSceneParts parts;
+    SetUpRunWorld(scene, parts);
+    BuildRoad(scene, parts);
+    BuildCharacter(scene, parts);
+    BuildField(scene, parts);
+    BuildCameraAndSky(scene, parts);
+    BuildSounds(scene, parts);
+
+    // Later screens draw over earlier ones and take the touches first.
+    GameObject& canvas = ui::MakeCanvas(scene, names::kCanvas, kReferenceResolution);
+    BuildHud(scene, canvas, parts);
+    BuildPauseScreen(scene, canvas, parts);
+    BuildGameOverScreen(scene, canvas, parts);
+    BuildNoGemsPanel(scene, canvas, parts);
+    BuildLoadingScreen(scene, canvas, parts);
+
+    BuildRunLogic(scene, parts);
+    WireRunScene(parts);
+}
+
+}  // namespace glumo::game

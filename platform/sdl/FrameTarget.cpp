@@ -1,0 +1,84 @@
+#include "platform/sdl/FrameTarget.hpp"
+
+#include "engine/log/Log.hpp"
+
+namespace glumo {
+
+FrameTarget::~FrameTarget() {
+    Release();
+}
+
+void FrameTarget::Release() {
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    if (colour_ != 0) glDeleteRenderbuffers(1, &colour_);
+    if (depth_ != 0) glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = colour_ = depth_ = 0;
+    size_ = glm::ivec2(0);
+    finished_ = false;
+}
+
+bool FrameTarget::Begin(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    if (framebuffer_ == 0 || size != size_) {
+        Release();
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(1, &colour_);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            if (!reported_) {
+                log_.Error("render: cannot make a {}x{} frame buffer (status 0x{:04x}); nothing is drawn",
+                           size.x, size.y, status);
+            }
+            reported_ = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            Release();
+            return false;
+        }
+        size_ = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_.x, size_.y);
+    return true;
+}
+
+void FrameTarget::Present() {
+    if (framebuffer_ == 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    finished_ = true;
+}
+
+std::optional<Picture> FrameTarget::Read() const {
+    if (!finished_ || framebuffer_ == 0) return std::nullopt;
+    Picture picture;
+    picture.width = size_.x;
+    picture.height = size_.y;
+    const auto rowBytes = static_cast<std::size_t>(size_.x) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(size_.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL counts rows from the bottom; pictures are stored from the top.
+    picture.rgba.resize(bottomUp.size());
+    for (int row = 0; row < size_.y; ++row) {
+        const auto from =
+            bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row));
+        std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes),
+                  picture.rgba.begin() +
+                      static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(size_.y - 1 - row)));
+    }
+    return picture;
+}
+
+}  // namespace glumo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace glumo {
+
+class Log;
+
+// Reads OpenGL's error flags after a stage of the frame and logs what was raised, naming the
+// stage. Each error is logged once per stage, so a fault that repeats every frame cannot flood
+// the log; drawing goes on regardless.
+class GlErrors {
+public:
+    explicit GlErrors(Log& log) : log_(log) {}
+
+    // Logs and clears every pending error; returns how many there were.
+    int Check(std::string_view stage);
+    // A readable name for an error code ("GL_INVALID_OPERATION").
+    [[nodiscard]] static const char* Name(unsigned int code);
+
+private:
+    Log& log_;
+    std::set<std::pair<std::string, unsigned int>> reported_;
+};
+
+}  // namespace glumo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+
+#include "platform/sdl/FrameTarget.hpp"
+#include "platform/sdl/GlErrors.hpp"
+#include "platform/sdl/Picture.hpp"
+#include "platform/sdl/UiRenderer.hpp"
+#include "platform/sdl/WorldRenderer.hpp"
+
+namespace glumo {
+
+class Engine;
+class Log;
+
+// The desktop renderer of the engine's render and UI models, on OpenGL ES 3.0: the world through
+// the main camera, then the interface over it, into a frame target that then goes to the window.
+// Needs a current GL context for its whole life.
+class GlRenderer {
+public:
+    explicit GlRenderer(Log& log);
+
+    // Draws one frame of the engine at the drawable size (frame step 8).
+    void Render(Engine& engine, glm::ivec2 size);
+    // Puts the last drawn frame on the window's back buffer, ready to be swapped.
+    void Present();
+    // The last finished frame; none before the first.
+    [[nodiscard]] std::optional<Picture> Capture() const { return target_.Read(); }
+    [[nodiscard]] WorldRenderer& world() { return world_; }
+    [[nodiscard]] UiRenderer& ui() { return ui_; }
+
+private:
+    GlErrors errors_;
+    FrameTarget target_;
+    WorldRenderer world_;
+    UiRenderer ui_;
+    bool drawn_ = false;
+};
+
+}  // namespace glumo

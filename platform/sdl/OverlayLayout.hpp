@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/Rect.hpp"
+
+namespace glumo {
+
+// Where the desktop's stand-ins for phone services sit on a screen of a given size, in window
+// pixels (y up): the rewarded advert's panel with its close button, and the share notice.
+// The renderer draws them there and the event mapper takes taps there.
+class OverlayLayout {
+public:
+    // The close "X" of the full-screen advert panel: a square in the upper right corner.
+    [[nodiscard]] static Rect AdvertClose(glm::vec2 screen);
+    // The box of the countdown seconds, in the middle of the panel.
+    [[nodiscard]] static Rect AdvertCountdown(glm::vec2 screen);
+    // The panel's title, above the countdown.
+    [[nodiscard]] static Rect AdvertTitle(glm::vec2 screen);
+    // The share notice: a wide box in the lower part of the screen, clear of the banner.
+    [[nodiscard]] static Rect Notice(glm::vec2 screen);
+    // A text size in pixels that suits the screen (a share of its smaller side).
+    [[nodiscard]] static float TextSize(glm::vec2 screen, float share);
+};
+
+}  // namespace glumo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace glumo {
+
+class Log;
+
+// The game's window with its OpenGL ES 3.0 context (EGL on X11). Starting SDL and the window
+// fails with one line on stderr that points to --headless, so a machine without a display says
+// what to do instead of crashing.
+class SdlWindow {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    explicit SdlWindow(Log& log) : log_(log) {}
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Starts SDL's video and opens a resizable window of that size with a current context.
+    [[nodiscard]] bool Open(int width, int height);
+    [[nodiscard]] bool open() const { return context_ != nullptr; }
+    // The size in pixels that is drawn (larger than the window's on a high-density screen).
+    [[nodiscard]] glm::ivec2 drawableSize() const;
+    // Between the window and full screen at the desktop's resolution.
+    void ToggleFullscreen();
+    // Vertical sync intervals per frame (0 off); a driver that refuses is logged once.
+    void SetSwapInterval(int intervals);
+    void Swap();
+
+private:
+    Log& log_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool sdlStarted_ = false;
+    bool swapRefusedReported_ = false;
+};
+
+}  // namespace glumo

@@ -1,0 +1,243 @@
+#include "platform/sdl/ShaderSources.hpp"
+
+// The world bends about the curve origin: beyond the flat margin a vertex falls away with the
+// square of its distance, measured across (x scale) and along (z scale) the reference direction
+// on the ground plane. Horizon waves ripple that fall with a sine of the distance.
+#define GLUMO_BEND_GLSL                                                     \
+    "uniform vec4 _CurveOrigin;\n"                                          \
+    "uniform vec4 _ReferenceDirection;\n"                                   \
+    "uniform float _Curvature;\n"                                           \
+    "uniform vec4 _Scale;\n"                                                \
+    "uniform float _FlatMargin;\n"                                          \
+    "uniform float _HorizonWaveFrequency;\n"                                \
+    "vec3 Bend(vec3 world) {\n"                                             \
+    "#ifdef BEND_ON\n"                                                      \
+    "    vec2 ahead = _ReferenceDirection.xz;\n"                            \
+    "    float len = length(ahead);\n"                                      \
+    "    ahead = len > 1e-5 ? ahead / len : vec2(0.0, 1.0);\n"              \
+    "    vec2 offset = world.xz - _CurveOrigin.xz;\n"                       \
+    "    float along = dot(offset, ahead);\n"                               \
+    "    float across = dot(offset, vec2(ahead.y, -ahead.x));\n"            \
+    "    float dist = length(vec2(across * _Scale.x, along * _Scale.z));\n" \
+    "    float beyond = max(dist - _FlatMargin, 0.0);\n"                    \
+    "    float fall = _Curvature * beyond * beyond;\n"                      \
+    "#ifdef HORIZON_WAVES\n"                                                \
+    "    fall *= 1.0 + 0.5 * sin(beyond * _HorizonWaveFrequency);\n"        \
+    "#endif\n"                                                              \
+    "    world.y -= fall;\n"                                                \
+    "#endif\n"                                                              \
+    "    return world;\n"                                                   \
+    "}\n"
+
+// x: 0 off, 1 linear, 2 exponential, 3 exponential squared; y start, z end, w density.
+#define GLUMO_FOG_GLSL                                                          \
+    "uniform vec4 uFogColor;\n"                                                 \
+    "uniform vec4 uFogParams;\n"                                                \
+    "float FogVisibility(float d) {\n"                                          \
+    "    if (uFogParams.x < 0.5) return 1.0;\n"                                 \
+    "    if (uFogParams.x < 1.5) {\n"                                           \
+    "        float span = max(uFogParams.z - uFogParams.y, 1e-4);\n"            \
+    "        return clamp((uFogParams.z - d) / span, 0.0, 1.0);\n"              \
+    "    }\n"                                                                   \
+    "    float k = uFogParams.w * d;\n"                                         \
+    "    return clamp(uFogParams.x < 2.5 ? exp(-k) : exp(-k * k), 0.0, 1.0);\n" \
+    "}\n"
+
+namespace glumo {
+
+const char* const ShaderSources::kWorldVertex =
+    "layout(location = 0) in vec3 aPosition;\n"
+    "layout(location = 1) in vec3 aNormal;\n"
+    "layout(location = 2) in vec4 aColor;\n"
+    "uniform mat4 uModel;\n"
+    "uniform mat3 uNormalMatrix;\n"
+    "uniform mat4 uViewProjection;\n"
+    "uniform vec3 uCameraPosition;\n"
+    "out vec3 vNormal;\n"
+    "out vec4 vColor;\n"
+    "out float vDistance;\n" GLUMO_BEND_GLSL
+    "void main() {\n"
+    "    vec3 world = Bend((uModel * vec4(aPosition, 1.0)).xyz);\n"
+    "    vNormal = uNormalMatrix * aNormal;\n"
+    "    vColor = aColor;\n"
+    "    vDistance = length(world - uCameraPosition);\n"
+    "    gl_Position = uViewProjection * vec4(world, 1.0);\n"
+    "}\n";
+
+const char* const ShaderSources::kWorldFragment =
+    "precision mediump float;\n"
+    "in vec3 vNormal;\n"
+    "in vec4 vColor;\n"
+    "in float vDistance;\n"
+    "uniform vec4 uMaterialColor;\n"
+    "uniform int uLit;\n"
+    "uniform vec3 uToLight;\n"
+    "uniform vec3 uLightColor;\n"
+    "uniform vec3 uAmbient;\n" GLUMO_FOG_GLSL
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec4 base = vColor * uMaterialColor;\n"
+    "    vec3 rgb = base.rgb;\n"
+    "    if (uLit != 0) {\n"
+    "        float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);\n"
+    "        rgb *= uAmbient + uLightColor * diffuse;\n"
+    "    }\n"
+    "    rgb = mix(uFogColor.rgb, rgb, FogVisibility(vDistance));\n"
+    "    fragColor = vec4(rgb, base.a);\n"
+    "}\n";
+
+const char* const ShaderSources::kSkyVertex =
+    "uniform mat4 uInverseViewProjection;\n"
+    "out vec3 vDirection;\n"
+    "void main() {\n"
+    "    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);\n"
+    "    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);\n"
+    "    vDirection = far.xyz / far.w;\n"
+    "    gl_Position = vec4(corner, 1.0, 1.0);\n"
+    "}\n";
+
+// A gradient from the horizon to the zenith with soft clouds that turn with "_Rotation"; the
+// tint multiplies it at twice its value, so a mid-grey tint leaves the sky as painted. Near the
+// horizon the sky melts into the fog so that the far road has no seam. High precision: the
+// directions reach to the far plane, and their squares overflow half floats.
+const char* const ShaderSources::kSkyFragment =
+    "precision highp float;\n"
+    "in vec3 vDirection;\n"
+    "uniform vec4 uTopColor;\n"
+    "uniform vec4 uHorizonColor;\n"
+    "uniform vec4 uGroundColor;\n"
+    "uniform vec4 uTint;\n"
+    "uniform float uRotation;\n"
+    "uniform vec4 uFogColor;\n"
+    "uniform float uFogOn;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec3 d = normalize(vDirection);\n"
+    "    float c = cos(uRotation);\n"
+    "    float s = sin(uRotation);\n"
+    "    d.xz = vec2(c * d.x - s * d.z, s * d.x + c * d.z);\n"
+    "    float up = d.y;\n"
+    "    vec3 sky = up >= 0.0 ? mix(uHorizonColor.rgb, uTopColor.rgb, pow(up, 0.6))\n"
+    "                         : mix(uHorizonColor.rgb, uGroundColor.rgb, min(-up * 4.0, 1.0));\n"
+    "    float azimuth = atan(d.x, d.z);\n"
+    "    float puff = 0.5 + 0.3 * sin(azimuth * 3.0 + 1.3) + 0.2 * sin(azimuth * 7.0 + up * 9.0);\n"
+    "    float band = smoothstep(0.02, 0.1, up) * (1.0 - smoothstep(0.2, 0.45, up));\n"
+    "    sky = mix(sky, vec3(1.0), smoothstep(0.6, 0.85, puff) * band * 0.55);\n"
+    "    sky = clamp(sky * uTint.rgb * 2.0, 0.0, 1.0);\n"
+    "    float haze = uFogOn * (1.0 - smoothstep(0.0, 0.12, up));\n"
+    "    fragColor = vec4(mix(sky, uFogColor.rgb, haze), 1.0);\n"
+    "}\n";
+
+const char* const ShaderSources::kParticleVertex =
+    "layout(location = 0) in vec3 aCenter;\n"
+    "layout(location = 1) in vec2 aCorner;\n"
+    "layout(location = 2) in float aSize;\n"
+    "layout(location = 3) in vec4 aColor;\n"
+    "uniform mat4 uViewProjection;\n"
+    "uniform vec3 uCameraPosition;\n"
+    "uniform vec3 uCameraRight;\n"
+    "uniform vec3 uCameraUp;\n"
+    "out vec2 vCorner;\n"
+    "out vec4 vColor;\n"
+    "out float vDistance;\n" GLUMO_BEND_GLSL
+    "void main() {\n"
+    "    vec3 center = Bend(aCenter);\n"
+    "    vec3 world = center + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (aSize * 0.5);\n"
+    "    vCorner = aCorner;\n"
+    "    vColor = aColor;\n"
+    "    vDistance = length(center - uCameraPosition);\n"
+    "    gl_Position = uViewProjection * vec4(world, 1.0);\n"
+    "}\n";
+
+const char* const ShaderSources::kParticleFragment =
+    "precision mediump float;\n"
+    "in vec2 vCorner;\n"
+    "in vec4 vColor;\n"
+    "in float vDistance;\n" GLUMO_FOG_GLSL
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    float alpha = vColor.a * (1.0 - smoothstep(0.6, 1.0, length(vCorner)));\n"
+    "    if (alpha <= 0.0) discard;\n"
+    "    fragColor = vec4(mix(uFogColor.rgb, vColor.rgb, FogVisibility(vDistance)), alpha);\n"
+    "}\n";
+
+// aShape: x kind (0 rectangle, 1 rounded, 2 ellipse, 3 ring, 4 glyph), y fill method (0 none,
+// 1 horizontal, 2 vertical, 3 radial), z fill amount, w fill origin (0 bottom, 1 right, 2 top,
+// 3 left) plus 4 when the radial fill runs clockwise. aSize: half width and height, corner
+// radius and ring thickness, all in pixels.
+const char* const ShaderSources::kUiVertex =
+    "layout(location = 0) in vec2 aPosition;\n"
+    "layout(location = 1) in vec2 aLocal;\n"
+    "layout(location = 2) in vec2 aUv;\n"
+    "layout(location = 3) in vec4 aColor;\n"
+    "layout(location = 4) in vec4 aShape;\n"
+    "layout(location = 5) in vec4 aSize;\n"
+    "uniform vec2 uScreen;\n"
+    "out vec2 vLocal;\n"
+    "out vec2 vUv;\n"
+    "out vec4 vColor;\n"
+    "flat out vec4 vShape;\n"
+    "flat out vec4 vSize;\n"
+    "void main() {\n"
+    "    vLocal = aLocal;\n"
+    "    vUv = aUv;\n"
+    "    vColor = aColor;\n"
+    "    vShape = aShape;\n"
+    "    vSize = aSize;\n"
+    "    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);\n"
+    "}\n";
+
+const char* const ShaderSources::kUiFragment =
+    "precision highp float;\n"
+    "in vec2 vLocal;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n"
+    "flat in vec4 vShape;\n"
+    "flat in vec4 vSize;\n"
+    "uniform sampler2D uAtlas;\n"
+    "out vec4 fragColor;\n"
+    "const float kTau = 6.28318530718;\n"
+    "float BoxDistance(vec2 p, vec2 half_, float radius) {\n"
+    "    vec2 q = abs(p) - half_ + radius;\n"
+    "    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;\n"
+    "}\n"
+    "bool Filled() {\n"
+    "    int method = int(vShape.y + 0.5);\n"
+    "    float amount = vShape.z;\n"
+    "    if (method == 0) return true;\n"
+    "    if (amount <= 0.0) return false;\n"
+    "    if (amount >= 1.0) return true;\n"
+    "    int origin = int(mod(vShape.w + 0.5, 4.0));\n"
+    "    if (method == 1) return origin == 1 ? vUv.x >= 1.0 - amount : vUv.x <= amount;\n"
+    "    if (method == 2) return origin == 2 ? vUv.y >= 1.0 - amount : vUv.y <= amount;\n"
+    "    vec2 start = origin == 0 ? vec2(0.0, -1.0) : origin == 1 ? vec2(1.0, 0.0)\n"
+    "               : origin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);\n"
+    "    vec2 p = vUv - 0.5;\n"
+    "    float turn = atan(start.x * p.y - start.y * p.x, dot(start, p));\n"
+    "    if (vShape.w >= 3.5) turn = -turn;\n"
+    "    return mod(turn + kTau, kTau) <= amount * kTau;\n"
+    "}\n"
+    "void main() {\n"
+    "    int kind = int(vShape.x + 0.5);\n"
+    "    float coverage;\n"
+    "    if (kind == 4) {\n"
+    "        coverage = texture(uAtlas, vUv).r;\n"
+    "    } else {\n"
+    "        if (!Filled()) discard;\n"
+    "        vec2 half_ = max(vSize.xy, vec2(1e-3));\n"
+    "        float dist;\n"
+    "        if (kind <= 1) {\n"
+    "            float radius = kind == 1 ? min(vSize.z, min(half_.x, half_.y)) : 0.0;\n"
+    "            dist = BoxDistance(vLocal, half_, radius);\n"
+    "        } else {\n"
+    "            dist = (length(vLocal / half_) - 1.0) * min(half_.x, half_.y);\n"
+    "            if (kind == 3) dist = max(dist, -(dist + vSize.w));\n"
+    "        }\n"
+    "        coverage = clamp(0.5 - dist / max(fwidth(dist), 1e-3), 0.0, 1.0);\n"
+    "    }\n"
+    "    float alpha = vColor.a * coverage;\n"
+    "    if (alpha <= 0.0) discard;\n"
+    "    fragColor = vec4(vColor.rgb, alpha);\n"
+    "}\n";
+
+}  // namespace glumo

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace glumo {
+
+// The GLSL ES 3.00 programs of the desktop renderer. Keywords ("BEND_ON", "HORIZON_WAVES") are
+// compiled in as #defines, one program per combination in use.
+struct ShaderSources {
+    // Lit or unlit meshes: vertex colour times material colour, bent, fogged.
+    static const char* const kWorldVertex;
+    static const char* const kWorldFragment;
+    // The sky behind everything, from a full-screen triangle.
+    static const char* const kSkyVertex;
+    static const char* const kSkyFragment;
+    // Particles as round camera-facing quads.
+    static const char* const kParticleVertex;
+    static const char* const kParticleFragment;
+    // Interface shapes and glyphs in window pixels.
+    static const char* const kUiVertex;
+    static const char* const kUiFragment;
+};
+
+}  // namespace glumo

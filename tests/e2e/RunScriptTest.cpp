@@ -1,0 +1,148 @@
+// Runs of the run scene through the real program: a script plays, state dumps tell what happened.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/Subprocess.hpp"
+
+namespace glumo {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Without steering the ball dies within a few seconds: the wide barrier spans every lane.
+constexpr const char* kUntilDead = "wait 8\n";
+
+struct RunScriptTest : ::testing::Test {
+    fs::path dir;
+    testing::ProcessResult result;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("glumo-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Plays the script on "OYUN" headless with seed 1; `dump NAME` lines write dir/NAME.json.
+    void Play(const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        result = testing::RunProcess(GLUMO_BINARY, {"--headless", "--seed", "1", "--scene", "OYUN", "--data-dir",
+                                                    (dir / "data").string(), "--script",
+                                                    (dir / "script.txt").string()},
+                                     {"XDG_STATE_HOME=" + (dir / "state").string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    }
+    std::string Dump(const char* name) const { return "dump " + (dir / name).string() + ".json\n"; }
+    json Read(const char* name) {
+        std::ifstream in((dir / name).string() + ".json");
+        return json::parse(in);
+    }
+    static const json& Object(const json& state, const std::string& name) {
+        for (const json& o : state["objects"]) {
+            if (o["name"] == name) return o;
+        }
+        static const json missing;
+        ADD_FAILURE() << "no object named " << name;
+        return missing;
+    }
+    static bool Shown(const json& state, const std::string& name) {
+        return Object(state, name).value("activeInHierarchy", false);
+    }
+};
+
+TEST_F(RunScriptTest, ADeathShowsTheGameOverScreenCreditsGemsAndOffersBothContinues) {
+    Play(std::string("set int GEM 5\n") + kUntilDead + Dump("dead") + "quit\n");
+    const json dead = Read("dead");
+    EXPECT_EQ(dead["scene"], "OYUN");
+    EXPECT_TRUE(dead["components"]["SONSUZYOL"]["dead"]);
+    EXPECT_TRUE(Shown(dead, "bittiscreen"));
+    EXPECT_TRUE(Shown(dead, "respawnad"));
+    EXPECT_TRUE(Shown(dead, "resapwncoin"));
+    EXPECT_FALSE(Shown(dead, "pausebtn"));
+    EXPECT_EQ(Object(dead, "respawncointxt")["text"], "100 gem \ncontinue");
+    const int collected = dead["components"]["Karakter"]["i"];
+    EXPECT_EQ(dead["settings"]["GEM"]["value"], 5 + collected);
+    EXPECT_FLOAT_EQ(dead["components"]["ScoreXhizlanma"]["hiz"], 0.0f);
+}
+
+TEST_F(RunScriptTest, TheGemContinuePaysThePriceAndTheRunGoesOn) {
+    Play(std::string("set int GEM 100\n") + kUntilDead + Dump("dead") + "tap resapwncoin\nwait 6\n" +
+         Dump("after") + "quit\n");
+    const json dead = Read("dead");
+    const json after = Read("after");
+    EXPECT_EQ(after["settings"]["GEM"]["value"].get<int>() + 100, dead["settings"]["GEM"]["value"].get<int>());
+    EXPECT_FALSE(Shown(after, "bittiscreen"));
+    EXPECT_FALSE(after["components"]["SONSUZYOL"]["dead"]) << "the countdown has ended";
+    EXPECT_GT(after["components"]["ScoreXhizlanma"]["hiz"].get<float>(), 0.0f);
+}
+
+TEST_F(RunScriptTest, TheAdvertContinueWorksOnceThenItsOfferIsHiddenAndThePriceDoubles) {
+    Play(std::string(kUntilDead) + "tap respawnad\nadvert reward\nwait 6\n" + Dump("continued") + kUntilDead +
+         Dump("again") + "quit\n");
+    const json continued = Read("continued");
+    EXPECT_FALSE(continued["components"]["SONSUZYOL"]["dead"]);
+    EXPECT_FALSE(Shown(continued, "bittiscreen"));
+    const json again = Read("again");
+    EXPECT_TRUE(again["components"]["SONSUZYOL"]["dead"]);
+    EXPECT_FALSE(Shown(again, "respawnad"));
+    EXPECT_TRUE(Shown(again, "resapwncoin"));
+    EXPECT_EQ(Object(again, "respawncointxt")["text"], "200 gem \ncontinue");
+}
+
+TEST_F(RunScriptTest, LosingFocusPausesAndTheResumeCountsDownInRealTime) {
+    Play("wait 1\nfocus lost\nwait 2\n" + Dump("paused") + "focus gained\ntap devam\nwait 1.5\n" +
+         Dump("counting") + "wait 3\n" + Dump("resumed") + "quit\n");
+    const json paused = Read("paused");
+    EXPECT_FLOAT_EQ(paused["timeScale"], 0.0f);
+    EXPECT_TRUE(Shown(paused, "pausedpanel"));
+    EXPECT_TRUE(paused["components"]["SONSUZYOL"]["dead"]);
+    const json counting = Read("counting");
+    EXPECT_TRUE(Shown(counting, "waitobj"));
+    EXPECT_EQ(Object(counting, "waitobj")["text"], "2");
+    const json resumed = Read("resumed");
+    EXPECT_FLOAT_EQ(resumed["timeScale"], 1.0f);
+    EXPECT_FALSE(resumed["components"]["SONSUZYOL"]["dead"]);
+}
+
+TEST_F(RunScriptTest, ASwipeChangesLaneAndTheScoreClimbs) {
+    Play("wait 0.5\n" + Dump("start") + "swipe left\nwait 0.3\n" + Dump("left") + "quit\n");
+    const json start = Read("start");
+    const json left = Read("left");
+    EXPECT_EQ(left["components"]["KarakterHARAKET"]["durum"], 0);
+    EXPECT_NEAR(Object(left, "karkter")["position"][0].get<float>(), -1.5f, 1e-3f);
+    EXPECT_GT(left["components"]["Score"]["scoreartis"].get<float>(),
+              start["components"]["Score"]["scoreartis"].get<float>());
+    EXPECT_GT(Object(left, "karkter")["position"][2].get<float>(), Object(start, "karkter")["position"][2].get<float>());
+}
+
+TEST_F(RunScriptTest, RetryReloadsTheRunAndBackToMenuLeavesIt) {
+    Play(std::string(kUntilDead) + "tap tekrar\nwait 0.5\n" + Dump("waiting") + "wait 1\n" + Dump("retried") +
+         kUntilDead + "tap backtomenuobejct\nwait 1.5\n" + Dump("menu") + "quit\n");
+    const json waiting = Read("waiting");
+    EXPECT_TRUE(waiting["components"]["SONSUZYOL"]["dead"]) << "the load waits 0.9 s";
+    const json retried = Read("retried");
+    EXPECT_EQ(retried["scene"], "OYUN");
+    EXPECT_FALSE(retried["components"]["SONSUZYOL"]["dead"]);
+    EXPECT_FALSE(Shown(retried, "bittiscreen"));
+    EXPECT_EQ(Read("menu")["scene"], "ANAMENU");
+}
+
+TEST_F(RunScriptTest, ATapOnAMissingButtonFailsTheRun) {
+    std::ofstream(dir / "script.txt") << "wait 0.1\ntap nosuchbutton\n";
+    result = testing::RunProcess(GLUMO_BINARY, {"--headless", "--scene", "OYUN", "--data-dir", (dir / "data").string(),
+                                                "--script", (dir / "script.txt").string()},
+                                 {"XDG_STATE_HOME=" + (dir / "state").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("script.txt:2: there is no active button named \"nosuchbutton\""), std::string::npos)
+        << result.err;
+}
+
+}  // namespace
+}  // namespace glumo

@@ -1,0 +1,158 @@
+// The game's own art: every mesh is drawable, faces outwards and fits the measures it was made
+// for; every sound is short, quiet and, when it loops, joins up with itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/render/Mesh.hpp"
+#include "game/content/CharacterMeshes.hpp"
+#include "game/content/PickupMeshes.hpp"
+#include "game/content/RoadMeshes.hpp"
+#include "game/content/Sounds.hpp"
+
+namespace glumo::game::content {
+namespace {
+
+struct Bounds {
+    glm::vec3 min{1e9f};
+    glm::vec3 max{-1e9f};
+};
+
+Bounds BoundsOf(const Mesh& mesh) {
+    Bounds b;
+    for (const glm::vec3& p : mesh.positions) {
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
+
+// A mesh the renderer can draw whose every triangle winds the way its normals point.
+void ExpectWellFormed(const Mesh& mesh) {
+    EXPECT_EQ(mesh.Problem(), "") << mesh.name;
+    ASSERT_GT(mesh.triangleCount(), 0u) << mesh.name;
+    ASSERT_EQ(mesh.normals.size(), mesh.vertexCount());
+    ASSERT_EQ(mesh.colors.size(), mesh.vertexCount());
+    int inward = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec3& a = mesh.positions[mesh.indices[i]];
+        const glm::vec3& b = mesh.positions[mesh.indices[i + 1]];
+        const glm::vec3& c = mesh.positions[mesh.indices[i + 2]];
+        const glm::vec3 out = mesh.normals[mesh.indices[i]] + mesh.normals[mesh.indices[i + 1]] +
+                              mesh.normals[mesh.indices[i + 2]];
+        if (glm::dot(glm::cross(b - a, c - a), out) < -1e-7f) ++inward;
+    }
+    EXPECT_EQ(inward, 0) << mesh.name << ": triangles wound against their normals";
+    for (const glm::vec3& n : mesh.normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f) << mesh.name;
+}
+
+TEST(ContentMeshes, EveryMeshIsWellFormed) {
+    std::vector<std::shared_ptr<const Mesh>> meshes{
+        BallMesh(0.34f),
+        WornJetpackMesh(0.6f),
+        ShadowMesh(0.3f),
+        BarrierMesh({1.3f, 1.0f, 0.4f}),
+        WideBarrierMesh({4.6f, 0.8f, 0.5f}),
+        RockMesh({1.2f, 1.3f, 1.2f}, 5),
+        GemMesh(0.5f),
+        GemRowMesh(4, 1.0f, 0.5f),
+        SpringMesh({0.9f, 0.5f, 0.9f}),
+        JetpackPickupMesh(0.8f),
+        CarrotMesh(0.8f),
+    };
+    for (HatStyle hat : {HatStyle::Halo, HatStyle::Flower, HatStyle::Wizard, HatStyle::Santa, HatStyle::Straw,
+                         HatStyle::Cowboy, HatStyle::StrawWithBand}) {
+        meshes.push_back(HatMesh(hat, 0.34f));
+    }
+    for (SkinStyle skin : {SkinStyle::Pumpkin, SkinStyle::Orange, SkinStyle::Baseball}) {
+        meshes.push_back(SkinMesh(skin, 0.34f));
+    }
+    for (int theme = 0; theme < 5; ++theme) {
+        for (int segment = 0; segment < 2; ++segment)
+            meshes.push_back(RoadSegmentMesh(theme, segment, RoadShape{}));
+    }
+    for (const auto& mesh : meshes) ExpectWellFormed(*mesh);
+}
+
+TEST(ContentMeshes, ObstaclesStandOnTheirOriginWithinTheirSize) {
+    const glm::vec3 barrier{1.3f, 1.0f, 0.4f};
+    const glm::vec3 wide{4.6f, 0.8f, 0.5f};
+    const glm::vec3 rock{1.2f, 1.3f, 1.2f};
+    struct Case {
+        std::shared_ptr<const Mesh> mesh;
+        glm::vec3 size;
+    };
+    for (const Case& c : {Case{BarrierMesh(barrier), barrier}, Case{WideBarrierMesh(wide), wide},
+                          Case{RockMesh(rock, 4), rock}, Case{RockMesh(rock, 8), rock},
+                          Case{SpringMesh({0.9f, 0.5f, 0.9f}), {0.9f, 0.5f, 0.9f}}}) {
+        const Bounds b = BoundsOf(*c.mesh);
+        EXPECT_NEAR(b.min.y, 0.0f, 0.02f) << c.mesh->name << " stands on its origin";
+        EXPECT_LE(b.max.y, c.size.y + 1e-3f) << c.mesh->name;
+        EXPECT_LE(std::max(-b.min.x, b.max.x), c.size.x * 0.5f + 1e-3f) << c.mesh->name;
+        EXPECT_LE(std::max(-b.min.z, b.max.z), c.size.z * 0.5f + 1e-3f) << c.mesh->name;
+    }
+}
+
+TEST(ContentMeshes, TheRoadFillsItsSegmentWithTheSurfaceOnTop) {
+    const RoadShape shape{
+        .length = 100.0f, .roadWidth = 4.8f, .roadTop = -0.73f, .laneSpacing = 1.5f, .groundWidth = 40.0f};
+    const Bounds b = BoundsOf(*RoadSegmentMesh(0, 0, shape));
+    EXPECT_NEAR(b.min.z, 0.0f, 1e-3f);
+    EXPECT_NEAR(b.max.z, shape.length, 1e-3f);
+    // Nothing of the road itself sticks up into the ball's way: only the stripes, a hair above.
+    for (int theme = 0; theme < 5; ++theme) {
+        const auto road = RoadSegmentMesh(theme, 1, shape);
+        const Mesh& mesh = *road;
+        for (const glm::vec3& p : mesh.positions) {
+            if (std::abs(p.x) < shape.roadWidth * 0.5f) {
+                ASSERT_LE(p.y, shape.roadTop + 0.02f) << mesh.name;
+            }
+        }
+    }
+}
+
+// What is asked of every sound.
+struct SoundCase {
+    const char* name;
+    std::function<std::shared_ptr<const AudioClip>()> make;
+    double maxSeconds;
+    bool loops;
+};
+
+TEST(ContentSounds, EverySoundIsShortQuietAndLoopsCleanly) {
+    const SoundCase cases[] = {
+        {"click", ClickSound, 0.2, false},   {"jump", JumpSound, 0.5, false},
+        {"gem", GemSound, 0.5, false},       {"error", ErrorSound, 0.5, false},
+        {"death", DeathSound, 1.0, false},   {"jetpack", JetpackLoop, 2.0, true},
+        {"rolling", RollingLoop, 2.0, true}, {"music", RunMusicLoop, 10.0, true},
+    };
+    for (const SoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto clip = c.make();
+        ASSERT_GT(clip->sampleCount(), 0u);
+        EXPECT_GT(clip->length(), 0.0);
+        EXPECT_LE(clip->length(), c.maxSeconds);
+        const auto& s = clip->samples();
+        int peak = 0;
+        for (const std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GT(peak, 500) << "audible";
+        EXPECT_LT(peak, 26000) << "never at full scale";
+        if (c.loops) {
+            // The last sample runs on into the first without a jump.
+            EXPECT_LT(std::abs(static_cast<int>(s.back()) - static_cast<int>(s.front())), 2500);
+        } else {
+            EXPECT_LT(std::abs(static_cast<int>(s.back())), 200) << "ends in silence";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glumo::game::content

@@ -1,0 +1,158 @@
+// Frame pacing on a simulated clock: where each frame ends on the 1/60 s grid, how much of the
+// wait is slept and how much spun, and how the grid makes up for a stall.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Clock.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/presentation/FrameRateManager.hpp"
+
+namespace glumo::game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The simulated clock, with a record of what the game asked it to sleep and to spin.
+class RecordingClock final : public Clock {
+public:
+    [[nodiscard]] double Now() const override { return clock_.Now(); }
+    void SleepFor(double seconds) override {
+        slept += seconds;
+        clock_.SleepFor(seconds);
+    }
+    void SpinUntil(double time) override {
+        if (time > clock_.Now()) spun += time - clock_.Now();
+        clock_.SpinUntil(time);
+    }
+    void Advance(double seconds) { clock_.Advance(seconds); }
+
+    double slept = 0.0;
+    double spun = 0.0;
+
+private:
+    SimulatedClock clock_;
+};
+
+// Makes each frame take `seconds` of real time, as the frame's own work would.
+struct Work : Component {
+    RecordingClock* clock = nullptr;
+    double seconds = 0.0;
+    void Update() override { clock->Advance(seconds); }
+};
+
+struct FrameRateManagerTest : ::testing::Test {
+    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory(log);
+    RecordingClock clock;
+    Engine engine{clock, log, *store, 1};
+    FrameRateManager* pacer = nullptr;
+    Work* work = nullptr;
+
+    void BuildAt(double realTime, float targetFrameRate = 60.0f) {
+        clock.Advance(realTime);
+        engine.scenes().Register("T", [this, targetFrameRate](Scene& scene) {
+            GameObject& object = scene.CreateObject("pacing");
+            work = object.AddComponent<Work>();
+            work->clock = &clock;
+            pacer = object.AddComponent<FrameRateManager>();
+            pacer->TargetFrameRate = targetFrameRate;
+        });
+        engine.scenes().LoadNow("T");
+    }
+    // One frame whose work takes `seconds`; what it slept and spun at its end.
+    struct Paced {
+        double slept;
+        double spun;
+    };
+    Paced Frame(double seconds) {
+        work->seconds = seconds;
+        clock.slept = clock.spun = 0.0;
+        engine.Frame();
+        return {clock.slept, clock.spun};
+    }
+};
+
+TEST_F(FrameRateManagerTest, CreationTakesOverPacingAndStartsTheGridNow) {
+    engine.application().vSyncCount = 1;
+    BuildAt(5.0);
+    EXPECT_EQ(engine.application().vSyncCount, 0);
+    EXPECT_EQ(engine.application().targetFrameRate, 9999);
+    EXPECT_FLOAT_EQ(pacer->currentFrameTime, 5.0f);
+
+    // Armed only: the first pacing is at the end of the first frame, one frame time on.
+    EXPECT_EQ(clock.Now(), 5.0);
+    Frame(0.0);
+    EXPECT_NEAR(clock.Now(), 5.0 + kFrame, 1e-6);
+}
+
+TEST_F(FrameRateManagerTest, SleepsWholeMillisecondsUpToTenBeforeTheGridPointAndSpinsTheRest) {
+    BuildAt(0.0);
+    struct Case {
+        double work;   // seconds the frame's own work takes
+        double slept;  // then slept
+        bool spins;
+    };
+    const Case cases[] = {
+        {0.0, 0.006, true},    // ends 16.7 ms early: 6.7 ms above the margin, 6 whole ones slept
+        {0.005, 0.001, true},  // 11.7 ms early
+        {0.0066, 0.0, true},   // 10.07 ms early: less than a whole millisecond to sleep
+        {0.012, 0.0, true},    // inside the margin: spin only
+    };
+    int frames = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.work);
+        const Paced paced = Frame(c.work);
+        ++frames;
+        EXPECT_NEAR(paced.slept, c.slept, 1e-9);
+        EXPECT_EQ(paced.spun > 0.0, c.spins);
+        EXPECT_NEAR(c.work + paced.slept + paced.spun, kFrame, 1e-6);
+        EXPECT_NEAR(clock.Now(), frames * kFrame, 1e-6);  // every frame ends on the grid
+    }
+
+    // Pacing is real time: a paused game is paced the same.
+    engine.time().SetTimeScale(0.0f);
+    const Paced paused = Frame(0.0);
+    EXPECT_NEAR(paused.slept, 0.006, 1e-9);
+    EXPECT_NEAR(clock.Now(), (frames + 1) * kFrame, 1e-6);
+}
+
+TEST_F(FrameRateManagerTest, AFiftyMillisecondOverrunIsMadeUpByAboutThreeUnpacedFrames) {
+    BuildAt(0.0);
+    constexpr double kWork = 0.001;
+    for (int i = 0; i < 5; ++i) Frame(kWork);
+    const double gridBefore = clock.Now();
+    ASSERT_NEAR(gridBefore, 5 * kFrame, 1e-6);
+
+    const Paced overrun = Frame(kFrame + 0.050);  // ends 50 ms after its grid point
+    EXPECT_EQ(overrun.slept + overrun.spun, 0.0);
+
+    // The grid is not moved: the next frames run without any wait until it is ahead again.
+    // With 1 ms of work a frame, the clock is 34, 19 and 3 ms past the grid after the next three
+    // frames; the fourth finds the grid ahead of it again.
+    int unpaced = 0;
+    for (;;) {
+        const Paced paced = Frame(kWork);
+        if (paced.slept + paced.spun > 0.0) break;
+        ++unpaced;
+        ASSERT_LT(unpaced, 10) << "the grid never caught up";
+    }
+    EXPECT_EQ(unpaced, 3);
+    // The frame that waits again ends on the original grid: 5 + 1 + 3 + 1 frames on.
+    EXPECT_NEAR(clock.Now(), 10 * kFrame, 1e-6);
+}
+
+TEST_F(FrameRateManagerTest, ARateThatIsNoRateRunsUnpacedAndSaysSoOnce) {
+    BuildAt(0.0, 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        const Paced paced = Frame(0.0);
+        EXPECT_EQ(paced.slept + paced.spun, 0.0);
+    }
+    EXPECT_EQ(log.Count("is not a rate"), 1u);
+}
+
+}  // namespace
+}  // namespace glumo::game

@@ -1,0 +1,449 @@
+// The real run scene "OYUN", loaded headless with a store on disk: it builds complete and wired,
+// and its geometry lets the components' numbers meet: the ball rests and rolls on the road, the road
+// leapfrogs, an obstacle ends the run, a high gem row needs a jump and the jetpack's column is
+// taken in flight.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/presentation/Follower.hpp"
+#include "game/presentation/KAMERA.hpp"
+#include "game/run/BacktomenuGAME.hpp"
+#include "game/run/KarakterHARAKET.hpp"
+#include "game/run/Paused.hpp"
+#include "game/run/RETY.hpp"
+#include "game/run/Score.hpp"
+#include "game/run/ScoreXhizlanma.hpp"
+#include "game/run/Tags.hpp"
+#include "game/run/karakterani.hpp"
+#include "game/run/musicCHECK.hpp"
+#include "game/scenes/RunGeometry.hpp"
+#include "game/services/rewardAD.hpp"
+#include "tests/support/RunSceneFixture.hpp"
+
+namespace glumo::game {
+namespace {
+
+namespace geo = geometry;
+
+struct RunSceneTest : ::testing::Test, testing::RunSceneFixture {
+    // The object, checked to be set and named after the field that references it.
+    static void ExpectNamed(const char* expected, const GameObject* object) {
+        ASSERT_NE(object, nullptr) << expected << " is not set";
+        EXPECT_EQ(object->name(), expected);
+    }
+
+    // Each reference set; `what` and the position in the list say which one is not.
+    template <class... T>
+    static void ExpectSet(const char* what, const T*... references) {
+        int at = 0;
+        const auto check = [&](const void* reference) {
+            EXPECT_NE(reference, nullptr) << what << " reference #" << at;
+            ++at;
+        };
+        (check(references), ...);
+    }
+
+    void Place(std::string_view name, const glm::vec3& at) { Object(name).transform().SetPosition(at); }
+    [[nodiscard]] glm::vec3 BallAt() { return ball().transform().position(); }
+    [[nodiscard]] std::size_t Errors() const {
+        const auto all = log.lines();
+        return static_cast<std::size_t>(std::count_if(
+            all.begin(), all.end(), [](const Log::Line& l) { return l.level == LogLevel::Error; }));
+    }
+};
+
+TEST_F(RunSceneTest, EveryNamedObjectIsInTheSceneOnce) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    std::vector<std::string> unique{names::kKarkter,
+                                    names::kBallModel,
+                                    names::kWornJetpack,
+                                    names::kShadow,
+                                    names::kJumpBoostVFX,
+                                    names::kGemVFX,
+                                    names::kJetpeckVFX,
+                                    names::kHavucVFX,
+                                    names::kYay,
+                                    names::kJetpeck,
+                                    names::kHavucObject,
+                                    names::kKamera,
+                                    names::kSky,
+                                    names::kAnases,
+                                    names::kCimensss,
+                                    names::kJetses,
+                                    names::kGemsesObject,
+                                    names::kZiplasesobjcet,
+                                    names::kGameoverSFXobject,
+                                    names::kTiklamaSFX,
+                                    names::kErrorsfx,
+                                    names::kSwittt,
+                                    names::kSpawner,
+                                    names::kScore,
+                                    names::kSpeed,
+                                    names::kPauseControl,
+                                    names::kSoundSwitch,
+                                    names::kGameOverActions,
+                                    names::kBanner,
+                                    names::kRewardedAd,
+                                    names::kCanvas,
+                                    names::kSkortext,
+                                    names::kGemScore,
+                                    names::kPausebtn,
+                                    names::kJumpBoost,
+                                    names::kJumpboosttxt,
+                                    names::kWaitobj,
+                                    names::kPausedpanel,
+                                    names::kDevam,
+                                    names::kBacktoooomenu,
+                                    names::kBittiscreen,
+                                    names::kDeadscreen,
+                                    names::kHighsc,
+                                    names::kRespawnad,
+                                    names::kResapwncoin,
+                                    names::kRespawncointxt,
+                                    names::kTekrar,
+                                    names::kBacktomenuobejct,
+                                    names::kXbtnobject,
+                                    names::kNobinbessyuzERROR,
+                                    names::kNoGemsClose,
+                                    names::kLoadobject,
+                                    names::kLoad};
+    for (const auto& pair : names::kSegments) unique.insert(unique.end(), pair.begin(), pair.end());
+    unique.insert(unique.end(), names::kObstacles.begin(), names::kObstacles.end());
+    unique.insert(unique.end(), names::kGemRows.begin(), names::kGemRows.end());
+    unique.insert(unique.end(), names::kJetpackGems.begin(), names::kJetpackGems.end());
+
+    std::map<std::string, int> count;
+    for (const GameObject* object : engine.scene().objects()) ++count[object->name()];
+    for (const std::string& name : unique) EXPECT_EQ(count[name], 1) << name;
+    // Each hat is there four times: on the plain ball and fitted to each of the three skins.
+    for (const char* hat : Hats()) EXPECT_EQ(count[hat], 4) << hat;
+    for (const char* skin : Skins()) EXPECT_EQ(count[skin], 1) << skin;
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(RunSceneTest, EveryReferenceTheRunNeedsIsSetAndNamedAfterItsField) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    const SONSUZYOL& c = run();
+    ExpectNamed("nobinbessyuzERROR", c.nobinbessyuzERROR);
+    ExpectNamed("respawnad", c.respawnad);
+    ExpectNamed("resapwncoin", c.resapwncoin);
+    ExpectNamed("respawncointxt", c.respawncointxt);
+    ExpectNamed("deadscreen", c.deadscreen);
+    ExpectNamed("GameoverSFXobject", c.GameoverSFXobject);
+    ExpectNamed("swittt", c.swittt);
+    ExpectNamed("bittiscreen", c.bittiscreen);
+    ExpectNamed("anases", c.anases);
+    ExpectNamed("cimensss", c.cimensss);
+    ExpectNamed("pausebtn", c.pausebtn);
+    for (auto [name, segment] : {std::pair{"cimenyol1", c.cimenyol1},
+                                 {"cimenyol2", c.cimenyol2},
+                                 {"karliyol1", c.karliyol1},
+                                 {"karliyol2", c.karliyol2},
+                                 {"colyolu1", c.colyolu1},
+                                 {"colyolu2", c.colyolu2},
+                                 {"cehennemyol1", c.cehennemyol1},
+                                 {"cehennemyol2", c.cehennemyol2},
+                                 {"cennetyol1", c.cennetyol1},
+                                 {"cennetyol2", c.cennetyol2}}) {
+        ExpectNamed(name, segment);
+    }
+    ExpectSet("SONSUZYOL", c.skybox0.get(), c.p, c.es, c.DARE, c.saaa, c.RB, c.s, c.GameoverSFX, c.GlumoSFX,
+              c.jumpSFX, c.errorsfx, c.k, c.sa, c.asa);
+    // The segments are laid end to end at the controller's spacing.
+    EXPECT_FLOAT_EQ(c.cimenyol2->transform().position().z - c.cimenyol1->transform().position().z,
+                    c.ikiyolarasi);
+    EXPECT_EQ(c.respawncointxt->GetComponent<Text>()->text, "100 gem \ncontinue");
+
+    const Karakter& k = karakter();
+    ExpectNamed("jumpBoost", k.jumpBoost);
+    ExpectNamed("havucObject", k.havucObject);
+    ExpectNamed("cimensss", k.cimensesobject);
+    ExpectNamed("ziplasesobjcet", k.ziplasesobjcet);
+    ExpectNamed("gemsesObject", k.gemsesObject);
+    ExpectNamed("gemScore", k.gemScore);
+    ExpectNamed("jetpeck", k.jettpeck);
+    ExpectNamed(names::kWornJetpack, k.jetpeck);
+    ExpectSet("Karakter", k.jumpboosttxt, k.jumpBoostVFX, k.gemVFX, k.jetpeckVFX, k.havucVFX, k.musicCheck,
+              k.ss, k.ass, k.rb, k.s, k.kamera, k.ziplases, k.cimenses, k.gemsesSound, k.jetsfx, k.t, k.es);
+    EXPECT_GT(k.bekletime, 0.0f);
+
+    const enemySpawn& e = spawner();
+    ExpectNamed("karkter", e.karkter);
+    const std::array<GameObject*, 9> chain{e.e1, e.e2, e.e3, e.ue1, e.tas1, e.tas2, e.tas3, e.tas4, e.tas5};
+    const std::array<GameObject*, 9> rows{e.GEM1, e.GEM2, e.GEM3, e.GEM4, e.GEM5,
+                                          e.GEM6, e.GEM7, e.GEM8, e.GEM9};
+    const std::array<GameObject*, 9> column{e.JG1, e.JG2, e.JG3, e.JG4, e.JG5, e.JG6, e.JG7, e.JG8, e.JG9};
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        ExpectNamed(names::kObstacles[i], chain[i]);
+        ExpectNamed(names::kGemRows[i], rows[i]);
+        ExpectNamed(names::kJetpackGems[i], column[i]);
+        EXPECT_TRUE(chain[i]->CompareTag(tags::kEngel));
+        EXPECT_TRUE(rows[i]->CompareTag(tags::kGem));
+        EXPECT_TRUE(column[i]->CompareTag(tags::kGem));
+    }
+    ExpectNamed("yay", e.yay);
+    ExpectNamed("jetpeck", e.jetpeck);
+    EXPECT_EQ(e.kk, &k);
+    EXPECT_FLOAT_EQ(e.yekseni, geo::kRoadTop);
+
+    const auto& score = Get<Score>(names::kScore);
+    ExpectNamed("skortext", score.skortext);
+    EXPECT_NE(score.highsc, nullptr);
+    const auto& speed = Get<ScoreXhizlanma>(names::kSpeed);
+    ExpectSet("ScoreXhizlanma", speed.sonsuz, speed.rb, speed.sc, speed.material, speed.a, speed.k);
+
+    const auto& pause = Get<Paused>(names::kPauseControl);
+    ExpectNamed("pausebtn", pause.pausedbtn);
+    ExpectNamed("pausedpanel", pause.pausedpanel);
+    ExpectNamed("anases", pause.anases);
+    ExpectNamed("cimensss", pause.cimenses);
+    ExpectNamed("jetses", pause.jetses);
+    ExpectNamed("gemsesObject", pause.coinses);
+    ExpectNamed("ziplasesobjcet", pause.ziplases);
+    ExpectNamed("swittt", pause.swipeeee);
+    ExpectNamed("waitobj", pause.waitobj);
+    ExpectSet("Paused", pause.kkk, pause.ka, pause.scoreee, pause.sons, pause.tiklamaSFX, pause.anasessfx);
+    EXPECT_EQ(Get<musicCHECK>(names::kSoundSwitch).sesler, &pause);
+
+    const auto& retry = Get<RETY>(names::kGameOverActions);
+    const auto& menu = Get<BacktomenuGAME>(names::kGameOverActions);
+    for (const auto* out : {&retry.loadobject, &menu.loadobject}) ExpectNamed("loadobject", *out);
+    for (const auto* out : {&retry.backtomenuobejct, &menu.backtomenuobejct})
+        ExpectNamed("backtomenuobejct", *out);
+    for (const auto* out : {&retry.Xbtnobject, &menu.Xbtnobject}) ExpectNamed("Xbtnobject", *out);
+    for (const auto* out : {&retry.gemrespawnbtn, &menu.gemrespawnbtn}) ExpectNamed("resapwncoin", *out);
+    for (const auto* out : {&retry.adrespawnbtn, &menu.adrespawnbtn}) ExpectNamed("respawnad", *out);
+    ExpectSet("RETY", retry.b, retry.tikalamSFX, retry.load);
+    ExpectSet("BacktomenuGAME", menu.b, menu.asa, menu.s, menu.tiklamaSFX, menu.load);
+    EXPECT_EQ(Get<rewardAD>(names::kRewardedAd).s, &c);
+    EXPECT_EQ(Get<KAMERA>(names::kKamera).kure, &ball());
+    EXPECT_EQ(Get<KarakterHARAKET>(names::kSwittt).k, &k);
+
+    // Every button is bound.
+    for (const char* button :
+         {names::kPausebtn, names::kDevam, names::kBacktoooomenu, names::kRespawnad, names::kResapwncoin,
+          names::kTekrar, names::kBacktomenuobejct, names::kXbtnobject, names::kNoGemsClose}) {
+        EXPECT_GT(Get<Button>(button).listenerCount(), 0u) << button;
+    }
+}
+
+// What the saved hat and skin put on the ball.
+struct Dressing {
+    const char* hat;
+    const char* skin;
+    const char* shownSkin;  // nullptr: none
+    bool ballDrawn;
+};
+
+TEST(RunSceneDressing, TheSavedHatAndSkinAreWorn) {
+    const Dressing cases[] = {
+        {"noel", "", nullptr, true},
+        {"lufi", "pumpkin", "pumpkin", false},
+        {"angel", "baseball", "baseball", false},
+    };
+    for (const Dressing& d : cases) {
+        SCOPED_TRACE(std::string(d.hat) + " on " + d.skin);
+        testing::RunSceneFixture fresh;
+        fresh.WriteFirstStartDefaults();
+        fresh.store->SetString(keys::kHat, d.hat);
+        fresh.store->SetString(keys::kSkin, d.skin);
+        fresh.LoadRun();
+        const SONSUZYOL& c = fresh.run();
+        EXPECT_EQ(c.DARE->enabled(), d.ballDrawn);
+        for (GameObject* skin : c.skins) {
+            EXPECT_EQ(skin->activeInHierarchy(), d.shownSkin != nullptr && skin->name() == d.shownSkin);
+        }
+        std::vector<GameObject*> worn;
+        for (const auto* set : {&c.hats, &c.phats, &c.oskins, &c.bhat}) {
+            for (GameObject* hat : *set) {
+                if (hat->activeInHierarchy()) worn.push_back(hat);
+            }
+        }
+        ASSERT_EQ(worn.size(), 1u);
+        EXPECT_EQ(worn[0]->name(), d.hat);
+        EXPECT_EQ(worn[0]->parent()->name(), d.shownSkin != nullptr ? d.shownSkin : names::kKarkter);
+    }
+}
+
+TEST_F(RunSceneTest, TheBallRestsOnTheRoadRollsForwardAndTheScoreClimbs) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    const glm::quat startPose = Object(names::kBallModel).transform().localRotation;
+    RunFor(1.0);
+    const Karakter& k = karakter();
+    EXPECT_EQ(k.zipladurum, 1) << "the first landing lets the ball jump";
+    EXPECT_NEAR(BallAt().y, geo::kBallRestY, 0.02f);
+    EXPECT_NEAR(BallAt().x, 0.0f, 0.01f) << "the ball keeps to its lane";
+    // Level 1 carries the ball at 20 units a second.
+    EXPECT_NEAR(BallAt().z, geo::kBallStartZ + 20.0f, 1.0f);
+    EXPECT_NE(Object(names::kBallModel).transform().localRotation, startPose);
+    // The camera rides along behind and above, looking down the road at the ball.
+    const Transform& camera = Object(names::kKamera).transform();
+    const glm::vec3 toBall = BallAt() - camera.position();
+    EXPECT_NEAR(glm::length(toBall + geo::kCameraOffset), 0.0f, 1e-3f);
+    EXPECT_GT(camera.forward().z, 0.9f);
+    EXPECT_LT(camera.forward().y, 0.0f);
+    EXPECT_GT(glm::dot(glm::normalize(toBall), camera.forward()), 0.95f);
+
+    const auto& score = Get<Score>(names::kScore);
+    const float after1s = score.scoreartis;
+    EXPECT_GT(after1s, 50.0f);
+    EXPECT_EQ(Get<Text>(names::kSkortext).text, Score::Format(after1s));
+    RunFor(1.0);
+    EXPECT_NEAR(score.scoreartis - after1s, 60.0f, 2.0f);
+    EXPECT_NEAR(BallAt().z, geo::kBallStartZ + 40.0f, 1.0f);
+    EXPECT_NEAR(BallAt().y, geo::kBallRestY, 0.02f);
+    // The sound switch is "on": the music plays.
+    EXPECT_TRUE(Get<AudioSource>(names::kAnases).isPlaying());
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(RunSceneTest, TheRoadLeapfrogsAndEachThemeRecoloursOnArrival) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    Step();
+    SONSUZYOL& c = run();
+    ASSERT_EQ(c.yol1, c.cimenyol1);
+    ASSERT_EQ(c.yol2, c.cimenyol2);
+    ClearField();
+    ClearField();  // twice: the obstacles now stand beyond everything this test rolls over
+
+    // The next theme has been drawn: desert. Past segment 2's marker its segment 1 comes next.
+    c.Tema = 2;
+    const float marker2 = c.cimenyol2->transform().position().z + geo::kLeapfrogMarkerZ;
+    Place(names::kKarkter, {0.0f, geo::kBallRestY, marker2 - 2.0f});
+    RunFor(0.3);
+    EXPECT_EQ(c.yol1, c.colyolu1);
+    EXPECT_FLOAT_EQ(c.colyolu1->transform().position().z,
+                    c.cimenyol2->transform().position().z + geo::kSegmentLength);
+    EXPECT_EQ(engine.render().settings().fogColor, kThemes[0].fog);
+
+    // Rolling onto the desert brings its fog at once.
+    Place(names::kKarkter, {0.0f, geo::kBallRestY, c.colyolu1->transform().position().z - 1.0f});
+    RunFor(0.3);
+    EXPECT_EQ(engine.render().settings().fogColor, kThemes[2].fog);
+    EXPECT_NEAR(BallAt().y, geo::kBallRestY, 0.05f) << "the ball rolls on from one segment onto the next";
+    EXPECT_FALSE(c.dead);
+}
+
+TEST_F(RunSceneTest, AnObstacleInTheBallsLaneEndsTheRunAndCreditsItsGems) {
+    WriteFirstStartDefaults();
+    store->SetInt(keys::kGem, 5);
+    LoadRun();
+    RunFor(0.2);
+    ClearField();
+    const glm::vec3 start = BallAt();
+    Place(names::kGemRows[0], {start.x, geo::kLowGemY, start.z + 4.0f});
+    Place(names::kObstacles[4], {start.x, geo::kRoadTop, start.z + 9.0f});
+
+    ASSERT_TRUE(RunUntil([&] { return run().dead; }, 1.0));
+    EXPECT_LT(BallAt().z, start.z + 9.0f);
+    EXPECT_TRUE(Object(names::kBittiscreen).activeInHierarchy());
+    EXPECT_TRUE(Object(names::kRespawnad).activeInHierarchy());
+    EXPECT_TRUE(Object(names::kResapwncoin).activeInHierarchy());
+    EXPECT_FALSE(Object(names::kSwittt).activeSelf());
+    EXPECT_FALSE(Object(names::kPausebtn).activeSelf());
+    EXPECT_EQ(karakter().i, 1);
+    EXPECT_EQ(store->GetInt(keys::kGem), 6);
+    EXPECT_EQ(Get<Text>(names::kHighsc).text.rfind("High Score :", 0), 0u);
+    RunFor(1.2);
+    EXPECT_EQ(ball().transform().localScale, glm::vec3(0.0f)) << "the ball has shrunk away";
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST(RunSceneGems, AGemRowAtTwoIsTakenOnlyByAJump) {
+    struct Case {
+        bool jump;
+        bool taken;
+    };
+    for (const Case& test : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(test.jump ? "jump" : "roll");
+        testing::RunSceneFixture fresh;
+        fresh.WriteFirstStartDefaults();
+        fresh.LoadRun();
+        fresh.RunFor(0.3);
+        ASSERT_EQ(fresh.karakter().zipladurum, 1);
+        fresh.ClearField();
+        // The jump's apex comes 15/40 s after the take-off, 7.5 units further at 20 a second.
+        const glm::vec3 ball = fresh.ball().transform().position();
+        const float gemZ = ball.z + 8.5f;
+        fresh.Object(names::kGemRows[2]).transform().SetPosition({ball.x, geo::kHighGemY, gemZ});
+        if (test.jump) fresh.Swipe({0.0f, 120.0f});
+
+        float takenAt = -100.0f;
+        fresh.RunUntil(
+            [&] {
+                if (fresh.karakter().i > 0) takenAt = fresh.ball().transform().position().y;
+                return fresh.karakter().i > 0 || fresh.ball().transform().position().z > gemZ + 3.0f;
+            },
+            2.0);
+        EXPECT_EQ(fresh.karakter().i, test.taken ? 1 : 0);
+        if (test.taken) {
+            EXPECT_GT(takenAt, geo::kHighGemY - 1.0f) << "taken in the air";
+        }
+    }
+}
+
+TEST_F(RunSceneTest, TheJetpackColumnAtItsHeightIsTakenDuringTheFlight) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    RunFor(0.3);
+    ClearField();
+    const glm::vec3 start = BallAt();
+    Place(names::kJetpeck, {start.x, geo::kJetpackPickupY, start.z + 5.0f});
+    ASSERT_TRUE(RunUntil([&] { return karakter().yeri == 1; }, 1.0));
+
+    // Steer like a player into the lane of the nearest gem of the column still ahead.
+    const enemySpawn& e = spawner();
+    const std::array<GameObject*, 9> column{e.JG1, e.JG2, e.JG3, e.JG4, e.JG5, e.JG6, e.JG7, e.JG8, e.JG9};
+    const auto& steering = Get<KarakterHARAKET>(names::kSwittt);
+    while (karakter().yeri == 1) {
+        const float z = BallAt().z;
+        const GameObject* next = nullptr;
+        for (const GameObject* gem : column) {
+            const glm::vec3 at = gem->transform().position();
+            if (at.y > 0.0f && at.z > z && (next == nullptr || at.z < next->transform().position().z))
+                next = gem;
+        }
+        const int lane =
+            next == nullptr
+                ? steering.durum
+                : static_cast<int>(std::lround(next->transform().position().x / geo::kLaneSpacing)) + 1;
+        if (lane > steering.durum) {
+            Swipe({120.0f, 0.0f});
+        } else if (lane < steering.durum) {
+            Swipe({-120.0f, 0.0f});
+        } else {
+            Step();
+        }
+        ASSERT_LT(BallAt().z, start.z + 200.0f) << "the flight should have ended";
+    }
+    EXPECT_EQ(karakter().i, 9);
+    for (const GameObject* gem : column) EXPECT_EQ(gem->transform().position(), geo::kParkedGem);
+    EXPECT_FALSE(Object(names::kWornJetpack).activeSelf());
+    // Back down to the road.
+    EXPECT_TRUE(RunUntil([&] { return karakter().zipladurum == 1; }, 3.0));
+    RunFor(0.5);
+    EXPECT_NEAR(BallAt().y, geo::kBallRestY, 0.02f);
+    EXPECT_FALSE(run().dead);
+    EXPECT_EQ(Errors(), 0u);
+}
+
+}  // namespace
+}  // namespace glumo::game

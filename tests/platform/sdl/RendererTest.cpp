@@ -1,0 +1,205 @@
+// The desktop renderer drawing real scenes into a real window: bending, a broken mesh, fills and
+// pressed buttons, read back from the frame. Needs a display (scripts/test runs it under Xvfb).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "platform/sdl/SdlPlatform.hpp"
+#include "platform/sdl/ShaderProgram.hpp"
+#include "platform/sdl/ShaderSources.hpp"
+#include "tests/platform/sdl/WindowSupport.hpp"
+
+namespace glumo {
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 320;
+
+std::shared_ptr<Mesh> Plane(float halfWidth, float length) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "road";
+    // Sliced along its length so that bending has vertices to move.
+    constexpr int kSlices = 40;
+    for (int i = 0; i <= kSlices; ++i) {
+        const float z = length * static_cast<float>(i) / kSlices;
+        mesh->positions.push_back({-halfWidth, 0.0f, z});
+        mesh->positions.push_back({halfWidth, 0.0f, z});
+    }
+    for (std::uint32_t i = 0; i < kSlices; ++i) {
+        const std::uint32_t a = 2 * i;
+        mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+    }
+    return mesh;
+}
+
+struct RendererTest : ::testing::Test {
+    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory(log);
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Engine> engine;
+
+    void SetUp() override {
+        if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
+        platform = std::make_unique<SdlPlatform>(log);
+        ASSERT_TRUE(platform->Open(kWidth, kHeight));
+        engine = std::make_unique<Engine>(platform->clock(), log, *store, 1);
+    }
+    void TearDown() override {
+        engine.reset();  // the engine's scene goes before the window it was drawn in
+        platform.reset();
+    }
+    void Build(std::function<void(Scene&)> builder) {
+        engine->scenes().Register("T", std::move(builder));
+        ASSERT_TRUE(engine->scenes().LoadNow("T"));
+    }
+    Picture Draw(int frames = 2) {
+        platform->RunFrames(*engine, frames);
+        std::optional<Picture> picture = platform->Capture();
+        EXPECT_TRUE(picture.has_value());
+        return picture.value_or(Picture{});
+    }
+    // The highest row (from the top) with a bright pixel, or the picture's height when none.
+    static int TopmostBrightRow(const Picture& p) {
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                if (p.At(x, y).r > 200) return y;
+            }
+        }
+        return p.height;
+    }
+    // A camera above a long white road that runs away from it, on black.
+    void BuildRoad(std::shared_ptr<const Mesh> extra = nullptr) {
+        Build([extra](Scene& scene) {
+            GameObject& eye = scene.CreateObject("eye");
+            eye.SetTag(Camera::kMainCameraTag);
+            eye.transform().localPosition = {0.0f, 3.0f, -6.0f};
+            eye.transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
+            auto* camera = eye.AddComponent<Camera>();
+            camera->clearFlags = Camera::ClearFlags::SolidColor;
+            camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+            auto unlit = std::make_shared<Material>("road", "Unlit");
+            scene.CreateObject("road").AddComponent<MeshRenderer>(Plane(2.0f, 300.0f), unlit);
+            if (extra) scene.CreateObject("broken").AddComponent<MeshRenderer>(extra, unlit);
+        });
+    }
+};
+
+TEST_F(RendererTest, TheWorldBendsOnlyWithCurvatureAndTheKeyword) {
+    BuildRoad();
+    const Picture flat = Draw();
+    const int horizon = TopmostBrightRow(flat);
+    ASSERT_GT(horizon, 10);
+    ASSERT_LT(horizon, kHeight / 2) << "the far road shows in the upper half";
+
+    ShaderGlobals& globals = engine->render().globals();
+    globals.EnableKeyword("BEND_ON");
+    globals.EnableKeyword("HORIZON_WAVES");
+    globals.SetGlobalVector("_CurveOrigin", {0.0f, 0.0f, -6.0f, 0.0f});
+    globals.SetGlobalVector("_ReferenceDirection", {0.0f, 0.0f, 1.0f, 0.0f});
+    globals.SetGlobalVector("_Scale", {1.0f, 1.0f, 1.0f, 0.0f});
+    globals.SetGlobalFloat("_FlatMargin", 10.0f);
+    globals.SetGlobalFloat("_HorizonWaveFrequency", 0.1f);
+    globals.SetGlobalFloat("_Curvature", 0.0f);
+    EXPECT_EQ(Draw().rgba, flat.rgba) << "with curvature 0 nothing bends";
+
+    globals.SetGlobalFloat("_Curvature", 300.0f * 0.00001f);
+    EXPECT_GT(TopmostBrightRow(Draw()), horizon + 10) << "the far road falls away below the horizon";
+
+    globals.DisableKeyword("BEND_ON");
+    EXPECT_EQ(Draw().rgba, flat.rgba) << "without the keyword the curvature is not applied";
+}
+
+TEST_F(RendererTest, AMeshWithBadIndicesIsSkippedWithOneLogLine) {
+    auto broken = std::make_shared<Mesh>();
+    broken->name = "broken";
+    broken->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    broken->indices = {0, 1, 7};
+    BuildRoad(broken);
+    const Picture picture = Draw(5);
+    EXPECT_EQ(log.Count("not drawing a mesh: mesh 'broken' refers to vertex 7 of 3"), 1u);
+    EXPECT_LT(TopmostBrightRow(picture), kHeight) << "the rest of the world is still drawn";
+    EXPECT_EQ(log.Count("OpenGL reported"), 0u);
+}
+
+TEST_F(RendererTest, AShaderThatDoesNotCompileIsLoggedWithTheCompilersWordsAndDrawsNothing) {
+    ShaderProgram broken(log, "broken", "void main() { gl_Position = undefinedThing; }\n",
+                         ShaderSources::kUiFragment);
+    EXPECT_FALSE(broken.valid());
+    EXPECT_FALSE(broken.Use());
+    EXPECT_EQ(broken.Uniform("uScreen"), -1);
+    EXPECT_EQ(log.Count("vertex shader of 'broken' does not compile"), 1u);
+    EXPECT_EQ(log.Count("undefinedThing"), 1u) << "the compiler's message is in the line";
+    ShaderProgram world(log, "world", ShaderSources::kWorldVertex, ShaderSources::kWorldFragment,
+                        {"BEND_ON", "HORIZON_WAVES"});
+    EXPECT_TRUE(world.valid());
+}
+
+TEST_F(RendererTest, ImagesShowTheirFillAndAPressedButtonIsDarker) {
+    Image* image = nullptr;
+    Build([&image](Scene& scene) {
+        GameObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};  // canvas units are pixels
+        GameObject& widget = scene.CreateObject("widget", &root);
+        auto* rect = widget.AddComponent<RectTransform>();
+        rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect->SetAnchoredPosition({120.0f, 160.0f});
+        rect->SetSizeDelta({200.0f, 200.0f});
+        image = widget.AddComponent<Image>();
+        image->color = {1.0f, 0.0f, 0.0f, 1.0f};
+        widget.AddComponent<Button>();
+    });
+    // Probes in window pixels, y up, about the widget's centre (120, 160), 50 pixels out.
+    struct Probe {
+        int dx, dy;
+        bool filled;
+    };
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        float amount;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {FillMethod::None, FillOrigin::Left, 0.3f, {{-50, 0, true}, {50, 0, true}}},
+        {FillMethod::Horizontal, FillOrigin::Left, 0.5f, {{-50, 0, true}, {50, 0, false}}},
+        {FillMethod::Horizontal, FillOrigin::Right, 0.5f, {{-50, 0, false}, {50, 0, true}}},
+        {FillMethod::Vertical, FillOrigin::Bottom, 0.25f, {{0, -80, true}, {0, -20, false}, {0, 50, false}}},
+        // A quarter clockwise from the top: the upper right only.
+        {FillMethod::Radial360, FillOrigin::Top, 0.25f, {{50, 50, true}, {-50, 50, false}, {50, -50, false}}},
+        {FillMethod::Horizontal, FillOrigin::Left, 0.0f, {{-50, 0, false}, {50, 0, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.method) << " " << c.amount);
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->SetFillAmount(c.amount);
+        const Picture picture = Draw();
+        for (const Probe& p : c.probes) {
+            const glm::u8vec4 pixel = picture.At(120 + p.dx, kHeight - 1 - (160 + p.dy));
+            EXPECT_EQ(pixel.r > 200, p.filled) << p.dx << ", " << p.dy << ": " << int(pixel.r);
+        }
+    }
+
+    image->fillMethod = FillMethod::None;
+    const int normal = Draw().At(120, kHeight - 160).r;
+    engine->input().BeginTouch(0, {120.0f, 160.0f});
+    const int pressed = Draw().At(120, kHeight - 160).r;
+    EXPECT_LT(pressed, normal - 20) << "the pressed button is darker";
+    engine->input().EndTouch(0, {120.0f, 160.0f});
+    EXPECT_EQ(Draw().At(120, kHeight - 160).r, normal);
+}
+
+}  // namespace
+}  // namespace glumo

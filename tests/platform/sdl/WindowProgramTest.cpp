@@ -1,0 +1,155 @@
+// The glumo program in a window, as a player starts it: it runs, draws, and its screenshots show
+// the run. Needs a display (scripts/test runs it under Xvfb).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tests/platform/sdl/WindowSupport.hpp"
+#include "tests/support/Subprocess.hpp"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace glumo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Png {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    [[nodiscard]] const unsigned char* At(int x, int y) const {
+        return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)) *
+                    3];
+    }
+};
+
+std::optional<Png> Load(const fs::path& file) {
+    Png png;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
+    if (data == nullptr) return std::nullopt;
+    png.rgb.assign(data,
+                   data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 3);
+    stbi_image_free(data);
+    return png;
+}
+
+struct WindowProgramTest : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
+        dir =
+            fs::temp_directory_path() /
+            ("glumo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+    testing::ProcessResult Run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--data-dir", (dir / "saves").string()});
+        return testing::RunProcess(
+            GLUMO_BINARY, args,
+            {"XDG_STATE_HOME=" + (dir / "state").string(), "ASAN_OPTIONS=detect_leaks=0"});
+    }
+};
+
+TEST_F(WindowProgramTest, TheWindowedRunDrawsAndWritesAScreenshotThatIsNotBlank) {
+    const fs::path shot = dir / "run.png";
+    const auto result = Run({"--scene", "OYUN", "--window", "540x960", "--seconds", "2.5",
+                             "--screenshot-after", "2", shot.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto png = Load(shot);
+    ASSERT_TRUE(png.has_value()) << "no readable PNG at " << shot;
+    EXPECT_EQ(png->width, 540);
+    EXPECT_EQ(png->height, 960);
+    // A drawn run has sky, road, scenery and text: many colours, in every part of the picture.
+    std::set<int> colours;
+    for (int y = 0; y < png->height; y += 4) {
+        for (int x = 0; x < png->width; x += 4) {
+            const unsigned char* p = png->At(x, y);
+            colours.insert((p[0] / 16) << 8 | (p[1] / 16) << 4 | (p[2] / 16));
+        }
+    }
+    EXPECT_GT(colours.size(), 30u);
+    for (const int row : {png->height / 8, png->height / 2, png->height * 7 / 8}) {
+        const unsigned char* p = png->At(png->width / 2, row);
+        EXPECT_GT(p[0] + p[1] + p[2], 60) << "black at row " << row;
+    }
+}
+
+TEST_F(WindowProgramTest, ScreenshotsOfTheAutomationShowTheScoreCountingUp) {
+    const fs::path script = dir / "shots.txt";
+    std::ofstream(script) << "wait 1\nscreenshot " << (dir / "a.png").string() << "\nwait 1\nscreenshot "
+                          << (dir / "b.png").string() << "\ndump " << (dir / "state.json").string()
+                          << "\nquit\n";
+    // The script quits by itself; the limit only keeps a stuck run from hanging the test.
+    const auto result = Run({"--scene", "OYUN", "--script", script.string(), "--seconds", "90"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_TRUE(fs::exists(dir / "state.json")) << "the script did not get to its end:\n" << result.err;
+    const auto a = Load(dir / "a.png");
+    const auto b = Load(dir / "b.png");
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->width, b->width);
+
+    // Where the score is drawn: its object's position is in window pixels, y up.
+    std::ifstream in(dir / "state.json");
+    const nlohmann::json state = nlohmann::json::parse(in);
+    std::optional<std::pair<int, int>> centre;
+    for (const auto& object : state["objects"]) {
+        if (object["name"] == "skortext") {
+            centre = {static_cast<int>(object["position"][0].get<double>()),
+                      a->height - 1 - static_cast<int>(object["position"][1].get<double>())};
+        }
+    }
+    ASSERT_TRUE(centre.has_value()) << "the run scene has no score text";
+    int changed = 0;
+    for (int y = std::max(centre->second - 35, 0); y < std::min(centre->second + 35, a->height); ++y) {
+        for (int x = std::max(centre->first - 90, 0); x < std::min(centre->first + 90, a->width); ++x) {
+            const unsigned char* p = a->At(x, y);
+            const unsigned char* q = b->At(x, y);
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 90 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 40) << "the score's digits look the same a second later";
+}
+
+TEST_F(WindowProgramTest, BadWindowAndScreenshotOptionsAreRefusedByName) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--window", "big"}, "--window"},
+        {{"--window", "0x960"}, "--window"},
+        {{"--screenshot-after", "soon", "x.png"}, "--screenshot-after"},
+        {{"--headless", "--screenshot-after", "1", "x.png"}, "--screenshot-after"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto result = Run(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+    }
+}
+
+}  // namespace
+}  // namespace glumo
