@@ -27,6 +27,7 @@ Log& Component::log() const { return engine().log(); }
 Application& Component::application() const { return engine().application(); }
 SceneManager& Component::scenes() const { return engine().scenes(); }
 Scene& Component::scene() const { return owner_->scene(); }
+TweenManager& Component::tweens() const { return engine().tweens(); }
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {

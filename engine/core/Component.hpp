@@ -20,6 +20,7 @@ class SceneManager;
 class SettingsStore;
 class Time;
 class Transform;
+class TweenManager;
 
 // A behaviour attached to a GameObject. The engine calls the hooks below, all empty by default:
 //   Awake      once, the first time the object is active in the hierarchy
@@ -63,6 +64,7 @@ public:
     [[nodiscard]] Application& application() const;
     [[nodiscard]] SceneManager& scenes() const;
     [[nodiscard]] Scene& scene() const;
+    [[nodiscard]] TweenManager& tweens() const;
 
     // Starts a routine owned by this component; it runs at once up to its first wait and dies
     // with the component or when the object is deactivated.

@@ -31,7 +31,7 @@ void BacktomenuGAME::backtoooomenu() {
     time().SetTimeScale(1.0f);
     kontrol = store().GetString(keys::kMusic);
     if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
-    engine().tweens().KillAll();
+    tweens().KillAll();
     SetActive(backtomenuobejct, false);
     SetActive(loadobject, true);
     SetActive(Xbtnobject, false);

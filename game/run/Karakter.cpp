@@ -176,7 +176,7 @@ void Karakter::Landing() {
     zipladurum = 1;
     if (salla) {
         if (kamera != nullptr) {
-            engine().tweens().ShakeRotation(kamera->transform(), kHardLandingShakeSeconds,
+            tweens().ShakeRotation(kamera->transform(), kHardLandingShakeSeconds,
                                             kHardLandingShakeDegrees, kHardLandingShake);
         }
         salla = false;
@@ -204,7 +204,7 @@ void Karakter::TakeSpring() {
         Stop(cimenses);
         Play(ziplases);
     }
-    if (rb != nullptr) engine().tweens().MoveBody(*rb, Axis::Y, kSpringHeight, kSpringHeightSeconds);
+    if (rb != nullptr) tweens().MoveBody(*rb, Axis::Y, kSpringHeight, kSpringHeightSeconds);
     zipladurum = 0;
     // The boosted spring is softer than a boosted jump.
     const float launch = Boosted() ? jumpPower / 1.5f : jumpPower;
@@ -229,7 +229,7 @@ void Karakter::TakeJetpack() {
     SetGravity(0.0f);
     Park(jettpeck, kPickupParking);
     if (ass != nullptr) ass->HoldAirbornePose();
-    engine().tweens().Move(transform(), Axis::Y, kFlightHeight, kFlightClimbSeconds);
+    tweens().Move(transform(), Axis::Y, kFlightHeight, kFlightClimbSeconds);
     yeri = 1;
     ii = 1;
     if (ass != nullptr) ass->s = 1.0f;

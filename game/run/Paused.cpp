@@ -146,8 +146,8 @@ bool Paused::CountdownFrame(float& elapsedTime, float& waitTime, bool grow) {
         if (grow && kkk != nullptr) {
             // The character shrank to nothing at the death; it grows back at the respawn height.
             Transform& body = kkk->transform();
-            engine().tweens().Move(body, Axis::Y, kRespawnHeight, kRegrowSeconds, false);
-            engine().tweens().Scale(body, 1.0f, kRegrowSeconds);
+            tweens().Move(body, Axis::Y, kRespawnHeight, kRegrowSeconds, false);
+            tweens().Scale(body, 1.0f, kRegrowSeconds);
         }
     }
     return elapsedTime >= kCountdownSeconds;

@@ -24,7 +24,7 @@ void RETY::tekrar() {
     SetActive(gemrespawnbtn, false);
     kotrol = store().GetString(keys::kMusic);
     if (kotrol == values::kOn && tikalamSFX != nullptr) tikalamSFX->Play();
-    engine().tweens().KillAll();
+    tweens().KillAll();
     SetActive(backtomenuobejct, false);
     SetActive(loadobject, true);
     SetActive(Xbtnobject, false);

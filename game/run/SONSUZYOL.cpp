@@ -142,7 +142,7 @@ void SONSUZYOL::gemrespawn() {
         if (SoundOn()) Play(errorsfx);
         if (nobinbessyuzERROR != nullptr) {
             nobinbessyuzERROR->SetActive(true);
-            engine().tweens().ShakeScale(nobinbessyuzERROR->transform(), kRefusalShakeSeconds,
+            tweens().ShakeScale(nobinbessyuzERROR->transform(), kRefusalShakeSeconds,
                                          kRefusalShakeStrength, FullShake());
         }
         return;
@@ -206,9 +206,9 @@ void SONSUZYOL::Die() {
     k->oldur();
     s->kati = 1.0f;
     RB->SetMass(0.0f);
-    engine().tweens().Scale(transform(), 0.0f, kShrinkSeconds);
+    tweens().Scale(transform(), 0.0f, kShrinkSeconds);
     if (deadscreen != nullptr) {
-        engine().tweens().ShakePosition(deadscreen->transform(), kDeadScreenShakeSeconds,
+        tweens().ShakePosition(deadscreen->transform(), kDeadScreenShakeSeconds,
                                         kDeadScreenShakeStrength, FullShake());
     }
     dead = true;
@@ -241,7 +241,7 @@ void SONSUZYOL::Continue() {
     RB->SetMass(1.0f);
     // `dead` stays set: the countdown clears it once the ball is back.
     const float z = transform().position().z;
-    engine().tweens().Move(transform(), Axis::Z, z - kPullBack, kPullBackSeconds, false);
+    tweens().Move(transform(), Axis::Z, z - kPullBack, kPullBackSeconds, false);
 }
 
 bool SONSUZYOL::ChooseNextTheme() {
@@ -263,7 +263,7 @@ bool SONSUZYOL::ChooseNextTheme() {
 void SONSUZYOL::TintSky(const glm::vec4& tint, float seconds) {
     const auto& sky = engine().render().settings().skybox;
     if (sky == nullptr) return;
-    engine().tweens().Color(*sky, RenderSettings::kSkyTint, tint, seconds);
+    tweens().Color(*sky, RenderSettings::kSkyTint, tint, seconds);
 }
 
 }  // namespace glumo::game

@@ -94,17 +94,17 @@ void enemySpawn::alantemizleme() {
 }
 
 void enemySpawn::kucult() {
-    TweenManager& tweens = engine().tweens();
-    for (GameObject* o : GemRows()) ScaleTo(tweens, o, glm::vec3(0.0f));
-    for (GameObject* o : Chain()) ScaleTo(tweens, o, glm::vec3(0.0f));
-    ScaleTo(tweens, yay, glm::vec3(0.0f));
+    TweenManager& manager = tweens();
+    for (GameObject* o : GemRows()) ScaleTo(manager, o, glm::vec3(0.0f));
+    for (GameObject* o : Chain()) ScaleTo(manager, o, glm::vec3(0.0f));
+    ScaleTo(manager, yay, glm::vec3(0.0f));
 }
 
 void enemySpawn::buyult() {
-    TweenManager& tweens = engine().tweens();
-    for (GameObject* o : GemRows()) ScaleTo(tweens, o, NormalScaleOf(o));
-    for (GameObject* o : Chain()) ScaleTo(tweens, o, NormalScaleOf(o));
-    ScaleTo(tweens, yay, NormalScaleOf(yay));
+    TweenManager& manager = tweens();
+    for (GameObject* o : GemRows()) ScaleTo(manager, o, NormalScaleOf(o));
+    for (GameObject* o : Chain()) ScaleTo(manager, o, NormalScaleOf(o));
+    ScaleTo(manager, yay, NormalScaleOf(yay));
 }
 
 void enemySpawn::baslangic() {
