@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kMaxWindowSide = 16384;
+// Over four hours at 60 frames a second; the samples of a longer run would only eat memory.
+constexpr int kMaxBenchFrames = 1000000;
 
 CLI::Validator NonNegativeSeconds() {
     return CLI::Validator(
@@ -37,6 +39,14 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
         return out >= 1 && out <= kMaxWindowSide;
     };
     return whole(w, width) && whole(h, height);
+}
+
+// A whole number of frames from 1 to kMaxBenchFrames, digits only.
+bool ParseFrameCount(const std::string& text, int& frames) {
+    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    frames = std::stoi(text);
+    return frames >= 1 && frames <= kMaxBenchFrames;
 }
 
 }  // namespace
@@ -72,6 +82,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 int h = 0;
                 return ParseWindowSize(text, w, h) ? std::string()
                                                    : "'" + text + "' is not a window size such as 540x960";
+            },
+            ""));
+    std::string benchFrames;
+    cli.add_option("--bench-frames", benchFrames,
+                   "windowed: run N frames (of the run scene unless --scene says otherwise), then print "
+                   "the median and 99th-percentile CPU time per frame of update and render")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                int frames = 0;
+                return ParseFrameCount(text, frames) ? std::string()
+                                                     : "'" + text + "' is not a number of frames from 1 to " +
+                                                           std::to_string(kMaxBenchFrames);
             },
             ""));
     std::vector<std::string> screenshot;
@@ -111,9 +134,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         o.screenshotAfter = after;
         o.screenshotFile = screenshot[1];
     }
-    if (o.headless && (o.screenshotAfter || !windowSize.empty())) {
-        return usage(std::string(o.screenshotAfter ? "--screenshot-after" : "--window") +
-                     " needs a window; it cannot be used with --headless");
+    if (!benchFrames.empty()) {
+        int frames = 0;
+        ParseFrameCount(benchFrames, frames);
+        o.benchFrames = frames;
+        if (cli.count("--scene") == 0) o.scene = game::kRunScene;
+    }
+    if (o.headless && (o.screenshotAfter || !windowSize.empty() || o.benchFrames)) {
+        const char* named = o.benchFrames       ? "--bench-frames"
+                            : o.screenshotAfter ? "--screenshot-after"
+                                                : "--window";
+        return usage(std::string(named) + " needs a window; it cannot be used with --headless");
     }
     return result;
 }

@@ -22,6 +22,7 @@ struct Options {
     int windowHeight = 960;
     std::optional<double> screenshotAfter;  // windowed: real seconds after which to save a screenshot
     std::string screenshotFile;             // where that screenshot goes (a .png file)
+    std::optional<int> benchFrames;         // windowed: frames to run and time, then print the figures
 };
 
 // Either options to run with, or an exit code after --help, --version or an error

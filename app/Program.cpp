@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -60,6 +61,23 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     return exitCode;
 }
 
+// The benchmark's figures, in milliseconds, on stdout; false when no frame was measured.
+bool PrintFrameStats(const FrameStats& stats, const Options& options) {
+    if (stats.frames() == 0) {
+        std::cerr << "glumo: --bench-frames: the run ended before any frame was measured\n";
+        return false;
+    }
+    const auto row = [](const char* part, FrameStats::Figures figures) {
+        std::cout << part << ": median " << figures.median * 1000.0 << " ms, p99 " << figures.p99 * 1000.0
+                  << " ms\n";
+    };
+    std::cout << std::fixed << std::setprecision(3) << "bench: " << stats.frames() << " of "
+              << *options.benchFrames << " frames of " << options.scene << ", CPU time per frame\n";
+    row("update", stats.update());
+    row("render", stats.render());
+    return true;
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
@@ -91,8 +109,11 @@ int RunProgram(const std::vector<std::string>& args) {
     if (!platform.Open(options.windowWidth, options.windowHeight)) return 1;
     if (options.screenshotAfter)
         platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
-    const int exitCode = Play(platform, options, std::move(script), log, *store,
-                              [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
+    if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
+    int exitCode = Play(platform, options, std::move(script), log, *store,
+                        [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
+    if (options.benchFrames && !PrintFrameStats(platform.frameStats(), options) && exitCode == 0)
+        exitCode = 1;
     // A screenshot asked for on the command line that was not written fails the run.
     return exitCode == 0 && options.screenshotAfter && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }

@@ -14,6 +14,8 @@ namespace {
 
 // Hats are drawn for a head of this radius and scaled to the one asked for.
 constexpr float kDesignRadius = 0.34f;
+// Light and dark wedges of the ball, an even number.
+constexpr int kBallWedges = 6;
 
 constexpr glm::vec4 kGold{1.00f, 0.85f, 0.25f, 1.0f};
 constexpr glm::vec4 kPetal{1.00f, 0.45f, 0.70f, 1.0f};
@@ -68,13 +70,18 @@ void BrimmedHat(MeshBuilder& b, const glm::vec4& hat, const glm::vec4& band, flo
 
 std::shared_ptr<const Mesh> BallMesh(float radius) {
     MeshBuilder b("ball");
-    // Two bands at right angles: whichever way the ball turns, one of them shows it.
+    // Light and dark wedges meeting at the ends of the axle (x), like a beach ball: the ball
+    // rolls about x, so the wedges sweep past the camera. Both shades take the shop's tint.
+    b.Place(glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 0.0f, 1.0f}));
     b.Sphere(
         {0.0f, 0.0f, 0.0f}, glm::vec3(radius),
         [](const glm::vec3& d) {
-            return std::abs(d.y) < 0.12f || std::abs(d.z) < 0.12f ? palette::kBallBand : palette::kWhite;
+            const float turn = (std::atan2(d.z, d.x) + std::numbers::pi_v<float>) /
+                               (2.0f * std::numbers::pi_v<float>);
+            const int wedge = static_cast<int>(turn * static_cast<float>(kBallWedges));
+            return wedge % 2 == 0 ? palette::kWhite : palette::kBallBand;
         },
-        16, 24);
+        20, kBallWedges * 8);
     return b.Build();
 }
 

@@ -11,8 +11,8 @@ enum class HatStyle { Halo, Flower, Wizard, Santa, Straw, Cowboy, StrawWithBand 
 // The look of each skin of the shop.
 enum class SkinStyle { Pumpkin, Orange, Baseball };
 
-// The ball, centred on its origin: white with two grey bands, so its roll shows; the shop's
-// colour tints it through its material.
+// The ball, centred on its origin: light and dark wedges about its axle (x), so its roll
+// shows; the shop's colour tints it through its material.
 [[nodiscard]] std::shared_ptr<const Mesh> BallMesh(float radius);
 // A hat for a head of that radius, standing on its origin (put the origin on top of the head).
 [[nodiscard]] std::shared_ptr<const Mesh> HatMesh(HatStyle style, float headRadius);

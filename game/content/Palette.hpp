@@ -10,7 +10,7 @@ namespace glumo::game::content {
 namespace palette {
 
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kBallBand{0.72f, 0.74f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kBallBand{0.40f, 0.40f, 0.44f, 1.0f};  // the ball's dark wedges
 inline constexpr glm::vec4 kShadow{0.05f, 0.05f, 0.08f, 0.45f};
 
 inline constexpr glm::vec4 kBarrierRed{0.86f, 0.16f, 0.14f, 1.0f};

@@ -1,6 +1,7 @@
 #include "game/content/RoadMeshes.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
@@ -76,6 +77,19 @@ void Spike(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& loo
     b.Cone(at + glm::vec3(0.8f * size, 0.0f, 0.4f * size), 0.4f * size, 1.4f * size, look.decorC, 6);
 }
 
+// A dark lump of cooled lava with glowing cracks.
+void LavaRock(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
+    const glm::vec4 crust = look.decorA;
+    const glm::vec4 glow = look.decorB;
+    const auto cracked = [crust, glow](const glm::vec3& d) {
+        return std::abs(std::sin(d.x * 7.0f + d.y * 5.0f) + std::sin(d.z * 6.0f - d.y * 4.0f)) < 0.28f ? glow
+                                                                                                      : crust;
+    };
+    b.Sphere(at + glm::vec3(0.0f, 0.55f * size, 0.0f), glm::vec3(1.1f, 0.8f, 0.95f) * size, cracked, 8, 14);
+    b.Sphere(at + glm::vec3(0.9f * size, 0.3f * size, 0.4f * size), glm::vec3(0.5f, 0.4f, 0.5f) * size, cracked,
+             6, 10);
+}
+
 void LavaPool(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
     b.Box(at + glm::vec3(0.0f, 0.02f, 0.0f), glm::vec3(2.4f * size, 0.04f, 1.6f * size), look.decorB);
 }
@@ -116,7 +130,9 @@ void Decorate(MeshBuilder& b, int theme, const glm::vec3& at, float size, float 
                 Pyramid(b, at, size, look);
             break;
         case 3:
-            if (pick < 0.65f)
+            if (pick < 0.5f)
+                LavaRock(b, at, size, look);
+            else if (pick < 0.75f)
                 Spike(b, at, size, look);
             else
                 LavaPool(b, at, size, look);

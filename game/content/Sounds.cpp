@@ -1,5 +1,6 @@
 #include "game/content/Sounds.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,13 +33,33 @@ void LoopedNoise(Synth& synth, double hz, float gain) {
 
 }  // namespace
 
+float Loudness(const AudioClip& clip) {
+    const auto& samples = clip.samples();
+    if (samples.empty() || clip.sampleRate() <= 0) return 0.0f;
+    const std::size_t window =
+        std::clamp<std::size_t>(static_cast<std::size_t>(clip.sampleRate() / 20), 1, samples.size());
+    // A running sum over the window, in full-scale units.
+    double sum = 0.0;
+    double loudest = 0.0;
+    const auto power = [&samples](std::size_t i) {
+        const double v = static_cast<double>(samples[i]) / 32768.0;
+        return v * v;
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += power(i);
+        if (i >= window) sum -= power(i - window);
+        if (i + 1 >= window) loudest = std::max(loudest, sum);
+    }
+    return static_cast<float>(std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window)));
+}
+
 std::shared_ptr<const AudioClip> ClickSound() {
     Synth synth(0.05);
     synth.Add({.start = 0.0,
                .length = 0.035,
                .fromHz = 1400.0,
                .toHz = 900.0,
-               .gain = 0.35f,
+               .gain = 0.3f,
                .wave = Wave::Sine,
                .attack = 0.002,
                .release = 0.025});
@@ -51,7 +72,7 @@ std::shared_ptr<const AudioClip> JumpSound() {
                .length = 0.16,
                .fromHz = 320.0,
                .toHz = 760.0,
-               .gain = 0.35f,
+               .gain = 0.2f,
                .wave = Wave::Sine,
                .attack = 0.005,
                .release = 0.08});
@@ -85,7 +106,7 @@ std::shared_ptr<const AudioClip> ErrorSound() {
                .length = 0.12,
                .fromHz = 200.0,
                .toHz = 200.0,
-               .gain = 0.18f,
+               .gain = 0.15f,
                .wave = Wave::Square,
                .attack = 0.005,
                .release = 0.04});
@@ -93,7 +114,7 @@ std::shared_ptr<const AudioClip> ErrorSound() {
                .length = 0.18,
                .fromHz = 150.0,
                .toHz = 150.0,
-               .gain = 0.18f,
+               .gain = 0.15f,
                .wave = Wave::Square,
                .attack = 0.005,
                .release = 0.08});
@@ -106,7 +127,7 @@ std::shared_ptr<const AudioClip> DeathSound() {
                .length = 0.65,
                .fromHz = Hz(72),
                .toHz = Hz(48),
-               .gain = 0.3f,
+               .gain = 0.2f,
                .wave = Wave::Triangle,
                .attack = 0.005,
                .release = 0.3});
@@ -114,11 +135,29 @@ std::shared_ptr<const AudioClip> DeathSound() {
                .length = 0.25,
                .fromHz = 3000.0,
                .toHz = 800.0,
-               .gain = 0.1f,
+               .gain = 0.07f,
                .wave = Wave::Noise,
                .attack = 0.002,
                .release = 0.2});
     return synth.Clip("death");
+}
+
+std::shared_ptr<const AudioClip> PurchaseSound() {
+    // C, E, G, C: a little fanfare, each note ringing into the next.
+    constexpr std::array<int, 4> kNotes{72, 76, 79, 84};
+    Synth synth(0.6);
+    for (std::size_t i = 0; i < kNotes.size(); ++i) {
+        const double at = 0.07 * static_cast<double>(i);
+        synth.Add({.start = at,
+                   .length = i + 1 == kNotes.size() ? 0.4 : 0.16,
+                   .fromHz = Hz(kNotes[i]),
+                   .toHz = Hz(kNotes[i]),
+                   .gain = 0.16f,
+                   .wave = Wave::Triangle,
+                   .attack = 0.004,
+                   .release = i + 1 == kNotes.size() ? 0.3 : 0.1});
+    }
+    return synth.Clip("purchase");
 }
 
 std::shared_ptr<const AudioClip> JetpackLoop() {
@@ -204,6 +243,51 @@ std::shared_ptr<const AudioClip> RunMusicLoop() {
         }
     }
     return synth.Clip("run music", 0.8f);
+}
+
+std::shared_ptr<const AudioClip> MenuMusicLoop() {
+    // Four slower bars at 90 beats a minute: F, A minor, D minor, C, pads under a slow melody.
+    constexpr double kBeat = 60.0 / 90.0;
+    constexpr int kBeatsPerBar = 4;
+    constexpr std::array<std::array<int, 3>, 4> kChords{
+        {{53, 57, 60}, {57, 60, 64}, {50, 53, 57}, {48, 52, 55}}};
+    constexpr std::array<int, 4> kMelody{72, 76, 74, 72};
+    const double bar = kBeat * kBeatsPerBar;
+    Synth synth(bar * static_cast<double>(kChords.size()), Synth::Ends::Wrap);
+    for (std::size_t b = 0; b < kChords.size(); ++b) {
+        const double barStart = static_cast<double>(b) * bar;
+        // The pad rings a little past its bar; the wrap carries the last one into the first.
+        for (const int note : kChords[b]) {
+            synth.Add({.start = barStart,
+                       .length = bar * 1.1,
+                       .fromHz = Hz(note),
+                       .toHz = Hz(note),
+                       .gain = 0.11f,
+                       .wave = Wave::Triangle,
+                       .attack = 0.3,
+                       .release = 0.6});
+        }
+        synth.Add({.start = barStart,
+                   .length = bar * 0.9,
+                   .fromHz = Hz(kChords[b][0] - 12),
+                   .toHz = Hz(kChords[b][0] - 12),
+                   .gain = 0.26f,
+                   .wave = Wave::Sine,
+                   .attack = 0.02,
+                   .release = 0.5});
+        for (int beat = 0; beat < kBeatsPerBar; beat += 2) {
+            const int note = beat == 0 ? kMelody[b] : kChords[b][2] + 12;
+            synth.Add({.start = barStart + kBeat * beat,
+                       .length = kBeat * 1.6,
+                       .fromHz = Hz(note),
+                       .toHz = Hz(note),
+                       .gain = 0.17f,
+                       .wave = Wave::Sine,
+                       .attack = 0.01,
+                       .release = 0.6});
+        }
+    }
+    return synth.Clip("menu music", 0.8f);
 }
 
 }  // namespace glumo::game::content

@@ -9,7 +9,7 @@ class AudioClip;
 namespace glumo::game::content {
 
 // The game's sounds, synthesised in code: short, quiet and soft-edged. The loops repeat
-// seamlessly; the effects are well under a second.
+// seamlessly; the effects are well under a second. No effect is louder than the music.
 
 // A button press: a short soft tick.
 [[nodiscard]] std::shared_ptr<const AudioClip> ClickSound();
@@ -25,7 +25,15 @@ namespace glumo::game::content {
 [[nodiscard]] std::shared_ptr<const AudioClip> JetpackLoop();
 // The ball rolling on the road, looping.
 [[nodiscard]] std::shared_ptr<const AudioClip> RollingLoop();
+// A purchase in the shop: a bright rising arpeggio.
+[[nodiscard]] std::shared_ptr<const AudioClip> PurchaseSound();
 // The run's music: four bars, looping.
 [[nodiscard]] std::shared_ptr<const AudioClip> RunMusicLoop();
+// The menu's and the shop's music: four calm bars, looping.
+[[nodiscard]] std::shared_ptr<const AudioClip> MenuMusicLoop();
+
+// How loud a clip sounds at volume 1: the root mean square of its loudest 50 ms, 0..1 of full
+// scale. Lets the scenes keep every effect below the music they play over.
+[[nodiscard]] float Loudness(const AudioClip& clip);
 
 }  // namespace glumo::game::content

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "game/presentation/BendControllerRadial.hpp"
 #include "game/presentation/KAMERA.hpp"
 #include "game/presentation/skyboxharaket.hpp"
 #include "game/run/Tags.hpp"
@@ -64,6 +65,15 @@ void BuildCameraAndSky(Scene& scene, RunSceneParts& parts) {
 
     GameObject& sky = scene.CreateObject(names::kSky);
     sky.AddComponent<skyboxharaket>()->skyspeed = tuning::kSkyDegreesPerSecond;
+
+    // The world bends away from the camera, wherever it follows the ball.
+    auto* bend = scene.CreateObject(names::kCurvedWorld).AddComponent<BendControllerRadial>();
+    bend->m_curveOrigin = &camera;
+    bend->m_curvature = tuning::kCurvature;
+    bend->m_flatMargin = tuning::kFlatMargin;
+    bend->m_horizonWaves = tuning::kHorizonWaves;
+    bend->m_horizonWaveFrequency = tuning::kHorizonWaveFrequency;
+    parts.bend = bend;
 }
 
 }  // namespace glumo::game

@@ -2,6 +2,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/content/Palette.hpp"
+#include "game/presentation/showFPS.hpp"
 #include "game/scenes/RunObjectNames.hpp"
 #include "game/scenes/RunSceneAreas.hpp"
 #include "game/scenes/RunSceneParts.hpp"
@@ -18,13 +19,23 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+constexpr glm::vec4 kFpsColour{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr glm::vec4 kPauseFace{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr glm::vec4 kBoostFace{1.0f, 0.5f, 0.08f, 0.8f};
 constexpr float kDiamond = 45.0f;  // a square stood on its corner reads as a gem
+// A soft dark plate under the counters keeps white text readable against the bright snow sky.
+constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.25f};
+
+void Plate(Scene& scene, GameObject& canvas, const char* name, const ui::Place& place) {
+    ui::Panel(scene, canvas, name, place, kPlateFace).raycastTarget = false;
+}
 
 }  // namespace
 
 void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
+    Plate(scene, canvas, names::kScorePlate, At(kTop, {0.0f, -70.0f}, {340.0f, 130.0f}));
+    Plate(scene, canvas, names::kGemPlate, At(kTopRight, {-30.0f, -75.0f}, {320.0f, 120.0f}));
     parts.skortext = &ui::Label(scene, canvas, names::kSkortext, At(kTop, {0.0f, -70.0f}, {700.0f, 140.0f}),
                                 "1", 96, palette::kTextLight)
                           .gameObject();
@@ -55,6 +66,13 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     parts.jumpBoost = &boost.gameObject();
     parts.jumpboosttxt =
         &ui::Label(scene, boost.gameObject(), names::kJumpboosttxt, ui::Fill(), "6", 80, palette::kTextLight);
+
+    // The frame rate, small and faint in the corner the banner and the buttons leave free.
+    Text& fps = ui::Label(scene, canvas, names::kFpsText, At(kBottomLeft, {24.0f, 24.0f}, {160.0f, 60.0f}), "",
+                          36, kFpsColour, TextAlignment::MiddleLeft);
+    fps.raycastTarget = false;
+    parts.fps = fps.gameObject().AddComponent<showFPS>();
+    parts.fps->fpsText = &fps;
 
     // The countdown's first number keeps this colour; later ones are coloured by the countdown.
     Text& countdown = ui::Label(scene, canvas, names::kWaitobj, At(kMiddle, {0.0f, 150.0f}, {600.0f, 320.0f}),

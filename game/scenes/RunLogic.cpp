@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/presentation/FrameRateManager.hpp"
 #include "game/run/BacktomenuGAME.hpp"
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/Paused.hpp"
@@ -43,6 +44,9 @@ void BuildRunLogic(Scene& scene, RunSceneParts& parts) {
     parts.banner->reklamid = AdSettings::kBannerAdUnitId;
     parts.rewarded = scene.CreateObject(names::kRewardedAd).AddComponent<rewardAD>();
     parts.rewarded->_adUnitId = AdSettings::kRewardedAdUnitId;
+
+    // Paces the frames itself, at its default 60 a second.
+    parts.frameRate = scene.CreateObject(names::kFrameRate).AddComponent<FrameRateManager>();
 }
 
 }  // namespace glumo::game

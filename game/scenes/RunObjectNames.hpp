@@ -48,6 +48,8 @@ inline constexpr const char* kHavucObject = "havucObject";
 // Camera and sky.
 inline constexpr const char* kKamera = "kamera";
 inline constexpr const char* kSky = "sky";
+// Bends the world around the camera.
+inline constexpr const char* kCurvedWorld = "curvedWorld";
 
 // Sounds.
 inline constexpr const char* kAnases = "anases";
@@ -70,15 +72,19 @@ inline constexpr const char* kSoundSwitch = "soundSwitch";
 inline constexpr const char* kGameOverActions = "gameOverActions";
 inline constexpr const char* kBanner = "banner";
 inline constexpr const char* kRewardedAd = "rewardedAd";
+inline constexpr const char* kFrameRate = "frameRate";
 
 // Widgets. Every button's caption is a child named kLabel.
 inline constexpr const char* kCanvas = "canvas";
 inline constexpr const char* kLabel = "label";
 inline constexpr const char* kSkortext = "skortext";
+inline constexpr const char* kScorePlate = "scorePlate";
+inline constexpr const char* kGemPlate = "gemPlate";
 inline constexpr const char* kGemScore = "gemScore";
 inline constexpr const char* kGemIcon = "gemIcon";
 inline constexpr const char* kPausebtn = "pausebtn";
 inline constexpr const char* kPauseIcon = "pauseIcon";
+inline constexpr const char* kFpsText = "fpsText";
 inline constexpr const char* kJumpBoost = "jumpBoost";
 inline constexpr const char* kJumpboosttxt = "jumpboosttxt";
 inline constexpr const char* kWaitobj = "waitobj";

@@ -20,6 +20,8 @@ class Text;
 namespace glumo::game {
 
 class BacktomenuGAME;
+class BendControllerRadial;
+class FrameRateManager;
 class Karakter;
 class KarakterHARAKET;
 class Paused;
@@ -33,6 +35,7 @@ class enemySpawn;
 class karakterani;
 class musicCHECK;
 class rewardAD;
+class showFPS;
 
 // What each area of the run scene's builder made, for the areas after it and for the wiring at
 // the end. The scene owns every object; these are plain pointers into it.
@@ -72,6 +75,7 @@ struct RunSceneParts {
     // camera and sky
     Camera* camera = nullptr;
     std::shared_ptr<Material> sky;
+    BendControllerRadial* bend = nullptr;
 
     // sound: each object carries one source
     struct Sound {
@@ -91,6 +95,7 @@ struct RunSceneParts {
     // widgets
     GameObject* skortext = nullptr;
     GameObject* gemScore = nullptr;
+    showFPS* fps = nullptr;
     Button* pauseButton = nullptr;
     GameObject* jumpBoost = nullptr;
     Text* jumpboosttxt = nullptr;
@@ -125,6 +130,7 @@ struct RunSceneParts {
     BacktomenuGAME* backToMenu = nullptr;
     bannerAD* banner = nullptr;
     rewardAD* rewarded = nullptr;
+    FrameRateManager* frameRate = nullptr;
 };
 
 }  // namespace glumo::game

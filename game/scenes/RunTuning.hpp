@@ -15,13 +15,23 @@ inline constexpr float kFirstLevelSoundPitch = 0.75f;
 // The sky turns this many degrees per second.
 inline constexpr float kSkyDegreesPerSecond = 1.0f;
 
-// Loudness of the run's sounds.
-inline constexpr float kMusicVolume = 0.45f;
+// Loudness of the run's sounds: the effects and the roll play under the music.
+inline constexpr float kMusicVolume = 0.6f;
 inline constexpr float kRollingVolume = 0.35f;
-inline constexpr float kEffectVolume = 0.7f;
+inline constexpr float kEffectVolume = 0.6f;
 
 // Fog: linear, so the road fades out where the next segment is still being laid.
 inline constexpr float kFogStart = 40.0f;
 inline constexpr float kFogEnd = 150.0f;
+
+// The curved world. Beyond the flat margin the road falls by curvature x 0.00001 x (distance)^2,
+// so seen from the camera's height (about 2.9 above the road) the horizon lies at
+// sqrt(height / k + margin^2), about 90 units ahead here: the road rolls away like a small
+// planet, and every obstacle the spawner has laid within reach still shows over it.
+inline constexpr float kCurvature = 80.0f;
+inline constexpr float kFlatMargin = 8.0f;
+// A slow swell in the fall, so the far land rises and sinks a little like hills.
+inline constexpr bool kHorizonWaves = true;
+inline constexpr float kHorizonWaveFrequency = 0.06f;
 
 }  // namespace glumo::game::tuning

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
@@ -10,6 +12,17 @@
 #include "platform/sdl/GlRenderer.hpp"
 
 namespace glumo {
+
+namespace {
+
+// This thread's CPU time in seconds: what a frame costs, whatever the swap waits for.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(Log& log) : log_(log), window_(log) {}
 
@@ -57,7 +70,11 @@ bool SdlPlatform::Attach(Engine& engine) {
         return false;
     }
     InstallServices(engine, true);
-    engine.SetRenderer([this, &engine] { renderer_->Render(engine, drawable_); });
+    engine.SetRenderer([this, &engine] {
+        const double start = measureFrames_ ? ThreadCpuSeconds() : 0.0;
+        renderer_->Render(engine, drawable_);
+        if (measureFrames_) renderCpu_ += ThreadCpuSeconds() - start;
+    });
     runStart_ = clock_.Now();
     return true;
 }
@@ -84,9 +101,16 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     PumpEvents(engine);
     events_.BeforeFrame(engine, glm::vec2(drawable_));
     if (beforeFrame) beforeFrame();
+    renderCpu_ = 0.0;
+    const double frameStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
     engine.Frame();
+    const double swapStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
     renderer_->Present();
     window_.Swap();
+    if (measureFrames_) {
+        const double swapEnd = ThreadCpuSeconds();
+        frameStats_.Add(swapStart - frameStart - renderCpu_, renderCpu_ + swapEnd - swapStart);
+    }
     if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
         screenshotAfter_.reset();
         SaveScreenshot(screenshotFile_);
@@ -97,7 +121,8 @@ void SdlPlatform::Run(Engine& engine, std::optional<double> seconds,
                       const std::function<void()>& beforeFrame) {
     if (!Attach(engine)) return;
     const double end = seconds ? runStart_ + *seconds : 0.0;
-    while (!engine.application().quitRequested() && (!seconds || clock_.Now() < end)) {
+    while (!engine.application().quitRequested() && (!seconds || clock_.Now() < end) &&
+           (!measureFrames_ || frameStats_.frames() < *measureFrames_)) {
         const double frameStart = clock_.Now();
         Frame(engine, beforeFrame);
         // With vertical sync the swap paces the frames; otherwise the frame-rate cap does.
@@ -112,6 +137,11 @@ void SdlPlatform::RunFrames(Engine& engine, int frames) {
     if (!Attach(engine)) return;
     for (int i = 0; i < frames && !engine.application().quitRequested(); ++i) Frame(engine, {});
     Detach(engine);
+}
+
+void SdlPlatform::MeasureFrames(int frames) {
+    measureFrames_ = frames;
+    frameStats_ = FrameStats{};
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& file) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.hpp"
 #include "platform/sdl/EventMapper.hpp"
+#include "platform/sdl/FrameStats.hpp"
 #include "platform/sdl/Picture.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
@@ -34,6 +35,12 @@ public:
     void Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame = {});
     // Runs exactly that many frames (or fewer if the game quits), unpaced.
     void RunFrames(Engine& engine, int frames);
+    // Makes Run stop after that many frames, recording afresh each frame's CPU time in frameStats():
+    // update is the engine's frame without its renderer callback, render is that callback
+    // plus showing the picture on the window.
+    void MeasureFrames(int frames);
+    // The CPU time of the frames measured so far.
+    [[nodiscard]] const FrameStats& frameStats() const { return frameStats_; }
 
     // Writes the last drawn frame as a PNG file; false (logged) before the first frame or when
     // the file cannot be written.
@@ -65,6 +72,9 @@ private:
     std::optional<double> screenshotAfter_;
     std::string screenshotFile_;
     int failedScreenshots_ = 0;
+    std::optional<int> measureFrames_;
+    double renderCpu_ = 0.0;  // CPU seconds in the renderer callback this frame
+    FrameStats frameStats_;
 };
 
 }  // namespace glumo

@@ -133,6 +133,7 @@ TEST(ContentSounds, EverySoundIsShortQuietAndLoopsCleanly) {
         {"gem", GemSound, 0.5, false},       {"error", ErrorSound, 0.5, false},
         {"death", DeathSound, 1.0, false},   {"jetpack", JetpackLoop, 2.0, true},
         {"rolling", RollingLoop, 2.0, true}, {"music", RunMusicLoop, 10.0, true},
+        {"purchase", PurchaseSound, 1.0, false}, {"menu music", MenuMusicLoop, 12.0, true},
     };
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +153,36 @@ TEST(ContentSounds, EverySoundIsShortQuietAndLoopsCleanly) {
             EXPECT_LT(std::abs(static_cast<int>(s.back())), 200) << "ends in silence";
         }
     }
+}
+
+// Played at the same volume, no sound is louder than either music, and both musics are alike in
+// loudness, so nothing jumps out when the scene changes.
+TEST(ContentSounds, NoSoundIsLouderThanTheMusic) {
+    const float run = Loudness(*RunMusicLoop());
+    const float menu = Loudness(*MenuMusicLoop());
+    EXPECT_GT(run, 0.05f);
+    EXPECT_NEAR(menu, run, run * 0.35f);
+    const SoundCase effects[] = {
+        {"click", ClickSound, 0, false},   {"jump", JumpSound, 0, false},       {"gem", GemSound, 0, false},
+        {"error", ErrorSound, 0, false},   {"death", DeathSound, 0, false},     {"jetpack", JetpackLoop, 0, true},
+        {"rolling", RollingLoop, 0, true}, {"purchase", PurchaseSound, 0, false},
+    };
+    for (const SoundCase& c : effects) {
+        const float loudness = Loudness(*c.make());
+        EXPECT_GT(loudness, 0.0f) << c.name;
+        EXPECT_LE(loudness, std::min(run, menu)) << c.name;
+    }
+}
+
+TEST(ContentSounds, LoudnessIsTheRmsOfTheLoudestStretch) {
+    const std::vector<std::int16_t> quietThenLoud = [] {
+        std::vector<std::int16_t> s(2000, 100);
+        s.insert(s.end(), 2000, 16384);  // half scale: an RMS of 0.5
+        return s;
+    }();
+    EXPECT_NEAR(Loudness(AudioClip("step", quietThenLoud, 8000)), 0.5f, 1e-3f);
+    EXPECT_EQ(Loudness(AudioClip("empty", {}, 8000)), 0.0f);
+    EXPECT_EQ(Loudness(AudioClip("no rate", quietThenLoud, 0)), 0.0f);
 }
 
 }  // namespace

@@ -19,7 +19,15 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/render/ShaderGlobals.hpp"
+#include "game/content/Sounds.hpp"
+#include "game/presentation/BendControllerRadial.hpp"
 #include "game/presentation/Follower.hpp"
+#include "game/presentation/FrameRateManager.hpp"
+#include "game/presentation/showFPS.hpp"
+#include "game/scenes/RunTuning.hpp"
 #include "game/presentation/KAMERA.hpp"
 #include "game/run/BacktomenuGAME.hpp"
 #include "game/run/KarakterHARAKET.hpp"
@@ -278,6 +286,57 @@ TEST(RunSceneDressing, TheSavedHatAndSkinAreWorn) {
         ASSERT_EQ(worn.size(), 1u);
         EXPECT_EQ(worn[0]->name(), d.hat);
         EXPECT_EQ(worn[0]->parent()->name(), d.shownSkin != nullptr ? d.shownSkin : names::kKarkter);
+    }
+}
+
+// The world bends around the camera wherever it goes, the frames are paced and the frame rate
+// shows in its own corner.
+TEST_F(RunSceneTest, TheWorldBendsAroundTheCameraAndTheFrameRateShows) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    RunFor(1.0);
+    const auto& bend = Get<BendControllerRadial>(names::kCurvedWorld);
+    EXPECT_EQ(bend.m_curveOrigin.get(), &Object(names::kKamera));
+    const ShaderGlobals& globals = engine.render().globals();
+    EXPECT_TRUE(globals.IsKeywordEnabled(BendControllerRadial::kBendOn));
+    EXPECT_EQ(globals.IsKeywordEnabled(BendControllerRadial::kHorizonWaves), tuning::kHorizonWaves);
+    const glm::vec4 origin = globals.GetGlobalVector(BendControllerRadial::kCurveOrigin);
+    // Written in Update, before the camera follows the ball in LateUpdate: a frame's travel behind.
+    EXPECT_LT(glm::distance(glm::vec3(origin), Object(names::kKamera).transform().position()), 0.5f)
+        << "follows the camera";
+    const float curvature = globals.GetGlobalFloat(BendControllerRadial::kCurvature);
+    const float margin = globals.GetGlobalFloat(BendControllerRadial::kFlatMargin);
+    EXPECT_GT(curvature, 0.0f);
+    // The ball, a camera offset ahead, lies on the flat part: it is drawn where it rolls.
+    EXPECT_LT(glm::length(geo::kCameraOffset), margin);
+    // Seen from the camera, the road bends over a horizon far enough ahead to show what comes.
+    const float height = geo::kCameraOffset.y + geo::kBallRadius;
+    const float horizon = std::sqrt(height / curvature + margin * margin);
+    EXPECT_GT(horizon, 50.0f);
+    EXPECT_LT(horizon, tuning::kFogEnd);
+
+    EXPECT_EQ(engine.application().targetFrameRate, Get<FrameRateManager>(names::kFrameRate).MaxRate);
+    const auto& fps = Get<showFPS>(names::kFpsText);
+    ASSERT_EQ(fps.fpsText, &Get<Text>(names::kFpsText));
+    EXPECT_FALSE(fps.fpsText->text.empty());
+    EXPECT_FALSE(fps.fpsText->raycastTarget) << "a tap in its corner still steers";
+    EXPECT_EQ(Errors(), 0u);
+}
+
+// Every sound of the run plays, at its volume, no louder than the music it plays over.
+TEST_F(RunSceneTest, NoSoundIsLouderThanTheMusic) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    const auto Played = [this](const char* name) {
+        const auto& source = Get<AudioSource>(name);
+        return source.clip() != nullptr ? content::Loudness(*source.clip()) * source.volume() : 0.0f;
+    };
+    const float music = Played(names::kAnases);
+    EXPECT_GT(music, 0.0f);
+    for (const char* name : {names::kCimensss, names::kJetsfx, names::kGemsesObject, names::kZiplasesobjcet,
+                             names::kGameoverSFXobject, names::kTiklamaSFX, names::kErrorsfx}) {
+        EXPECT_GT(Played(name), 0.0f) << name;
+        EXPECT_LE(Played(name), music) << name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -130,6 +131,23 @@ TEST_F(WindowProgramTest, ScreenshotsOfTheAutomationShowTheScoreCountingUp) {
         }
     }
     EXPECT_GT(changed, 40) << "the score's digits look the same a second later";
+}
+
+TEST_F(WindowProgramTest, TheFrameBenchmarkPrintsUpdateAndRenderFigures) {
+    const auto result = Run({"--bench-frames", "30"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    // The run scene by default, every asked frame, and a median and a p99 for each part.
+    EXPECT_NE(result.out.find("30 of 30 frames of OYUN"), std::string::npos) << result.out;
+    const std::regex row(R"((update|render): median (\d+\.\d+) ms, p99 (\d+\.\d+) ms)");
+    std::set<std::string> parts;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), row);
+         it != std::sregex_iterator(); ++it) {
+        const double median = std::stod((*it)[2]);
+        const double p99 = std::stod((*it)[3]);
+        EXPECT_GE(p99, median) << (*it)[0];
+        parts.insert((*it)[1]);
+    }
+    EXPECT_EQ(parts, (std::set<std::string>{"update", "render"})) << result.out;
 }
 
 TEST_F(WindowProgramTest, BadWindowAndScreenshotOptionsAreRefusedByName) {

@@ -1,0 +1,40 @@
+#include "platform/sdl/FrameStats.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace glumo {
+
+void FrameStats::Add(double updateSeconds, double renderSeconds) {
+    update_.push_back(updateSeconds);
+    render_.push_back(renderSeconds);
+}
+
+double FrameStats::Median(std::vector<double> samples) {
+    if (samples.empty()) return 0.0;
+    const std::size_t half = samples.size() / 2;
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(half), samples.end());
+    const double upper = samples[half];
+    if (samples.size() % 2 == 1) return upper;
+    // The lower middle is the largest of the half below.
+    const double lower =
+        *std::max_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(half));
+    return (lower + upper) / 2.0;
+}
+
+double FrameStats::Percentile(std::vector<double> samples, double percent) {
+    if (samples.empty()) return 0.0;
+    // Multiplying first keeps whole ranks whole (99% of 100 is 99, not 99.000...01).
+    const double rank =
+        std::ceil(std::clamp(percent, 0.0, 100.0) * static_cast<double>(samples.size()) / 100.0);
+    const std::size_t index = std::min(static_cast<std::size_t>(std::max(1.0, rank)) - 1, samples.size() - 1);
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index), samples.end());
+    return samples[index];
+}
+
+FrameStats::Figures FrameStats::Summarize(const std::vector<double>& samples) {
+    return Figures{.median = Median(samples), .p99 = Percentile(samples, 99.0)};
+}
+
+}  // namespace glumo
