@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "game/content/PickupMeshes.hpp"
 #include "game/presentation/PickupSpinner.hpp"
 #include "game/run/Tags.hpp"
@@ -14,6 +15,21 @@
 namespace glumo::game {
 
 namespace {
+
+// A few short-lived glints around a gem, so gems catch the eye from far down the road.
+void Sparkle(Scene& scene, GameObject& gem, float radius, std::uint32_t seed) {
+    auto* glints = scene.CreateObject(names::kSparkle, &gem).AddComponent<ParticleSystem>();
+    glints->looping = true;
+    glints->playOnAwake = true;
+    glints->rateOverTime = 4.0f;
+    glints->startLifetime = 0.45f;
+    glints->startSpeed = 0.25f;
+    glints->startSize = 0.09f;
+    glints->startColor = {1.0f, 1.0f, 1.0f, 0.9f};
+    glints->shapeRadius = radius;
+    glints->maxParticles = 8;
+    glints->randomSeed = seed;
+}
 
 using namespace geometry;
 
@@ -61,6 +77,7 @@ void BuildField(Scene& scene, RunSceneParts& parts) {
             kit::MeshObject(scene, names::kGemRows[i], nullptr, rowMesh, material, kParkedGem), tags::kGem);
         kit::AddBox(row, {2.0f * kGemHalfHeight, 2.0f * kGemHalfHeight, rowLength}, glm::vec3(0.0f), true);
         row.AddComponent<gercekGEMANi>();
+        Sparkle(scene, row, rowLength * 0.5f, static_cast<std::uint32_t>(i + 1));
         parts.gemRows[i] = &row;
     }
     const auto gemMesh = content::GemMesh(kGemSize);
@@ -70,6 +87,7 @@ void BuildField(Scene& scene, RunSceneParts& parts) {
                    tags::kGem);
         kit::AddBox(gem, glm::vec3(2.0f * kGemHalfHeight), glm::vec3(0.0f), true);
         gem.AddComponent<gemAni>();
+        Sparkle(scene, gem, kGemHalfHeight, static_cast<std::uint32_t>(i + 11));
         parts.jetpackGems[i] = &gem;
     }
 

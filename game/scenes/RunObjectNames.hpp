@@ -41,6 +41,7 @@ inline constexpr std::array<const char*, 9> kGemRows{"GEM1", "GEM2", "GEM3", "GE
                                                      "GEM6", "GEM7", "GEM8", "GEM9"};
 inline constexpr std::array<const char*, 9> kJetpackGems{"JG1", "JG2", "JG3", "JG4", "JG5",
                                                          "JG6", "JG7", "JG8", "JG9"};
+inline constexpr const char* kSparkle = "sparkle";
 inline constexpr const char* kYay = "yay";
 inline constexpr const char* kJetpeck = "jetpeck";
 inline constexpr const char* kHavucObject = "havucObject";
