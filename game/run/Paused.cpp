@@ -98,26 +98,21 @@ void Paused::ResetValuesAndResumeGame() {
 
 Routine Paused::BeklemeRoutine() {
     SetActive(pausedbtn, false);
-    SetActive(pausedpanel, false);
-    SetActive(waitobj, true);
-    ShowFirstNumber();
-    float elapsedTime = 0.0f;
-    float waitTime = 1.0f;
-    co_await NextFrame();
-    while (!CountdownFrame(elapsedTime, waitTime, false)) co_await NextFrame();
-    ResetValuesAndResumeGame();
+    return Countdown(false);
 }
 
-Routine Paused::devindecami() {
+Routine Paused::devindecami() { return Countdown(true); }
+
+Routine Paused::Countdown(bool continuing) {
     // A death leaves the time scale at 1, so this second passes.
-    co_await WaitForSeconds(1.0);
+    if (continuing) co_await WaitForSeconds(1.0);
     SetActive(pausedpanel, false);
     SetActive(waitobj, true);
     ShowFirstNumber();
     float elapsedTime = 0.0f;
     float waitTime = 1.0f;
     co_await NextFrame();
-    while (!CountdownFrame(elapsedTime, waitTime, true)) co_await NextFrame();
+    while (!CountdownFrame(elapsedTime, waitTime, continuing)) co_await NextFrame();
     ResetValuesAndResumeGame();
 }
 

@@ -86,6 +86,9 @@ private:
     Routine BeklemeRoutine();
     // Shows "go!" for one scaled second, then the pause button again.
     Routine ShowGoText();
+    // What both countdowns share; a continue first waits a scaled second and grows the character
+    // back with every number.
+    Routine Countdown(bool continuing);
 
     // Fetches `wsaniye` from `waitobj` and shows `sure` in the colour the text already has.
     void ShowFirstNumber();
