@@ -12,7 +12,6 @@ namespace glumo::game {
 namespace {
 
 // Portrait, as on a phone.
-constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void BuildRunScene(Scene& scene) {
     BuildSounds(scene, parts);
 
     // Later screens draw over earlier ones and take the touches first.
-    GameObject& canvas = ui::MakeCanvas(scene, names::kCanvas, kReferenceResolution);
+    GameObject& canvas = ui::MakeCanvas(scene, names::kCanvas, ui::kReferenceResolution);
     BuildHud(scene, canvas, parts);
     BuildPauseScreen(scene, canvas, parts);
     BuildGameOverScreen(scene, canvas, parts);

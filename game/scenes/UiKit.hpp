@@ -30,6 +30,9 @@ struct Place {
 // Covering the whole parent.
 [[nodiscard]] Place Fill();
 
+// The portrait reference resolution every screen of the game is laid out for.
+inline constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
+
 // A root canvas for that portrait reference resolution, drawn in `sortingOrder`.
 GameObject& MakeCanvas(Scene& scene, std::string name, glm::vec2 referenceResolution, int sortingOrder = 0);
 // An empty widget (a RectTransform) under parent.

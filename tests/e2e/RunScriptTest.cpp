@@ -124,7 +124,8 @@ TEST_F(RunScriptTest, ASwipeChangesLaneAndTheScoreClimbs) {
 
 TEST_F(RunScriptTest, RetryReloadsTheRunAndBackToMenuLeavesIt) {
     Play(std::string(kUntilDead) + "tap tekrar\nwait 0.5\n" + Dump("waiting") + "wait 1\n" + Dump("retried") +
-         kUntilDead + "tap backtomenuobejct\nwait 1.5\n" + Dump("menu") + "quit\n");
+         kUntilDead + "tap backtomenuobejct\nwait 1.5\n" + Dump("menu") + "tap play\nwait 0.2\n" + Dump("again") +
+         "quit\n");
     const json waiting = Read("waiting");
     EXPECT_TRUE(waiting["components"]["SONSUZYOL"]["dead"]) << "the load waits 0.9 s";
     const json retried = Read("retried");
@@ -132,6 +133,7 @@ TEST_F(RunScriptTest, RetryReloadsTheRunAndBackToMenuLeavesIt) {
     EXPECT_FALSE(retried["components"]["SONSUZYOL"]["dead"]);
     EXPECT_FALSE(Shown(retried, "bittiscreen"));
     EXPECT_EQ(Read("menu")["scene"], "ANAMENU");
+    EXPECT_EQ(Read("again")["scene"], "OYUN") << "the menu's play button starts a new run";
 }
 
 TEST_F(RunScriptTest, ATapOnAMissingButtonFailsTheRun) {
