@@ -111,8 +111,9 @@ Routine Paused::Countdown(bool continuing) {
     ShowFirstNumber();
     float elapsedTime = 0.0f;
     float waitTime = 1.0f;
+    double lastRealTime = time().realtimeSinceStartup();
     co_await NextFrame();
-    while (!CountdownFrame(elapsedTime, waitTime, continuing)) co_await NextFrame();
+    while (!CountdownFrame(elapsedTime, waitTime, lastRealTime, continuing)) co_await NextFrame();
     ResetValuesAndResumeGame();
 }
 
@@ -131,9 +132,13 @@ void Paused::ShowFirstNumber() {
     if (wsaniye != nullptr) wsaniye->text = std::to_string(sure);
 }
 
-bool Paused::CountdownFrame(float& elapsedTime, float& waitTime, bool grow) {
-    // Scaled time stands still while paused, so the countdown counts real frame time.
-    elapsedTime += time().unscaledDeltaTime();
+bool Paused::CountdownFrame(float& elapsedTime, float& waitTime, double& lastRealTime, bool grow) {
+    // Scaled time stands still while paused, so the countdown counts real time. It reads the clock
+    // rather than the frame time, which is capped: after a long frame the countdown still ends
+    // once three real seconds have passed.
+    const double now = time().realtimeSinceStartup();
+    elapsedTime += static_cast<float>(now - lastRealTime);
+    lastRealTime = now;
     if (elapsedTime >= waitTime) {
         --sure;
         ShowNumber();

@@ -92,9 +92,9 @@ private:
 
     // Fetches `wsaniye` from `waitobj` and shows `sure` in the colour the text already has.
     void ShowFirstNumber();
-    // One frame of a countdown: adds the frame's real time and shows at most one new number;
-    // true once the countdown is over. `grow` brings the character back with every number.
-    bool CountdownFrame(float& elapsedTime, float& waitTime, bool grow);
+    // One frame of a countdown: adds the real time since `lastRealTime` and shows at most one new
+    // number; true once the countdown is over. `grow` brings the character back with every number.
+    bool CountdownFrame(float& elapsedTime, float& waitTime, double& lastRealTime, bool grow);
     void ShowNumber();
     void ReadSoundSwitch();
 };

@@ -83,15 +83,20 @@ private:
     // Lays the obstacle's gem row behind it by chance.
     void CreateGEM(GameObject* obstacle, GameObject* lastObstacle);
 
-    // Obstacles in chain order, then gem rows, then the spring: the set that shrinks and grows.
+    // The nine obstacles in chain order, e1 first.
     [[nodiscard]] std::array<GameObject*, 9> Chain() const;
+    // Their gem rows, in the same order.
     [[nodiscard]] std::array<GameObject*, 9> GemRows() const;
+    // The jetpack gem column, JG1 first.
     [[nodiscard]] std::array<GameObject*, 9> JetpackGems() const;
+    // The gem row that belongs to an obstacle of the chain; null for anything else.
     [[nodiscard]] GameObject* GemRowOf(const GameObject* obstacle) const;
+    // The scale the scene gave an obstacle, a gem row or the spring.
     [[nodiscard]] glm::vec3 NormalScaleOf(const GameObject* object) const;
+    // Logs every reference the scene left unset.
     void ReportMissingReferences();
 
-    std::array<glm::vec3, 19> normalScales_{};  // Chain(), GemRows(), yay, as the scene made them
+    std::array<glm::vec3, 19> normalScales_{};  // Chain(), then GemRows(), then yay, as the scene made them
 };
 
 }  // namespace glumo::game

@@ -60,6 +60,8 @@ struct KarakterTest : ::testing::Test, testing::EngineFixture {
     GameObject* carrot = nullptr;
 
     void Start(const Layout& layout = {}) {
+        // Gravity belongs to the engine, not the scene: each case starts from the default.
+        engine.physics().SetGravity(glm::vec3(0.0f, Physics::kDefaultGravityY, 0.0f));
         Build([this, layout](Scene& scene) { BuildScene(scene, layout); });
         Step();  // Starts run before the first fixed step
         body = k->rb;
@@ -360,6 +362,27 @@ TEST_F(KarakterTest, TheSoundSwitchGatesEverySoundButNothingElse) {
         EXPECT_EQ(k->gemsesObject->activeSelf(), on);
         EXPECT_EQ(k->gemsesSound->isPlaying(), on);
         EXPECT_EQ(k->i, 1) << "the gem counts either way";
+
+        // The other pickups, each from silence.
+        const auto quiet = [this] {
+            for (AudioSource* source : {k->ziplases, k->gemsesSound, k->jetsfx}) source->Stop();
+            k->gemsesObject->SetActive(false);
+        };
+        quiet();
+        Touch(carrot);
+        EXPECT_EQ(k->gemsesObject->activeSelf(), on);
+        EXPECT_EQ(k->gemsesSound->isPlaying(), on);
+        EXPECT_EQ(k->jumpPower, 35.0f) << "the boost starts either way";
+        quiet();
+        Touch(jetpackPickup);
+        EXPECT_EQ(k->gemsesObject->activeSelf(), on);
+        EXPECT_EQ(k->gemsesSound->isPlaying(), on);
+        EXPECT_EQ(k->jetsfx->isPlaying(), on);
+        EXPECT_EQ(k->yeri, 1) << "the flight starts either way";
+        quiet();
+        Touch(spring);
+        EXPECT_EQ(k->ziplases->isPlaying(), on);
+        EXPECT_TRUE(Near(gravity(), {0.0f, -12.0f, 0.0f})) << "the spring bounces either way";
     }
 }
 

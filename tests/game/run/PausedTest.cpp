@@ -236,6 +236,33 @@ TEST(Paused, ARunCanBePausedAgainDuringGoAndBekleStaysSilent) {
     EXPECT_TRUE(rig.IsPaused());
 }
 
+TEST(Paused, ALongFrameShowsAtMostOneNumberAndTheCountdownStillEndsOnTime) {
+    struct Case {
+        double longFrame;  // real seconds of one stalled frame, a frame after the countdown began
+        const char* shownAfterIt;
+        const char* shownOneFrameLater;
+    };
+    const Case cases[] = {
+        {2.5, "2", "1"},      // 2 and 1 both due: one number a frame
+        {5.0, "go!", "go!"},  // three real seconds are over, though 2 and 1 were never seen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longFrame);
+        PauseRig rig("on");
+        rig.p->Pausedtiklandi();
+        rig.p->bekle();
+        rig.Step();
+        rig.platform.clock().Advance(c.longFrame);
+        rig.Step();
+        EXPECT_EQ(rig.countdown->text, c.shownAfterIt);
+        rig.Step();
+        EXPECT_EQ(rig.countdown->text, c.shownOneFrameLater);
+        const bool over = std::string(c.shownOneFrameLater) == Paused::kGoText;
+        EXPECT_EQ(rig.run->dead, !over);
+        EXPECT_EQ(rig.timeScale(), over ? 1.0f : 0.0f);
+    }
+}
+
 TEST(Paused, TheContinueCountdownWaitsASecondThenGrowsTheBallBack) {
     PauseRig rig("on");
     // As a death leaves things: the run stopped, the ball shrunk away, the time scale at 1.

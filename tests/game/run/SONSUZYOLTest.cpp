@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <memory>
 #include <set>
@@ -455,6 +456,23 @@ TEST_F(SONSUZYOLTest, ContinueCountdownIgnoresObstaclesAndPullsTheBallBack) {
     RunFor(4.0);
     EXPECT_FALSE(run->dead);
     EXPECT_FLOAT_EQ(ball->transform().position().y, 3.0f);
+}
+
+TEST_F(SONSUZYOLTest, TheModelRollsOnThroughADeathAndHoldsItsPoseThroughTheCountdown) {
+    karakterani* roll = run->asa;
+    roll->dönme = 10.0f;
+    k->zipladurum = 1;  // on the road
+    Touch(tags::kEngel);
+    ASSERT_TRUE(run->dead);
+    const glm::quat before = roll->transform().rotation();
+    Step(3);
+    EXPECT_NEAR(glm::degrees(glm::angle(roll->transform().rotation() * glm::inverse(before))), 30.0f, 1e-2f)
+        << "a death changes neither the roll nor the road state";
+
+    run->Respawn();
+    Step();
+    const glm::quat airborne = glm::angleAxis(glm::radians(-140.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(glm::degrees(glm::angle(roll->transform().rotation() * glm::inverse(airborne))), 0.0f, 1e-2f);
 }
 
 TEST(SONSUZYOLGemContinueTest, PaysAtExactlyThePriceAndRefusesOneGemShort) {
