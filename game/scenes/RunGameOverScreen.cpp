@@ -13,11 +13,7 @@ namespace {
 
 namespace palette = content::palette;
 using ui::At;
-
-constexpr glm::vec2 kMiddle{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+using ui::kBottom, ui::kMiddle, ui::kTop, ui::kTopRight;
 constexpr glm::vec2 kOffer{700.0f, 190.0f};
 constexpr glm::vec2 kAction{360.0f, 160.0f};
 

@@ -14,12 +14,7 @@ namespace {
 
 namespace palette = content::palette;
 using ui::At;
-
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kMiddle{0.5f, 0.5f};
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+using ui::kBottomLeft, ui::kMiddle, ui::kTop, ui::kTopLeft, ui::kTopRight;
 constexpr glm::vec4 kFpsColour{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr glm::vec4 kPauseFace{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr glm::vec4 kBoostFace{1.0f, 0.5f, 0.08f, 0.8f};

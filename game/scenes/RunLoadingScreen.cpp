@@ -12,8 +12,7 @@ namespace {
 
 namespace palette = content::palette;
 using ui::At;
-
-constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+using ui::kMiddle;
 
 }  // namespace
 

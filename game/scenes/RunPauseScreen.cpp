@@ -11,7 +11,6 @@ namespace glumo::game {
 
 void BuildPauseScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     namespace palette = content::palette;
-    constexpr glm::vec2 kMiddle{0.5f, 0.5f};
     constexpr glm::vec2 kButton{560.0f, 170.0f};
 
     // The dimmed panel takes every touch, so nothing behind it is pressed while paused.
@@ -20,13 +19,13 @@ void BuildPauseScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     panel.gameObject().SetActive(false);
     parts.pausedpanel = &panel.gameObject();
     ui::Label(scene, panel.gameObject(), names::kPausedTitle,
-              ui::At(kMiddle, {0.0f, 300.0f}, {800.0f, 160.0f}), "paused", 110, palette::kTextLight);
+              ui::At(ui::kMiddle, {0.0f, 300.0f}, {800.0f, 160.0f}), "paused", 110, palette::kTextLight);
     parts.resumeButton =
-        &ui::MakeButton(scene, panel.gameObject(), names::kDevam, ui::At(kMiddle, {0.0f, 40.0f}, kButton),
+        &ui::MakeButton(scene, panel.gameObject(), names::kDevam, ui::At(ui::kMiddle, {0.0f, 40.0f}, kButton),
                         palette::kButtonGreen, "resume", 72);
     parts.pauseMenuButton =
         &ui::MakeButton(scene, panel.gameObject(), names::kBacktoooomenu,
-                        ui::At(kMiddle, {0.0f, -180.0f}, kButton), palette::kButtonGrey, "menu", 72);
+                        ui::At(ui::kMiddle, {0.0f, -180.0f}, kButton), palette::kButtonGrey, "menu", 72);
 }
 
 }  // namespace glumo::game

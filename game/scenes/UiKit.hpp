@@ -25,6 +25,14 @@ struct Place {
     glm::vec2 size{100.0f};
 };
 
+// Points of a parent to anchor at, as fractions of its width and height.
+inline constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+inline constexpr glm::vec2 kTop{0.5f, 1.0f};
+inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+
 // Anchored and pivoted at one point of the parent (0..1 on each axis), offset and sized.
 [[nodiscard]] Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 // Covering the whole parent.
