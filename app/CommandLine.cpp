@@ -70,6 +70,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->type_name("NAME")
         ->check(CLI::IsMember({game::kMenuScene, game::kRunScene, game::kShopScene}));
     cli.add_option("--script", o.script, "play an automation script (one command a line)")->type_name("FILE");
+    cli.add_flag("--autoplay", o.autoplay, "let a bot play: it dodges, jumps, continues and retries");
     cli.add_option("--dump-state", o.dumpState, "write the game's state as JSON to FILE when it ends")
         ->type_name("FILE");
 

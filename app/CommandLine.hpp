@@ -18,6 +18,7 @@ struct Options {
     std::string scene = game::kMenuScene;  // the first scene to load
     std::string script;             // automation script to play
     std::string dumpState;          // where to write the state dump at the end
+    bool autoplay = false;          // a bot plays the game
     int windowWidth = 540;          // windowed: the window's size at start
     int windowHeight = 960;
     std::optional<double> screenshotAfter;  // windowed: real seconds after which to save a screenshot

@@ -6,6 +6,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "app/Autoplay.hpp"
 #include "app/CommandLine.hpp"
 #include "app/Paths.hpp"
 #include "app/ScriptRunner.hpp"
@@ -45,14 +46,21 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
         runner->RunPreamble();  // before the first scene, so `set` can prepare saved data
     }
     if (!engine.application().quitRequested() && !engine.scenes().LoadNow(options.scene)) return 1;
+    std::optional<Autoplay> bot;
+    if (options.autoplay) bot.emplace(engine, options.seed);
 
     // Headless, a script without --seconds ends the run when it is done.
     const bool quitAfterScript = runner && options.headless && !options.seconds;
     platform.Run(engine, options.seconds, [&] {
-        if (!runner) return;
-        runner->BeforeFrame();
-        if (quitAfterScript && runner->finished()) engine.application().Quit();
+        if (runner) {
+            runner->BeforeFrame();
+            if (quitAfterScript && runner->finished()) engine.application().Quit();
+        }
+        // After the script: a finger both put down in one frame goes down the script's first, and
+        // the game reads the first finger.
+        if (bot) bot->BeforeFrame();
     });
+    if (bot) bot->LogSummary();
 
     int exitCode = 0;
     if (!options.dumpState.empty() && !WriteStateDump(engine, options.dumpState)) exitCode = 1;

@@ -15,10 +15,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-// A swipe is a drag of the first finger over a few frames, well past any dead zone.
-constexpr float kSwipeLength = 120.0f;
-constexpr int kSwipeMoveFrames = 3;
-constexpr int kFingerId = 0;
 
 glm::vec2 Direction(const std::string& word) {
     if (word == "left") return {-1.0f, 0.0f};
@@ -32,7 +28,7 @@ glm::vec2 Direction(const std::string& word) {
 ScriptRunner::ScriptRunner(Script script, Engine& engine, FileAction dump, FileAction screenshot)
     : script_(std::move(script)), engine_(engine), dump_(std::move(dump)), screenshot_(std::move(screenshot)) {}
 
-bool ScriptRunner::finished() const { return cursor_ >= script_.commands.size() && swipeFrame_ < 0; }
+bool ScriptRunner::finished() const { return cursor_ >= script_.commands.size() && !swipe_.active(); }
 
 void ScriptRunner::RunPreamble() {
     while (cursor_ < script_.commands.size() && script_.commands[cursor_].kind != Kind::Wait) {
@@ -47,8 +43,8 @@ void ScriptRunner::RunPreamble() {
 }
 
 void ScriptRunner::BeforeFrame() {
-    if (swipeFrame_ >= 0) {
-        StepSwipe();
+    if (swipe_.active()) {
+        swipe_.Step(engine_.input(), engine_.ui().screenSize());
         return;
     }
     const double now = engine_.clock().Now();
@@ -69,9 +65,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
             waitUntil_ = e.clock().Now() + command.seconds;
             return command.seconds <= 0.0;
         case Kind::Swipe:
-            swipeDirection_ = command.word;
-            swipeFrame_ = 0;
-            StepSwipe();
+            swipe_.Start(e.input(), e.ui().screenSize(), Direction(command.word));
             return false;
         case Kind::Tap:
             if (!e.ui().ClickByName(command.name)) {
@@ -132,23 +126,6 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
             return true;
     }
     return true;
-}
-
-// Feeds one frame of the swipe gesture: down, a few moves, up.
-void ScriptRunner::StepSwipe() {
-    const glm::vec2 centre = engine_.ui().screenSize() * 0.5f;
-    const glm::vec2 step = Direction(swipeDirection_) * (kSwipeLength / kSwipeMoveFrames);
-    Input& input = engine_.input();
-    if (swipeFrame_ == 0) {
-        input.BeginTouch(kFingerId, centre);
-    } else if (swipeFrame_ <= kSwipeMoveFrames) {
-        input.MoveTouch(kFingerId, centre + step * static_cast<float>(swipeFrame_));
-    } else {
-        input.EndTouch(kFingerId, centre + step * static_cast<float>(kSwipeMoveFrames));
-        swipeFrame_ = -1;
-        return;
-    }
-    ++swipeFrame_;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {

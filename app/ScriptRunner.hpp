@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Script.hpp"
+#include "app/SwipeGesture.hpp"
 
 namespace glumo {
 class Engine;
@@ -31,7 +32,6 @@ public:
 private:
     // Runs the command at the cursor; false when it must wait for a later frame.
     bool Execute(const ScriptCommand& command);
-    void StepSwipe();
     void Fail(const ScriptCommand& command, const std::string& message);
 
     Script script_;
@@ -40,8 +40,8 @@ private:
     FileAction screenshot_;
     std::size_t cursor_ = 0;
     double waitUntil_ = -1.0;
-    int swipeFrame_ = -1;  // frame of the swipe gesture in progress, -1 when none
-    std::string swipeDirection_;
+    static constexpr int kFingerId = 0;  // the script's finger is the first one, as a player's is
+    SwipeGesture swipe_{kFingerId};
     int failures_ = 0;
 };
 
