@@ -65,6 +65,8 @@ Button* UiSystem::ButtonAt(glm::vec2 point) const {
 }
 
 void UiSystem::ProcessTouches(const std::vector<Touch>& touches) {
+    // Hit tests need this frame's layout; a frame without fingers has nothing to test.
+    if (touches.empty() && presses_.empty() && shownPressed_.empty()) return;
     Layout();
     std::vector<Weak<Button>> clicked;
     for (const Touch& touch : touches) {
