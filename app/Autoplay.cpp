@@ -19,7 +19,7 @@
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
-#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::app {

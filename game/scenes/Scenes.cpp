@@ -3,7 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
-#include "game/scenes/RunScene.hpp"
+#include "game/scenes/run/RunScene.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/UiKit.hpp"
 #include "engine/ui/Button.hpp"

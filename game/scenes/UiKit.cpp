@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/content/Palette.hpp"
-#include "game/scenes/RunObjectNames.hpp"
 
 namespace glumo::game::ui {
 
@@ -76,7 +75,7 @@ Button& MakeButton(Scene& scene, GameObject& parent, std::string name, const Pla
 Button& MakeButton(Scene& scene, GameObject& parent, std::string name, const Place& place,
                    const glm::vec4& colour, std::string caption, int captionSize) {
     return MakeButton(scene, parent, std::move(name), place, colour, std::move(caption), captionSize,
-                      names::kLabel);
+                      kCaption);
 }
 
 }  // namespace glumo::game::ui

@@ -38,6 +38,9 @@ inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 // Covering the whole parent.
 [[nodiscard]] Place Fill();
 
+// The name of a button's caption child, in every scene.
+inline constexpr const char* kCaption = "label";
+
 // The portrait reference resolution every screen of the game is laid out for.
 inline constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 
@@ -54,7 +57,7 @@ Text& Label(Scene& scene, GameObject& parent, std::string name, const Place& pla
 // A rounded button with a caption, a child named `captionName`. The caller adds its listener.
 Button& MakeButton(Scene& scene, GameObject& parent, std::string name, const Place& place,
                    const glm::vec4& colour, std::string caption, int captionSize, const char* captionName);
-// The same with the caption named names::kLabel.
+// The same with the caption named kCaption.
 Button& MakeButton(Scene& scene, GameObject& parent, std::string name, const Place& place,
                    const glm::vec4& colour, std::string caption, int captionSize);
 

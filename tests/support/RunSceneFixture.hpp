@@ -20,7 +20,7 @@
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/enemySpawn.hpp"
-#include "game/scenes/RunObjectNames.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/shop/SaveKeys.hpp"
@@ -53,7 +53,7 @@ private:
 // The real run scene "OYUN" on the headless platform: the game's own scene builders, a settings
 // store in a temporary directory (real SQLite), a fixed seed and 1/60 s frames. Write what the
 // run should find in the store first (store->SetString ..., or WriteFirstStartDefaults), then
-// LoadRun(). Objects are found by the names of the fields that reference them (game/scenes/RunObjectNames.hpp).
+// LoadRun(). Objects are found by the names of the fields that reference them (game/scenes/run/RunObjectNames.hpp).
 class RunSceneFixture {
 public:
     TempDir dir;

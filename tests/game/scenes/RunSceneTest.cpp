@@ -27,7 +27,7 @@
 #include "game/presentation/Follower.hpp"
 #include "game/presentation/FrameRateManager.hpp"
 #include "game/presentation/showFPS.hpp"
-#include "game/scenes/RunTuning.hpp"
+#include "game/scenes/run/RunTuning.hpp"
 #include "game/presentation/KAMERA.hpp"
 #include "game/run/BacktomenuGAME.hpp"
 #include "game/run/KarakterHARAKET.hpp"
@@ -38,7 +38,7 @@
 #include "game/run/Tags.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
-#include "game/scenes/RunGeometry.hpp"
+#include "game/scenes/run/RunGeometry.hpp"
 #include "game/services/rewardAD.hpp"
 #include "tests/support/RunSceneFixture.hpp"
 

@@ -3,9 +3,9 @@
 #include "engine/ui/Button.hpp"
 #include "game/content/Palette.hpp"
 #include "game/presentation/showFPS.hpp"
-#include "game/scenes/RunObjectNames.hpp"
-#include "game/scenes/RunSceneAreas.hpp"
-#include "game/scenes/RunSceneParts.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
+#include "game/scenes/run/RunSceneAreas.hpp"
+#include "game/scenes/run/RunSceneParts.hpp"
 #include "game/scenes/UiKit.hpp"
 
 namespace glumo::game {

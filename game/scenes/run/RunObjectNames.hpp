@@ -75,9 +75,8 @@ inline constexpr const char* kBanner = "banner";
 inline constexpr const char* kRewardedAd = "rewardedAd";
 inline constexpr const char* kFrameRate = "frameRate";
 
-// Widgets. Every button's caption is a child named kLabel.
+// Widgets.
 inline constexpr const char* kCanvas = "canvas";
-inline constexpr const char* kLabel = "label";
 inline constexpr const char* kSkortext = "skortext";
 inline constexpr const char* kScorePlate = "scorePlate";
 inline constexpr const char* kGemPlate = "gemPlate";

@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/content/Sounds.hpp"
-#include "game/scenes/RunObjectNames.hpp"
-#include "game/scenes/RunSceneAreas.hpp"
-#include "game/scenes/RunSceneParts.hpp"
-#include "game/scenes/RunTuning.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
+#include "game/scenes/run/RunSceneAreas.hpp"
+#include "game/scenes/run/RunSceneParts.hpp"
+#include "game/scenes/run/RunTuning.hpp"
 
 namespace glumo::game {
 

@@ -11,11 +11,11 @@
 #include "game/presentation/KAMERA.hpp"
 #include "game/presentation/skyboxharaket.hpp"
 #include "game/run/Tags.hpp"
-#include "game/scenes/RunGeometry.hpp"
-#include "game/scenes/RunObjectNames.hpp"
-#include "game/scenes/RunSceneAreas.hpp"
-#include "game/scenes/RunSceneParts.hpp"
-#include "game/scenes/RunTuning.hpp"
+#include "game/scenes/run/RunGeometry.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
+#include "game/scenes/run/RunSceneAreas.hpp"
+#include "game/scenes/run/RunSceneParts.hpp"
+#include "game/scenes/run/RunTuning.hpp"
 
 namespace glumo::game {
 

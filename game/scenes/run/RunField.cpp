@@ -6,10 +6,10 @@
 #include "game/content/PickupMeshes.hpp"
 #include "game/presentation/PickupSpinner.hpp"
 #include "game/run/Tags.hpp"
-#include "game/scenes/RunGeometry.hpp"
-#include "game/scenes/RunObjectNames.hpp"
-#include "game/scenes/RunSceneAreas.hpp"
-#include "game/scenes/RunSceneParts.hpp"
+#include "game/scenes/run/RunGeometry.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
+#include "game/scenes/run/RunSceneAreas.hpp"
+#include "game/scenes/run/RunSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
 
 namespace glumo::game {
