@@ -274,9 +274,11 @@ void SettingsStore::Write(std::string_view key, const Value& value) {
         it->second = value;
     }
     if (db_ == nullptr) return;
+    // A transaction that already lost a write commits nothing: the rest stays in memory only.
+    if (transactionDepth_ > 0 && transactionFailed_) return;
 
     Statement stmt(db_, kUpsert);
-    if (!stmt) return FailWrites(sqlite3_errmsg(db_));
+    if (!stmt) return FailWrite();
     sqlite3_bind_text(stmt.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(stmt.get(), 2, TypeName(value), -1, SQLITE_STATIC);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
@@ -287,7 +289,12 @@ void SettingsStore::Write(std::string_view key, const Value& value) {
         const auto& s = std::get<std::string>(value);
         sqlite3_bind_text(stmt.get(), 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     }
-    if (sqlite3_step(stmt.get()) != SQLITE_DONE) FailWrites(sqlite3_errmsg(db_));
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) FailWrite();
+}
+
+void SettingsStore::FailWrite() {
+    if (transactionDepth_ > 0) transactionFailed_ = true;
+    FailWrites(sqlite3_errmsg(db_));
 }
 
 void SettingsStore::Save() {
@@ -307,13 +314,19 @@ void SettingsStore::FailWrites(std::string_view what) {
 }
 
 SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) {
-    if (store_.transactionDepth_++ == 0 && store_.db_ != nullptr) store_.Exec("BEGIN IMMEDIATE");
+    if (store_.transactionDepth_++ > 0 || store_.db_ == nullptr) return;
+    store_.transactionFailed_ = false;
+    // Without the transaction every write would commit on its own: write none of them instead.
+    if (!store_.Exec("BEGIN IMMEDIATE")) store_.transactionFailed_ = true;
 }
 
 SettingsStore::Transaction::~Transaction() {
-    if (--store_.transactionDepth_ == 0 && store_.db_ != nullptr && !sqlite3_get_autocommit(store_.db_)) {
-        if (!store_.Exec("COMMIT")) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
+    if (--store_.transactionDepth_ > 0 || store_.db_ == nullptr) return;
+    const bool failed = store_.transactionFailed_;
+    store_.transactionFailed_ = false;
+    if (sqlite3_get_autocommit(store_.db_)) return;  // never begun, or SQLite already rolled it back
+    // All or nothing: a scope that lost one write keeps none of them on disk.
+    if (failed || !store_.Exec("COMMIT")) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace glumo

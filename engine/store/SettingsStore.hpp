@@ -45,7 +45,8 @@ public:
     // Makes everything written so far durable in the main file (a WAL checkpoint).
     void Save();
 
-    // Groups the writes made while it lives into one commit. Scopes may nest.
+    // Groups the writes made while it lives into one commit. Scopes may nest. If any write inside
+    // fails, none of them reaches the file (they stay in memory), so the file holds all or nothing.
     class [[nodiscard]] Transaction {
     public:
         explicit Transaction(SettingsStore& store);
@@ -76,6 +77,7 @@ private:
     void Write(std::string_view key, const Value& value);
     bool Exec(const char* sql);
     void FailWrites(std::string_view what);
+    void FailWrite();  // the last statement failed
 
     std::filesystem::path path_;
     Log& log_;
@@ -83,6 +85,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     int transactionDepth_ = 0;
     bool writeFailureLogged_ = false;
+    bool transactionFailed_ = false;  // a write of the open transaction failed
 };
 
 }  // namespace glumo

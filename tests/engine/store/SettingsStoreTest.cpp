@@ -107,6 +107,38 @@ TEST_F(SettingsStoreTest, ATransactionCommitsItsWritesTogether) {
     EXPECT_TRUE(reopened->HasKey("mavi2durum"));
 }
 
+TEST_F(SettingsStoreTest, ATransactionThatLosesOneWriteLeavesTheFileAsItWas) {
+    {
+        auto store = Open();
+        store->SetInt("GEM", 300);
+        store->SetInt("mavi2durum", 1);
+    }
+    // The file refuses one key, as a full disk would refuse a page.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON settings WHEN NEW.key = 'mavi2durum' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        auto store = Open();
+        {
+            auto purchase = store->BeginTransaction();
+            store->SetInt("GEM", 50);           // written before the failure
+            store->SetInt("mavi2durum", 0);     // refused
+            store->SetString("renk", "mavi2");  // after it
+        }
+        EXPECT_EQ(store->GetInt("GEM"), 50) << "play goes on with the values in memory";
+        EXPECT_EQ(log.Count("could not be written"), 1u);
+    }
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("GEM"), 300);
+    EXPECT_EQ(reopened->GetInt("mavi2durum"), 1);
+    EXPECT_FALSE(reopened->HasKey("renk"));
+}
+
 TEST_F(SettingsStoreTest, SaveCheckpointsIntoTheMainFile) {
     auto store = Open();
     store->SetInt("GEM", 5);
