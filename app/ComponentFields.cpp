@@ -10,7 +10,10 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/services/bannerAD.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Swipe.hpp"
 #include "game/run/musicCHECK.hpp"
@@ -21,6 +24,9 @@
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/enemySpawn.hpp"
 #include "game/run/Paused.hpp"
+#include "game/menus/ANAMENU.hpp"
+#include "game/menus/MarketAc.hpp"
+#include "game/menus/MusicACIKMI.hpp"
 
 namespace glumo::app {
 
@@ -277,6 +283,65 @@ json DumpComponents(const Scene& scene) {
             return j;
         };
         Collect<Paused>(scene, "Paused", describe, all);
+    }
+    {
+        const auto describe = [](const ANAMENU& c) {
+            nlohmann::json j;
+            j["b"] = Value(c.b);
+            j["kontrol"] = Value(c.kontrol);
+            j["tiklamasfx"] = Value(c.tiklamasfx);
+            j["anamenusfx"] = Value(c.anamenusfx);
+            j["btn"] = Value(c.btn);
+            j["yukle"] = Value(c.yukle);
+            j["marketbtn"] = Value(c.marketbtn);
+            j["mustvote"] = Value(c.mustvote);
+            j["load"] = Value(c.load);
+            j["tiklandı"] = Value(c.tiklandı);
+            j["a"] = Value(c.a);
+            j["birkere"] = Value(c.birkere);
+            j["beklemeSuresi"] = Value(c.beklemeSuresi);
+            j["beklemeBasladi"] = Value(c.beklemeBasladi);
+            return j;
+        };
+        Collect<ANAMENU>(scene, "ANAMENU", describe, all);
+    }
+    {
+        const auto describe = [](const MarketAc& c) {
+            nlohmann::json j;
+            j["x"] = Value(static_cast<std::int32_t>(MarketAc::x));
+            j["m"] = Value(c.m);
+            j["b"] = Value(c.b);
+            j["kontrol"] = Value(c.kontrol);
+            j["tiklamaSFX"] = Value(c.tiklamaSFX);
+            j["anaMenuSFX"] = Value(c.anaMenuSFX);
+            j["anaMenuClip"] = Value(c.anaMenuClip);
+            j["btn"] = Value(c.btn);
+            j["yukle"] = Value(c.yukle);
+            j["marketbtn"] = Value(c.marketbtn);
+            j["mustvote"] = Value(c.mustvote);
+            j["load"] = Value(c.load);
+            j["rootObject"] = Value(c.rootObject);
+            j["tiklandı"] = Value(c.tiklandı);
+            j["a"] = Value(c.a);
+            j["beklemeSuresi"] = Value(c.beklemeSuresi);
+            j["beklemeBasladi"] = Value(c.beklemeBasladi);
+            return j;
+        };
+        Collect<MarketAc>(scene, "MarketAc", describe, all);
+    }
+    {
+        const auto describe = [](const MusicACIKMI& c) {
+            nlohmann::json j;
+            j["buton"] = Value(c.buton);
+            j["yazı"] = Value(c.yazı);
+            j["musickontrol"] = Value(c.musickontrol);
+            j["mainmenuMusicObjetc"] = Value(c.mainmenuMusicObjetc);
+            j["mainmenuMusic"] = Value(c.mainmenuMusic);
+            j["mark"] = Value(c.mark);
+            j["x"] = Value(static_cast<std::int32_t>(c.x));
+            return j;
+        };
+        Collect<MusicACIKMI>(scene, "MusicACIKMI", describe, all);
     }
     return all;
 }

@@ -118,6 +118,8 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.screenshotAfter)
         platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
     if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
+    // A bot pressing the menu's links must not fill the desktop with browser windows.
+    if (options.autoplay) platform.SetOpensWebAddresses(false);
     int exitCode = Play(platform, options, std::move(script), log, *store,
                         [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
     if (options.benchFrames && !PrintFrameStats(platform.frameStats(), options) && exitCode == 0)

@@ -1,5 +1,7 @@
 #include "app/StateDump.hpp"
 
+#include "engine/audio/AudioSource.hpp"
+
 #include <fstream>
 #include <variant>
 
@@ -39,6 +41,14 @@ nlohmann::json Object(const GameObject& object) {
         o["textColor"] = Vec(text->color);
     }
     if (const auto* image = object.GetComponent<Image>()) o["fill"] = image->fillAmount();
+    // Whether each sound plays and how far into its clip, so a script can tell a restart.
+    const auto sources = object.GetComponents<AudioSource>();
+    if (!sources.empty()) {
+        nlohmann::json audio = nlohmann::json::array();
+        for (const AudioSource* source : sources)
+            audio.push_back({{"playing", source->isPlaying()}, {"time", source->time()}});
+        o["audio"] = std::move(audio);
+    }
     return o;
 }
 

@@ -100,7 +100,8 @@ TEST_F(ProgramTest, ABadScriptStopsTheProgramBeforeAnythingRuns) {
 
 TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
     const fs::path script = dir / "run.txt";
-    std::ofstream(script) << "set int GEM 250\nset string renk mavi2\nwait 0.5\nquit\n";
+    // A save past its first start, which the menu would otherwise fill with the defaults.
+    std::ofstream(script) << "set string ilk iki\nset int GEM 250\nset string renk mavi2\nwait 0.5\nquit\n";
     const fs::path dump = dir / "state.json";
     const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string(),
                              "--dump-state", dump.string()});
@@ -110,7 +111,7 @@ TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
     EXPECT_EQ(state["scene"], "ANAMENU");
     EXPECT_EQ(state["settings"]["GEM"], (nlohmann::json{{"type", "int"}, {"value", 250}}));
     EXPECT_EQ(state["settings"]["renk"]["value"], "mavi2");
-    EXPECT_DOUBLE_EQ(state["realtime"].get<double>(), 0.5);
+    EXPECT_NEAR(state["realtime"].get<double>(), 0.5, 1e-4) << "the menu paces its frames on a float grid";
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysSoAndFails) {

@@ -124,7 +124,9 @@ TEST_F(RunScriptTest, ASwipeChangesLaneAndTheScoreClimbs) {
 
 TEST_F(RunScriptTest, RetryReloadsTheRunAndBackToMenuLeavesIt) {
     Play(std::string(kUntilDead) + "tap tekrar\nwait 0.5\n" + Dump("waiting") + "wait 1\n" + Dump("retried") +
-         kUntilDead + "tap backtomenuobejct\nwait 1.5\n" + Dump("menu") + "tap play\nwait 0.2\n" + Dump("again") +
+         kUntilDead + "tap backtomenuobejct\nwait 1.5\n" + Dump("menu") +
+         // The menu's first start on this fresh folder asks for a rating before the first play.
+         "tap btn\nwait 0.1\ntap mustvotetiklandi\nwait 0.1\ntap btn\nwait 1\n" + Dump("again") +
          "quit\n");
     const json waiting = Read("waiting");
     EXPECT_TRUE(waiting["components"]["SONSUZYOL"]["dead"]) << "the load waits 0.9 s";
