@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/services/Share.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Swipe.hpp"
@@ -342,6 +343,16 @@ json DumpComponents(const Scene& scene) {
             return j;
         };
         Collect<MusicACIKMI>(scene, "MusicACIKMI", describe, all);
+    }
+    {
+        const auto describe = [](const Share& c) {
+            nlohmann::json j;
+            j["shareButton"] = Value(c.shareButton);
+            j["isFocus"] = Value(c.isFocus);
+            j["isProcessing"] = Value(c.isProcessing);
+            return j;
+        };
+        Collect<Share>(scene, "Share", describe, all);
     }
     return all;
 }

@@ -73,7 +73,7 @@ void ANAMENU::oynatıkla() {
 void ANAMENU::mustvotetiklandi() {
     menu::SetActive(mustvote, false);
     store().SetString(keys::kMustVote, values::kIki);
-    engine().sdk().web().Open(LinkSettings::kStorePage);
+    engine().sdk().web().Open(LinkSettings::kStorePageUrl);
 }
 
 Routine ANAMENU::BekleVeMarketSahnesiniAc(float saniye) {

@@ -4,12 +4,18 @@
 #include "game/menus/ANAMENU.hpp"
 #include "game/menus/MarketAc.hpp"
 #include "game/menus/MusicACIKMI.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/presentation/ButtonPulse.hpp"
 #include "game/presentation/FrameRateManager.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/menu/MenuSceneAreas.hpp"
 #include "game/scenes/menu/MenuSceneParts.hpp"
 #include "game/services/AdSettings.hpp"
+#include "game/services/Bildirim.hpp"
+#include "game/services/Share.hpp"
 #include "game/services/bannerAD.hpp"
+#include "game/services/discord.hpp"
+#include "game/services/starVote.hpp"
 
 namespace glumo::game {
 
@@ -40,6 +46,9 @@ void WireMenu(MenuSceneParts& parts) {
     market.load = parts.load;
     parts.shop->AddListener(market, &MarketAc::marketbtntiklandi);
 
+    parts.community->AddListener(*parts.community->gameObject().GetComponent<discord>(), &discord::discordac);
+    parts.rate->AddListener(*parts.rate->gameObject().GetComponent<starVote>(), &starVote::starvoid);
+
     MusicACIKMI& toggle = *parts.musicToggle;
     toggle.buton = parts.sound;
     toggle.yazı = parts.soundLabel;
@@ -57,6 +66,13 @@ void BuildMenuLogic(Scene& scene, MenuSceneParts& parts) {
     // sound toggle, which looks that object up when it is created.
     parts.market = scene.CreateObject(menunames::kMarket).AddComponent<MarketAc>();
     parts.musicToggle = parts.sound->gameObject().AddComponent<MusicACIKMI>();
+
+    // The share button binds itself when it starts.
+    parts.share->gameObject().AddComponent<Share>()->shareButton = parts.share;
+    parts.community->gameObject().AddComponent<discord>();
+    parts.rate->gameObject().AddComponent<starVote>();
+    scene.CreateObject(menunames::kNotifications).AddComponent<Bildirim>();
+    parts.play->gameObject().AddComponent<BKani>()->pbtn = parts.play->gameObject().GetComponent<RectTransform>();
 
     // Paces the frames itself, at its default 60 a second, as every scene does.
     scene.CreateObject(menunames::kFrameRate).AddComponent<FrameRateManager>();

@@ -27,6 +27,8 @@ inline constexpr const char* kFrameRate = "frameRate";
 
 // Widgets.
 inline constexpr const char* kCanvas = "canvas";
+inline constexpr const char* kHeader = "header";
+inline constexpr const char* kControls = "controls";
 inline constexpr const char* kTitle = "title";
 inline constexpr const char* kTitleShadow = "titleShadow";
 inline constexpr const char* kTagline = "tagline";

@@ -6,7 +6,9 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/content/Palette.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/menus/MusicACIKMI.hpp"
+#include "game/presentation/OrientationLayout.hpp"
 #include "game/run/Score.hpp"
 #include "game/scenes/UiKit.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
@@ -26,19 +28,22 @@ constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.28f};
 constexpr glm::vec4 kTitleShadowColour{0.05f, 0.10f, 0.25f, 0.45f};
 constexpr glm::vec4 kSoundFace{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr float kDiamond = 45.0f;
+// The title with the counters under it, and the buttons.
+constexpr glm::vec2 kHeaderSize{1080.0f, 560.0f};
+constexpr glm::vec2 kControlsSize{1080.0f, 1000.0f};
 
 // The play button pulses between absolute scales of 0.33 and 0.43, so it is built this many
 // times larger than it shows, and starts at the small end of its pulse.
 constexpr float kPlayShownScale = 0.38f;
-constexpr glm::vec2 kPlayShownSize{660.0f, 230.0f};
-constexpr int kPlayShownFont = 110;
+constexpr glm::vec2 kPlayShownSize{580.0f, 200.0f};
+constexpr int kPlayShownFont = 100;
 constexpr float kPlayStartScale = 0.33f;
 
 void Plate(Scene& scene, GameObject& parent, const char* name, const ui::Place& place) {
     ui::Panel(scene, parent, name, place, kPlateFace).raycastTarget = false;
 }
 
-void BuildTitle(Scene& scene, GameObject& canvas) {
+void BuildTitle(Scene& scene, GameObject& canvas) {  // canvas: the header group
     ui::Label(scene, canvas, menunames::kTitleShadow, At(kTop, {8.0f, -148.0f}, {1000.0f, 260.0f}), "Glumo", 210,
               kTitleShadowColour);
     ui::Label(scene, canvas, menunames::kTitle, At(kTop, {0.0f, -140.0f}, {1000.0f, 260.0f}), "Glumo", 210,
@@ -65,35 +70,40 @@ void BuildCounters(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
 }
 
 void BuildButtons(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
-    parts.play = &ui::MakeButton(scene, canvas, menunames::kBtn,
-                                 At(kBottom, {0.0f, 790.0f}, kPlayShownSize / kPlayShownScale),
+    // Pivoted in its middle, so it breathes in place.
+    const ui::Place playPlace{.anchorMin = kBottom,
+                              .anchorMax = kBottom,
+                              .pivot = kMiddle,
+                              .position = {0.0f, 850.0f},
+                              .size = kPlayShownSize / kPlayShownScale};
+    parts.play = &ui::MakeButton(scene, canvas, menunames::kBtn, playPlace,
                                  palette::kButtonGreen, "play",
                                  static_cast<int>(static_cast<float>(kPlayShownFont) / kPlayShownScale));
     parts.play->transform().localScale = glm::vec3(kPlayStartScale);
     // Its corners are measured at the size it is built, so they are scaled up to show rounder
     // than the smaller buttons' at the size it shows.
     parts.play->gameObject().GetComponent<Image>()->cornerRadius = 24.0f / kPlayShownScale;
-    parts.shop = &ui::MakeButton(scene, canvas, menunames::kMarketbtn, At(kBottom, {0.0f, 560.0f}, {560.0f, 170.0f}),
+    parts.shop = &ui::MakeButton(scene, canvas, menunames::kMarketbtn, At(kBottom, {0.0f, 540.0f}, {560.0f, 170.0f}),
                                  palette::kButtonGold, "shop", 84);
 
     // The sound button's label starts as the switch's default; the toggle sets it at start.
-    parts.sound = &ui::MakeButton(scene, canvas, menunames::kButon, At(kBottom, {0.0f, 400.0f}, {520.0f, 120.0f}),
+    parts.sound = &ui::MakeButton(scene, canvas, menunames::kButon, At(kBottom, {0.0f, 390.0f}, {520.0f, 120.0f}),
                                   kSoundFace, MusicACIKMI::kOnText, 56, menunames::kYazi);
     parts.soundLabel = parts.sound->gameObject().FindChild(menunames::kYazi)->GetComponent<Text>();
     parts.soundLabel->color = MusicACIKMI::kOnColour;
 
     constexpr glm::vec2 kSmall{290.0f, 120.0f};
-    parts.share = &ui::MakeButton(scene, canvas, menunames::kShareButton, At(kBottom, {-315.0f, 250.0f}, kSmall),
+    parts.share = &ui::MakeButton(scene, canvas, menunames::kShareButton, At(kBottom, {-315.0f, 240.0f}, kSmall),
                                   palette::kButtonBlue, "share", 56);
-    parts.community = &ui::MakeButton(scene, canvas, menunames::kDiscordac, At(kBottom, {0.0f, 250.0f}, kSmall),
+    parts.community = &ui::MakeButton(scene, canvas, menunames::kDiscordac, At(kBottom, {0.0f, 240.0f}, kSmall),
                                       palette::kButtonBlue, "community", 42);
-    parts.rate = &ui::MakeButton(scene, canvas, menunames::kStarvoid, At(kBottom, {315.0f, 250.0f}, kSmall),
+    parts.rate = &ui::MakeButton(scene, canvas, menunames::kStarvoid, At(kBottom, {315.0f, 240.0f}, kSmall),
                                  palette::kButtonBlue, "rate", 56);
 }
 
 // Takes the place of the play and shop buttons once a press is accepted.
 void BuildLoading(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
-    Image& panel = ui::Panel(scene, canvas, menunames::kYukle, At(kBottom, {0.0f, 670.0f}, {860.0f, 300.0f}),
+    Image& panel = ui::Panel(scene, canvas, menunames::kYukle, At(kBottom, {0.0f, 620.0f}, {860.0f, 300.0f}),
                              palette::kPanel);
     panel.gameObject().SetActive(false);
     parts.yukle = &panel.gameObject();
@@ -111,11 +121,31 @@ void BuildLoading(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
 
 }  // namespace
 
+// A group of widgets placed at the top or the bottom of a standing screen and side by side on a
+// lying one, so the menu reads in a wide window too.
+GameObject& Group(Scene& scene, GameObject& canvas, const char* name, glm::vec2 size,
+                  const OrientationLayout::Placement& portrait, const OrientationLayout::Placement& landscape) {
+    GameObject& group = ui::Widget(scene, canvas, name, At(portrait.anchor, portrait.position, size));
+    auto* layout = group.AddComponent<OrientationLayout>();
+    layout->group = group.GetComponent<RectTransform>();
+    layout->canvas = canvas.GetComponent<RectTransform>();
+    layout->portrait = portrait;
+    layout->landscape = landscape;
+    return group;
+}
+
 void BuildMenuScreen(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
-    BuildTitle(scene, canvas);
-    BuildCounters(scene, canvas, parts);
-    BuildButtons(scene, canvas, parts);
-    BuildLoading(scene, canvas, parts);
+    GameObject& header = Group(scene, canvas, menunames::kHeader, kHeaderSize,
+                               {.anchor = kTop, .pivot = kTop, .position = {0.0f, 0.0f}, .scale = 1.0f},
+                               {.anchor = {0.25f, 0.5f}, .pivot = kMiddle, .position = {0.0f, 60.0f}, .scale = 0.8f});
+    BuildTitle(scene, header);
+    BuildCounters(scene, header, parts);
+    GameObject& controls =
+        Group(scene, canvas, menunames::kControls, kControlsSize,
+              {.anchor = kBottom, .pivot = kBottom, .position = {0.0f, 0.0f}, .scale = 1.0f},
+              {.anchor = {0.75f, 0.5f}, .pivot = kMiddle, .position = {0.0f, 40.0f}, .scale = 0.8f});
+    BuildButtons(scene, controls, parts);
+    BuildLoading(scene, controls, parts);
 }
 
 void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {

@@ -99,7 +99,7 @@ TEST(ANAMENU, ThePromptsButtonOpensTheStorePageOnceAndLetsPlayThrough) {
     f.Step();
     EXPECT_FALSE(f.Shown(mn::kMustvote));
     EXPECT_EQ(f.store->GetString(keys::kMustVote), values::kIki);
-    EXPECT_EQ(f.opened, std::vector<std::string>{LinkSettings::kStorePage});
+    EXPECT_EQ(f.opened, std::vector<std::string>{LinkSettings::kStorePageUrl});
     f.Tap(mn::kBtn);
     EXPECT_TRUE(f.RunUntilScene(kRunScene));
 }
