@@ -10,11 +10,11 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/RenderWorld.hpp"
-#include "engine/store/SettingsStore.hpp"
 #include "game/content/CharacterMeshes.hpp"
 #include "game/content/RoadMeshes.hpp"
 #include "game/presentation/BendControllerRadial.hpp"
 #include "game/presentation/skyboxharaket.hpp"
+#include "game/scenes/BallPreview.hpp"
 #include "game/run/Tags.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
@@ -22,7 +22,6 @@
 #include "game/scenes/menu/MenuSceneParts.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunTuning.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 
@@ -37,9 +36,9 @@ constexpr float kRoadBehind = 6.0f;  // road behind the ball, towards the camera
 // middle of the screen between the title and the buttons with the road running on beyond it.
 // Nearly at the ball's height and tipped down a little, it keeps the horizon high enough for the
 // title to stand in the sky and the ball just above the middle of the screen.
-constexpr glm::vec3 kCameraAt{0.8f, kBallRestY + 0.26f, -5.4f};
+constexpr glm::vec3 kCameraAt{0.9f, kBallRestY + 0.3f, -6.3f};
 constexpr glm::vec3 kBallAt{0.0f, kBallRestY, 0.0f};
-constexpr float kPitchDegrees = 8.0f;
+constexpr float kPitchDegrees = 7.0f;
 constexpr float kFieldOfView = 50.0f;
 constexpr float kSkyDegreesPerSecond = 2.0f;
 
@@ -77,12 +76,10 @@ void BuildMenuBackdrop(Scene& scene, MenuSceneParts& parts) {
     kit::MeshObject(scene, menunames::kRoad, nullptr, content::RoadSegmentMesh(kTheme, 0, shape),
                                        parts.worldMaterial, {0.0f, 0.0f, -kRoadBehind});
 
-    // The ball wears the saved colour.
-    auto ballMaterial = std::make_shared<Material>("ball");
-    ballMaterial->SetMainColor(
-        ColourTint(scene.engine().store().GetString(keys::kRenk)).value_or(Colours().front().tint));
-    GameObject& ball = kit::MeshObject(scene, menunames::kBall, nullptr, content::BallMesh(geometry::kBallRadius),
-                                       ballMaterial, kBallAt);
+    // The ball wears what the player chose in the shop, and turns slowly to show it.
+    BallPreview& preview = BallPreview::Build(scene, menunames::kBall, nullptr, kBallAt, geometry::kBallRadius);
+    preview.ShowSaved();
+    GameObject& ball = preview.gameObject();
     parts.ball = &ball;
     kit::MeshObject(scene, menunames::kShadow, nullptr, content::ShadowMesh(geometry::kBallRadius * 0.9f),
                     parts.worldMaterial, {0.0f, geometry::kRoadTop + 0.02f, 0.0f});
