@@ -92,11 +92,17 @@ void Karakter::Update() {
     if (!Boosted()) return;
     // No carrot shows up during a boost, even if the spawner places one.
     Park(havucObject, kPickupParking);
-    // Real time: the boost runs out during a pause and on the game-over screen too.
-    sayac += time().unscaledDeltaTime();
+    // Real time read from the clock, like the countdowns: the boost runs out during a pause and
+    // on the game-over screen too, and a stalled frame (whose frame time is capped) cannot
+    // stretch it.
+    const double now = time().realtimeSinceStartup();
+    if (boostClock_ < 0.0) boostClock_ = now;
+    sayac += static_cast<float>(now - boostClock_);
+    boostClock_ = now;
     Show(jumpboosttxt, static_cast<std::int32_t>(kBoostSeconds) - static_cast<std::int32_t>(sayac));
     if (sayac > kBoostSeconds) {
         sayac = 0.0f;
+        boostClock_ = -1.0;
         jumpPower = kNormalJumpPower;
         SetActive(jumpBoost, false);
         Stop(jumpBoostVFX);
@@ -202,6 +208,8 @@ void Karakter::TakeSpring() {
     if (ass != nullptr) ass->s = 1.0f;
     if (SoundOn()) {
         Stop(cimenses);
+        // A pause hides the sound objects; the jump's comes out again before it is heard.
+        SetActive(ziplasesobjcet, true);
         Play(ziplases);
     }
     if (rb != nullptr) tweens().MoveBody(*rb, Axis::Y, kSpringHeight, kSpringHeightSeconds);
@@ -246,6 +254,7 @@ void Karakter::TakeCarrot() {
     Play(jumpBoostVFX);
     Park(havucObject, kPickupParking);
     jumpPower = havucPower;
+    boostClock_ = time().realtimeSinceStartup();
     Play(havucVFX);
     if (SoundOn()) {
         SetActive(gemsesObject, true);

@@ -114,6 +114,8 @@ private:
     [[nodiscard]] bool Boosted() const { return jumpPower == havucPower; }
     void SetGravity(float y);
     void SetLaneX(float x);
+
+    double boostClock_ = -1.0;  // the real time the boost was last counted at; -1 between boosts
 };
 
 }  // namespace glumo::game

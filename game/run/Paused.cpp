@@ -44,6 +44,9 @@ void Paused::Pausedtiklandi() {
     if (sons != nullptr) sons->dead = true;
     SetActive(swipeeee, false);
     SetSoundActive(false);
+    // The jetpack's loop rides on an object of its own that the pause leaves shown: it is
+    // stopped here, and the resume starts it again only for a flight still under way.
+    if (kkk != nullptr && kkk->jetsfx != nullptr) kkk->jetsfx->Stop();
     SetActive(pausedpanel, true);
     time().SetTimeScale(0.0f);
 }

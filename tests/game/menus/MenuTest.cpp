@@ -190,7 +190,7 @@ TEST(MarketAc, RoundTripsThroughTheRunLeaveOneMenuMusicPlaying) {
         ASSERT_EQ(f.soundRoots().size(), 1u) << trip;
         ASSERT_TRUE(f.music().isPlaying()) << trip;
     }
-    EXPECT_EQ(f.log.Count("[error]"), 0u);
+    EXPECT_EQ(f.Errors(), 0u);
 }
 
 TEST(FrameRateManager, QuittingTheApplicationForgetsTheShop) {
