@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
 #include "game/scenes/run/RunScene.hpp"
+#include "game/scenes/shop/ShopScene.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/UiKit.hpp"
 #include "engine/ui/Button.hpp"
@@ -32,10 +33,11 @@ void BuildPlaceholder(Scene& scene, const char* name) {
 }  // namespace
 
 void RegisterScenes(SceneManager& scenes) {
-    for (const char* name : {kMenuScene, kShopScene}) {
+    for (const char* name : {kMenuScene}) {
         scenes.Register(name, [name](Scene& scene) { BuildPlaceholder(scene, name); });
     }
     scenes.Register(kRunScene, BuildRunScene);
+    scenes.Register(kShopScene, BuildShopScene);
 }
 
 }  // namespace glumo::game
