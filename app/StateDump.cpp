@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace glumo::app {
@@ -39,6 +40,10 @@ nlohmann::json Object(const GameObject& object) {
         o["textColor"] = Vec(text->color);
     }
     if (const auto* image = object.GetComponent<Image>()) o["fill"] = image->fillAmount();
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const glm::vec2 at = rect->anchoredPosition();
+        o["anchoredPosition"] = {at.x, at.y};
+    }
     return o;
 }
 
