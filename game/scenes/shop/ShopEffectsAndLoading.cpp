@@ -30,9 +30,13 @@ GameObject& Toast(Scene& scene, GameObject& stage, const char* name, const char*
     toast.cornerRadius = kToastSize.y * 0.5f;
     toast.raycastTarget = false;
     toast.gameObject().SetActive(false);
-    ui::Label(scene, toast.gameObject(), shopnames::kEffectText, ui::Fill(), text, 64, palette::kTextLight);
+    // A gem before the text moves the text along by its width.
+    const float indent = gem ? 60.0f : 0.0f;
+    ui::Label(scene, toast.gameObject(), shopnames::kEffectText,
+              At(ui::kMiddle, {indent * 0.5f, 0.0f}, kToastSize - glm::vec2(indent, 0.0f)), text, 64,
+              palette::kTextLight);
     if (gem)
-        shopui::GemIcon(scene, toast.gameObject(), shopnames::kGemIcon, {0.0f, 0.5f}, {70.0f, 0.0f}, 50.0f);
+        shopui::GemIcon(scene, toast.gameObject(), shopnames::kGemIcon, {0.0f, 0.5f}, {80.0f, 0.0f}, 50.0f);
     return toast.gameObject();
 }
 

@@ -34,6 +34,7 @@ constexpr glm::vec2 kBarSize{360.0f, 30.0f};
 constexpr float kBarNotch = 8.0f;
 constexpr const char* kIcon = "icon";
 constexpr const char* kCollectionTitle = "collectionTitle";
+constexpr const char* kCollectionHint = "collectionHint";
 
 // A ring segment of the collection badge, filled round from the bottom, clockwise.
 Image& Arc(Scene& scene, GameObject& parent, const char* name, float size, float thickness,
@@ -88,8 +89,10 @@ void BuildCollectionCard(Scene& scene, GameObject& deck, ShopSceneParts& parts) 
     parts.collectionText =
         &ui::Label(scene, covers, shopnames::kCollectionText, At(ui::kMiddle, {0.0f, 0.0f}, {120.0f, 60.0f}),
                    "", 36, palette::kTextLight);
-    ui::Label(scene, card.gameObject(), kCollectionTitle, At({0.0f, 0.5f}, {250.0f, 0.0f}, {740.0f, 140.0f}),
+    ui::Label(scene, card.gameObject(), kCollectionTitle, At({0.0f, 0.5f}, {250.0f, 30.0f}, {740.0f, 90.0f}),
               shoptexts::kCollection, 64, palette::kTextLight, TextAlignment::MiddleLeft);
+    ui::Label(scene, card.gameObject(), kCollectionHint, At({0.0f, 0.5f}, {250.0f, -42.0f}, {740.0f, 60.0f}),
+              shoptexts::kCollectionHint, 40, kTextDim, TextAlignment::MiddleLeft);
 }
 
 // A category button with its caption at the top and, for the item kinds, the kind's owned share as

@@ -35,11 +35,11 @@ constexpr float kPedestalRadius = 1.35f;
 ParticleSystem* Sparkles(Scene& scene, GameObject& ball, const char* name, const glm::vec4& colour,
                          std::uint32_t seed) {
     auto* effect = scene.CreateObject(name, &ball).AddComponent<ParticleSystem>();
-    effect->burstCount = 40;
+    effect->burstCount = 36;
     effect->duration = 0.4f;
     effect->startLifetime = 0.9f;
-    effect->startSpeed = 2.6f;
-    effect->startSize = 0.14f;
+    effect->startSpeed = 2.0f;
+    effect->startSize = 0.1f;
     effect->startColor = colour;
     effect->gravityModifier = 0.15f;
     effect->shapeRadius = kBallRadius;

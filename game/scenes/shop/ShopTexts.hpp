@@ -18,6 +18,7 @@ inline constexpr const char* kBuy = "buy";
 inline constexpr const char* kNoHat = "no hat";
 inline constexpr const char* kNoSkin = "no skin";
 inline constexpr const char* kCollection = "collection";
+inline constexpr const char* kCollectionHint = "colours, hats and skins you own";
 inline constexpr const char* kFreeGems = "free gems";
 inline constexpr const char* kGemOffer = "watch a short video\nand earn 50 gems";
 inline constexpr const char* kWatch = "watch  +50";
