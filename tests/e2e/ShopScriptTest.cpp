@@ -2,6 +2,7 @@
 // the saved data, the components' fields and the frames' anchored positions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,10 +24,10 @@ struct ShopScriptTest : ::testing::Test {
     testing::ProcessResult result;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("glumo-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        // A folder of its own: other suites may run on the same machine at the same time.
+        std::string pattern = (fs::temp_directory_path() / "glumo-e2e-shop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
     }
     void TearDown() override { fs::remove_all(dir); }
 
