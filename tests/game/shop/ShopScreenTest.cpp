@@ -206,5 +206,32 @@ TEST_F(ShopScreenTest, TheBackButtonFillsTheBarAtOnceAndLoadsTheMenuThreeQuarter
     EXPECT_EQ(engine->scenes().activeSceneName(), kMenuScene);
 }
 
+TEST_F(ShopScreenTest, AnItemButtonNamedAsNoItemDoesNothing) {
+    WriteFirstStartDefaults();
+    store->SetInt(keys::kGem, 99999);
+    // The pickers know their item only by their object's name, matched exactly.
+    struct Case {
+        const char* button;
+        const char* renamed;
+        const char* panel;
+        const char* buyPanel;
+    };
+    const Case cases[] = {
+        {"mavi2", "Mavi2", sn::kColorbtn, sn::kSAtinal},
+        {"cicektbtn", "cicekbtn", sn::kHatbtn, sn::kBuypanel},
+        {"orangebtn", "orange btn", sn::kSkinsbtn, sn::kSKinBUYpanel},
+    };
+    for (const Case& c : cases) {
+        LoadShop();
+        Object(c.button).SetName(c.renamed);
+        ASSERT_TRUE(Tap(c.panel));
+        ASSERT_TRUE(Tap(c.renamed));
+        EXPECT_FALSE(Shown(c.buyPanel)) << c.renamed;
+    }
+    EXPECT_EQ(store->GetString(keys::kHatDurum), "");
+    EXPECT_FALSE(store->HasKey(keys::kSkinDeger));
+    EXPECT_EQ(store->GetString(keys::kRenk), "mavi1");
+}
+
 }  // namespace
 }  // namespace glumo::game
