@@ -70,7 +70,6 @@ inline constexpr const char* kSkinKENARlik = "skinKENARlik";
 inline constexpr const char* kNoneHattiklandi = "noneHattiklandi";
 inline constexpr const char* kNoneSkin = "noneSkin";
 inline constexpr const char* kItemName = "itemName";
-inline constexpr const char* kPriceText = "priceText";
 inline constexpr const char* kShowRewardedAd = "ShowRewardedAd";
 inline constexpr const char* kGemOfferText = "gemOfferText";
 inline constexpr const char* kGemOfferIcon = "gemOfferIcon";

@@ -54,7 +54,6 @@ inline constexpr float kEffectVolume = 0.5f;
 // Colours beyond the game's palette.
 inline constexpr glm::vec4 kPlate{0.0f, 0.0f, 0.0f, 0.28f};
 inline constexpr glm::vec4 kCard{0.13f, 0.16f, 0.26f, 1.0f};
-inline constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.10f};
 inline constexpr glm::vec4 kFrame{1.0f, 0.84f, 0.18f, 1.0f};
 inline constexpr glm::vec4 kSkinsOrange{0.95f, 0.48f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kTrack{1.0f, 1.0f, 1.0f, 0.22f};
