@@ -30,15 +30,10 @@ namespace glumo::game {
 namespace {
 
 // Out of play until the spawner places the pickup again.
-constexpr glm::vec3 kGemParking{0.0f, -31.0f, 0.0f};
-constexpr glm::vec3 kPickupParking{0.0f, 0.3f, -18.492f};
 
-constexpr float kJumpGravity = 40.0f;
 constexpr float kDownPush = 1200.0f;
 constexpr float kBoostedDownPush = 1800.0f;
-constexpr float kSpringHeight = -0.39f;  // the body is put at this height as the spring fires
 constexpr float kSpringHeightSeconds = 0.01f;
-constexpr float kFlightHeight = 4.25f;
 constexpr float kFlightClimbSeconds = 0.8f;
 constexpr int kFlightStretches = 9;
 constexpr float kHardLandingShakeSeconds = 0.12f;

@@ -24,7 +24,6 @@ void SetActive(GameObject* object, bool active) {
 }
 
 // Where the continue countdown brings the character back, and how fast.
-constexpr float kRespawnHeight = 3.0f;
 constexpr float kRegrowSeconds = 0.25f;
 
 }  // namespace
