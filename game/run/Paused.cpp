@@ -36,6 +36,10 @@ void Paused::OnApplicationFocus(bool hasFocus) {
 }
 
 void Paused::Pausedtiklandi() {
+    // The pause wins over a "go!" still on screen: its text goes, and its routine, stalled by the
+    // time scale, cannot hide the next countdown's display later.
+    StopRoutine(goText_);
+    SetActive(waitobj, false);
     SetActive(pausedbtn, false);
     ReadSoundSwitch();
     PlaySoundIfEnabled(tiklamaSFX, kontrol);
@@ -93,7 +97,7 @@ void Paused::ResetValuesAndResumeGame() {
         kkk->jetsfx != nullptr) {
         kkk->jetsfx->Play();
     }
-    StartRoutine(ShowGoText());
+    goText_ = StartRoutine(ShowGoText());
 }
 
 Routine Paused::BeklemeRoutine() {

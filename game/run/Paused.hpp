@@ -97,6 +97,8 @@ private:
     bool CountdownFrame(float& elapsedTime, float& waitTime, double& lastRealTime, bool grow);
     void ShowNumber();
     void ReadSoundSwitch();
+
+    RoutineId goText_{};  // the running ShowGoText, stopped by a pause
 };
 
 }  // namespace glumo::game
