@@ -80,7 +80,8 @@ TEST_F(ProgramTest, ABadSettingsFileIsFoundAtStartUpAndKeptAside) {
     std::ofstream(dir / "saves" / "settings.db") << "this is not a database, just words";
     const auto result = Run({"--headless", "--seconds", "0", "--data-dir", (dir / "saves").string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.err.find("kept the unreadable settings file aside"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("is not a sound settings store (file is not a database); kept it aside"), std::string::npos)
+        << result.err;
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(dir / "saves")) {
         aside += entry.path().filename().string().starts_with("settings.db.corrupt-") ? 1 : 0;
