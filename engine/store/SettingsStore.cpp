@@ -389,9 +389,10 @@ void SettingsStore::RefreshLastGood() {
         if (!vacuum || sqlite3_step(vacuum.get()) != SQLITE_DONE) failure = sqlite3_errmsg(db_);
     }
     if (failure.empty()) SaveFolder::PlaceAtomically(temp, folder.lastGood(), failure);
+    // A journal the snapshot may leave is no part of it; the copy is checked before it is used.
+    fs::remove(temp.string() + "-journal", ignored);
     if (!failure.empty()) {
         fs::remove(temp, ignored);
-        fs::remove(temp.string() + "-journal", ignored);
         log_.Error("the last good copy of {} could not be refreshed ({}); the one before stays",
                    path_.string(), failure);
     }

@@ -17,7 +17,7 @@ DiskImage DiskImage::Of(const fs::path& dir) {
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory: " + pattern);
     const fs::path copy = pattern;
     const fs::path file = dir / SettingsStore::kFileName;
-    for (const char* suffix : {"", "-wal"}) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
         if (fs::exists(file.string() + suffix))
             fs::copy_file(file.string() + suffix, copy / (std::string(SettingsStore::kFileName) + suffix));
     }

@@ -8,7 +8,7 @@
 
 namespace glumo::testing {
 
-// What a crash at this moment would leave of the save in a folder: its store file and WAL,
+// What a crash at this moment would leave of the save in a folder: its store file, WAL and journal,
 // copied as they are on disk into a folder of their own, checked with PRAGMA integrity_check and
 // opened the way the next start would open them. The save's own store may stay open meanwhile
 // (the copy reads the files, so the system forgets this process's lock on them; SQLite's own
