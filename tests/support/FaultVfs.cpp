@@ -192,12 +192,18 @@ void FaultVfs::FailNth(Op op, int n, int code) {
     failCode_[Index(op)] = code;
 }
 
+void FaultVfs::FailFrom(Op op, int n, int code) {
+    FailNth(op, n, code);
+    thenAll_[Index(op)] = true;
+}
+
 void FaultVfs::FailAll(Op op, int code) {
     failAll_[Index(op)] = code;
 }
 
 void FaultVfs::Heal() {
     failAt_.fill(0);
+    thenAll_.fill(false);
     failAll_.fill(0);
 }
 
@@ -208,6 +214,10 @@ int FaultVfs::Hit(Op op) {
     if (failAt_[i] != 0 && counts_[i] == failAt_[i]) {
         code = failCode_[i];
         failAt_[i] = 0;
+        if (thenAll_[i]) {
+            failAll_[Index(Op::Write)] = code;
+            failAll_[Index(Op::Sync)] = code;
+        }
     }
     if (code != SQLITE_OK) ++failures_;
     return code;

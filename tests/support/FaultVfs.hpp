@@ -15,8 +15,9 @@ namespace glumo::testing {
 //     testing::FaultVfs disk;
 //     auto store = SettingsStore::Open(dir, log, {.vfs = disk.name()});
 //     disk.ResetCounts();  run the operation once;  const int writes = disk.count(FaultVfs::Op::Write);
-//     then, on a fresh save each time, for n in 1..writes: disk.FailNth(FaultVfs::Op::Write, n), run it
-//     again and look at testing::ValuesOnDisk(dir): what a crash at that moment would leave.
+//     then, on a fresh save each time, for n in 1..writes: disk.FailFrom(FaultVfs::Op::Write, n), run it
+//     again and look at testing::DiskImage::Of(dir): what a crash at that write would leave;
+//     disk.Heal() and the next write shows the game catching up.
 class FaultVfs {
 public:
     enum class Op { Open, Write, Sync, ShmMap };
@@ -33,6 +34,10 @@ public:
     // The nth operation of that kind from now (1 = the next) fails with `code`, once. Counting
     // starts at the call, whatever ResetCounts does later.
     void FailNth(Op op, int n, int code = SQLITE_FULL);
+    // From the nth operation of that kind on, every write and sync fails with `code` until
+    // Heal(): the disk takes nothing more, as if the program died at that moment, so the files
+    // then show what a crash there would leave.
+    void FailFrom(Op op, int n, int code = SQLITE_FULL);
     // Every operation of that kind fails with `code` until Heal(): a full disk.
     void FailAll(Op op, int code = SQLITE_FULL);
     // Nothing fails any more: space has come back.
@@ -55,6 +60,7 @@ private:
     std::array<int, kOps> counts_{};
     std::array<int, kOps> failAt_{};    // the count at which the one failure comes; 0: none
     std::array<int, kOps> failCode_{};  // its code
+    std::array<bool, kOps> thenAll_{};  // after it, every write and sync fails
     std::array<int, kOps> failAll_{};   // the code every operation fails with; 0: none
     int failures_ = 0;
 };

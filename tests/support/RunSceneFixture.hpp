@@ -58,11 +58,13 @@ class RunSceneFixture {
 public:
     TempDir dir;
     Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
-    std::unique_ptr<SettingsStore> store = SettingsStore::Open(dir.path(), log);
+    std::unique_ptr<SettingsStore> store;
     HeadlessPlatform platform;
     Engine engine;
 
-    explicit RunSceneFixture(std::uint64_t seed = 1) : engine(platform.clock(), log, *store, seed) {
+    // storeOptions: how the store opens its file (a fault-injecting VFS, for one).
+    explicit RunSceneFixture(std::uint64_t seed = 1, const SettingsStore::OpenOptions& storeOptions = {})
+        : store(SettingsStore::Open(dir.path(), log, storeOptions)), engine(platform.clock(), log, *store, seed) {
         game::RegisterScenes(engine.scenes());
     }
 
