@@ -23,6 +23,11 @@ DiskImage DiskImage::Of(const fs::path& dir) {
     }
 
     DiskImage image;
+    if (!fs::exists(file)) {  // nothing written yet: nothing to be damaged
+        image.intact = true;
+        fs::remove_all(copy);
+        return image;
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((copy / SettingsStore::kFileName).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
         SQLITE_OK) {
