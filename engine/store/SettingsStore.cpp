@@ -111,7 +111,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dir, Log& log
     if (error) {
         log.Error("settings cannot be kept in {} ({}); this session's values stay in memory only",
                   dir.string(), error.message());
-        store->CannotSave(error.message(), error == std::errc::no_space_on_device);
+        store->CannotSave(error == std::errc::no_space_on_device);
         return store;
     }
     store->OpenFile();
@@ -166,7 +166,7 @@ void SettingsStore::OpenFile() {
             "{} is not a sound settings store ({}), and {}{}{}; it is left as it is and this session's "
             "values stay in memory only",
             path_.string(), problem, error, moves.empty() ? "" : "; moved so far: ", Where(moves));
-        CannotSave(error, false);
+        CannotSave(false);
         return false;
     };
 
@@ -205,7 +205,7 @@ void SettingsStore::OpenFile() {
     log_.Error(
         "settings cannot be kept at {}: every try gave a bad file; this session's values stay in memory only",
         path_.string());
-    CannotSave({}, false);
+    CannotSave(false);
 }
 
 // Opens path_ into db_, takes the lock and loads every value. Bad: the file is not a sound store
@@ -262,14 +262,14 @@ SettingsStore::Opened SettingsStore::OpenDatabase(const SaveFolder::Present& bef
             SaveFolder(path_).RemoveLeftovers(before);
             log_.Error("{} is left untouched: {}; this session's values stay in memory only", path_.string(),
                        result.reason);
-            CannotSave(result.reason, false);
+            CannotSave(false);
             return Opened::Stop;
         case StoreSchema::Verdict::Failed:
             Close(false);
             SaveFolder(path_).RemoveLeftovers(before);
             log_.Error("settings cannot be read from {} ({}); this session's values stay in memory only",
                        path_.string(), result.reason);
-            CannotSave(result.reason, false);
+            CannotSave(false);
             return Opened::Stop;
     }
 
@@ -368,7 +368,7 @@ bool SettingsStore::CreateFresh() {
         clear();
         log_.Error("settings cannot be created at {} ({}); this session's values stay in memory only",
                    path_.string(), failure);
-        CannotSave(failure, diskFull);
+        CannotSave(diskFull);
         return false;
     }
     return true;
@@ -398,7 +398,7 @@ void SettingsStore::RefreshLastGood() {
     }
 }
 
-void SettingsStore::CannotSave(std::string_view /*reason*/, bool diskFull) {
+void SettingsStore::CannotSave(bool diskFull) {
     notices_.push_back(std::string(kCannotSaveNotice) + (diskFull ? kDiskFullReason : ""));
 }
 
@@ -514,7 +514,7 @@ void SettingsStore::WriteFailed(int code, std::string_view what) {
     if (failedWrites_ == 1) {
         log_.Error("settings could not be written to {} ({}); play goes on with the values in memory",
                    path_.string(), what);
-        CannotSave(what, (code & 0xff) == SQLITE_FULL);
+        CannotSave((code & 0xff) == SQLITE_FULL);
     } else if ((failedWrites_ & (failedWrites_ - 1)) == 0) {
         log_.Error(
             "settings still cannot be written to {} ({}): {} writes have failed so far; the values stay "

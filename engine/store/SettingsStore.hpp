@@ -114,7 +114,8 @@ private:
     bool RestoreLastGood();
     bool CreateFresh();
     void RefreshLastGood();
-    void CannotSave(std::string_view reason, bool diskFull);
+    // Raises the "cannot be saved" notice (with the reason when the disk is full).
+    void CannotSave(bool diskFull);
 
     void Write(std::string_view key, Value value);
     // One commit of every unsaved value; false when it failed (they stay unsaved).
