@@ -188,7 +188,7 @@ FaultVfs::~FaultVfs() {
 }
 
 void FaultVfs::FailNth(Op op, int n, int code) {
-    failAt_[Index(op)] = counts_[Index(op)] + n;
+    failIn_[Index(op)] = n;
     failCode_[Index(op)] = code;
 }
 
@@ -202,7 +202,7 @@ void FaultVfs::FailAll(Op op, int code) {
 }
 
 void FaultVfs::Heal() {
-    failAt_.fill(0);
+    failIn_.fill(0);
     thenAll_.fill(false);
     failAll_.fill(0);
 }
@@ -211,9 +211,8 @@ int FaultVfs::Hit(Op op) {
     const std::size_t i = Index(op);
     ++counts_[i];
     int code = failAll_[i];
-    if (failAt_[i] != 0 && counts_[i] == failAt_[i]) {
+    if (failIn_[i] > 0 && --failIn_[i] == 0) {
         code = failCode_[i];
-        failAt_[i] = 0;
         if (thenAll_[i]) {
             failAll_[Index(Op::Write)] = code;
             failAll_[Index(Op::Sync)] = code;

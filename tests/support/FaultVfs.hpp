@@ -31,8 +31,8 @@ public:
 
     [[nodiscard]] const std::string& name() const { return name_; }
 
-    // The nth operation of that kind from now (1 = the next) fails with `code`, once. Counting
-    // starts at the call, whatever ResetCounts does later.
+    // The nth operation of that kind from now (1 = the next) fails with `code`, once; ResetCounts
+    // does not move it.
     void FailNth(Op op, int n, int code = SQLITE_FULL);
     // From the nth operation of that kind on, every write and sync fails with `code` until
     // Heal(): the disk takes nothing more, as if the program died at that moment, so the files
@@ -58,7 +58,7 @@ private:
     std::string name_;
     sqlite3_vfs vfs_{};
     std::array<int, kOps> counts_{};
-    std::array<int, kOps> failAt_{};    // the count at which the one failure comes; 0: none
+    std::array<int, kOps> failIn_{};    // operations until the one failure, counting it; 0: none
     std::array<int, kOps> failCode_{};  // its code
     std::array<bool, kOps> thenAll_{};  // after it, every write and sync fails
     std::array<int, kOps> failAll_{};   // the code every operation fails with; 0: none
