@@ -128,7 +128,9 @@ Routine Paused::ShowGoText() {
     }
     co_await WaitForSeconds(1.0);
     SetActive(waitobj, false);
-    SetActive(pausedbtn, true);
+    // A death during "go!" hid the pause button for the game-over screen: it stays hidden there,
+    // or a pause and resume would bring the run back without a continue.
+    if (sons == nullptr || !sons->dead) SetActive(pausedbtn, true);
 }
 
 void Paused::ShowFirstNumber() {

@@ -84,7 +84,7 @@ private:
 
     // The resume countdown: 3, 2, 1 over three real seconds, then the run resumes with "go!".
     Routine BeklemeRoutine();
-    // Shows "go!" for one scaled second, then the pause button again.
+    // Shows "go!" for one scaled second, then the pause button again (unless the run died meanwhile).
     Routine ShowGoText();
     // What both countdowns share; a continue first waits a scaled second and grows the character
     // back with every number.

@@ -263,6 +263,22 @@ TEST(Paused, APauseDuringGoClearsItAndTheNextGoLastsItsWholeSecond) {
     EXPECT_TRUE(rig.p->pausedbtn->activeSelf());
 }
 
+// A death during "go!" hides the pause button for the game-over screen; "go!" ending must not
+// bring it back, or a pause and resume there would revive the run without a continue.
+TEST(Paused, ADeathDuringGoKeepsThePauseButtonHidden) {
+    PauseRig rig("on");
+    rig.p->Pausedtiklandi();
+    const double start = rig.now();
+    rig.p->bekle();
+    rig.RunUntil(start, 3.3);
+    ASSERT_EQ(rig.countdown->text, "go!");
+    rig.run->dead = true;  // what the run controller does at a death, with the button hidden
+    rig.p->pausedbtn->SetActive(false);
+    rig.RunUntil(start, 4.5);
+    EXPECT_FALSE(rig.p->waitobj->activeSelf()) << "\"go!\" still ends";
+    EXPECT_FALSE(rig.p->pausedbtn->activeSelf());
+}
+
 TEST(Paused, ALongFrameShowsAtMostOneNumberAndTheCountdownStillEndsOnTime) {
     struct Case {
         double longFrame;  // real seconds of one stalled frame, a frame after the countdown began
