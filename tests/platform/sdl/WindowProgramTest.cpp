@@ -13,6 +13,7 @@
 
 #include "tests/platform/sdl/WindowSupport.hpp"
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
@@ -53,17 +54,11 @@ std::optional<Png> Load(const fs::path& file) {
 }
 
 struct WindowProgramTest : ::testing::Test {
+    testing::TempDir temp_;
     fs::path dir;
     void SetUp() override {
         if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
-        dir =
-            fs::temp_directory_path() /
-            ("glumo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
+        dir = temp_.path();
     }
     testing::ProcessResult Run(std::vector<std::string> args) {
         args.insert(args.end(), {"--data-dir", (dir / "saves").string()});
