@@ -145,6 +145,8 @@ void Scene::BeginBuild() {
     }
     pendingDestroys_ = true;
     FlushDestroys();
+    // Each scene sets which collision layers meet from the same start.
+    engine_.physics().ResetLayers();
     building_ = true;
 }
 
