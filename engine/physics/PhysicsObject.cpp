@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsObject.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
@@ -44,6 +46,14 @@ float Clean(float value, float fallback, bool& repaired) {
 }
 glm::vec3 Clean(const glm::vec3& v, float fallback, bool& repaired) {
     return {Clean(v.x, fallback, repaired), Clean(v.y, fallback, repaired), Clean(v.z, fallback, repaired)};
+}
+
+// Equal bit for bit (so a NaN equals itself, and 0 differs from -0).
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool Same(const glm::vec3& a, const glm::vec3& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
 }
 
 }  // namespace
@@ -127,8 +137,13 @@ void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
         scale_ = transform.lossyScale();
         RememberChain();
     }
-    Describe(current_, scale_);
-    if (!built_ || current_ != layout_) {
+    bool rebuild = !built_;
+    if (rebuild || !SameAsGiven()) {
+        RememberGiven();
+        Describe(current_, scale_);
+        rebuild = rebuild || current_ != layout_;
+    }
+    if (rebuild) {
         Teardown();
         Build(current_, position_, rotation_);
     } else if (position_ != lastPosition_ || rotation_ != lastRotation_) {
@@ -182,6 +197,56 @@ void PhysicsObject::RememberChain() {
     chain_.clear();
     for (const Transform* t = &object_->transform(); t != nullptr; t = t->parent()) {
         chain_.push_back(Link{t, t->localPosition, t->localRotation, t->localScale});
+    }
+}
+
+bool PhysicsObject::SameAsGiven() const {
+    const bool hasBody = body_ != nullptr;
+    if (givenBody_.hasBody != hasBody || !Same(givenBody_.scale, scale_) || given_.size() != colliders_.size())
+        return false;
+    if (hasBody && (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezeRotation != body_->freezeRotation_ ||
+                    givenBody_.freezePosition != body_->freezePosition_)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < given_.size(); ++i) {
+        const Given& given = given_[i];
+        const Collider* collider = colliders_[i];
+        if (given.collider != collider || given.shape != collider->shape() || given.trigger != collider->isTrigger ||
+            given.layer != collider->layer || !Same(given.center, collider->center) ||
+            !Same(given.friction, collider->friction) || !Same(given.bounciness, collider->bounciness)) {
+            return false;
+        }
+        if (given.shape == ColliderShape::Box ? !Same(given.size, static_cast<const BoxCollider*>(collider)->size)
+                                              : !Same(given.radius, static_cast<const SphereCollider*>(collider)->radius))
+            return false;
+    }
+    return true;
+}
+
+void PhysicsObject::RememberGiven() {
+    givenBody_.hasBody = body_ != nullptr;
+    givenBody_.kinematic = body_ != nullptr && body_->kinematic_;
+    givenBody_.freezeRotation = body_ == nullptr || body_->freezeRotation_;
+    givenBody_.freezePosition = body_ != nullptr ? body_->freezePosition_ : glm::bvec3(false);
+    givenBody_.scale = scale_;
+    given_.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider* collider = colliders_[i];
+        Given& given = given_[i];
+        given.collider = collider;
+        given.shape = collider->shape();
+        given.size = glm::vec3(0.0f);
+        given.radius = 0.0f;
+        if (given.shape == ColliderShape::Box) {
+            given.size = static_cast<const BoxCollider*>(collider)->size;
+        } else {
+            given.radius = static_cast<const SphereCollider*>(collider)->radius;
+        }
+        given.center = collider->center;
+        given.trigger = collider->isTrigger;
+        given.friction = collider->friction;
+        given.bounciness = collider->bounciness;
+        given.layer = collider->layer;
     }
 }
 
@@ -239,11 +304,12 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
         Loose& loose = loose_.emplace_back();
         loose.collider = part.collider;
         loose.offset = part.center * layout.scale;
+        loose.offsetFrame = btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset));
         loose.layers = LayerMatrix::Bit(part.layer);
         loose.object = std::make_unique<btCollisionObject>();
         btCollisionObject& object = *loose.object;
         object.setCollisionShape(MakeShape(part, layout.scale));
-        object.setWorldTransform(frame * btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset)));
+        object.setWorldTransform(frame * loose.offsetFrame);
         object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                  (part.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
         object.setFriction(part.friction);
@@ -276,8 +342,7 @@ void PhysicsObject::Place(const glm::vec3& position, const glm::quat& rotation, 
         rigid_->setInterpolationWorldTransform(frame);
     }
     for (Loose& loose : loose_) {
-        loose.object->setWorldTransform(frame *
-                                        btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset)));
+        loose.object->setWorldTransform(frame * loose.offsetFrame);
         world_.MovedObject(*loose.object);
     }
 }

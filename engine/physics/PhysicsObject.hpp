@@ -92,10 +92,31 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
     };
+    // What a description was last made from, exactly as the game left it: while every value is
+    // the same bit for bit, so is the description, and the step need not make it again.
+    struct Given {
+        const Collider* collider = nullptr;
+        ColliderShape shape = ColliderShape::Box;
+        glm::vec3 size{0.0f};
+        float radius = 0.0f;
+        glm::vec3 center{0.0f};
+        bool trigger = false;
+        float friction = 0.0f;
+        float bounciness = 0.0f;
+        int layer = 0;
+    };
+    struct GivenBody {
+        bool hasBody = false;
+        bool kinematic = false;
+        bool freezeRotation = true;
+        glm::bvec3 freezePosition{false};
+        glm::vec3 scale{1.0f};
+    };
     // A collision object of its own, at the object's pose plus an offset.
     struct Loose {
         Collider* collider = nullptr;
         glm::vec3 offset{0.0f};  // the scaled centre, in the object's frame
+        btTransform offsetFrame = btTransform::getIdentity();
         LayerMatrix::Mask layers = 0;
         std::unique_ptr<btCollisionObject> object;
     };
@@ -106,6 +127,9 @@ private:
     // RememberChain: then the world pose and scale are what they were.
     [[nodiscard]] bool ChainUnchanged() const;
     void RememberChain();
+    // Whether the colliders, the body and the world scale are as given to the last description.
+    [[nodiscard]] bool SameAsGiven() const;
+    void RememberGiven();
     void Build(const Layout& layout, const glm::vec3& position, const glm::quat& rotation);
     void Teardown();
     void Place(const glm::vec3& position, const glm::quat& rotation, bool withBody);
@@ -119,7 +143,9 @@ private:
     std::vector<Collider*> colliders_;  // in the order they joined
     bool built_ = false;
     Layout layout_;   // as last built
-    Layout current_;  // as of this step, compared with layout_
+    Layout current_;  // as of the last description, compared with layout_
+    std::vector<Given> given_;
+    GivenBody givenBody_;
     LayerMatrix::Mask bodyLayers_ = 0;
     std::vector<Link> chain_;  // the object's transform first
     glm::vec3 position_{0.0f};  // the world pose and scale as of the chain
