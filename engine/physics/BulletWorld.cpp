@@ -4,8 +4,22 @@
 
 namespace glumo {
 
+namespace {
+
+// Bullet keeps pools of contact manifolds and pair algorithms, 4096 of each by default: 3.6 MB,
+// most of it never touched by a game whose layers leave a handful of pairs. Past the pool it
+// allocates as usual.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = BulletWorld::kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = BulletWorld::kPooledPairs;
+    return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld(const LayerMatrix& layers)
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<Dispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

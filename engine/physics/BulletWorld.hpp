@@ -26,6 +26,8 @@ public:
     // How far apart two shapes may be and still count as touching. Bullet keeps contact points a
     // little beyond the surface; a resting body sits within this of its support.
     static constexpr float kTouchDistance = 0.01f;
+    // Contact manifolds and pair algorithms kept in Bullet's pools; more are allocated as needed.
+    static constexpr int kPooledPairs = 256;
 
     // Pairs whose layers do not meet in `layers` are kept out of the broadphase.
     explicit BulletWorld(const LayerMatrix& layers);
