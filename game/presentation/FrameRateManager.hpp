@@ -15,7 +15,10 @@ public:
     static constexpr double kSpinMargin = 0.01;
 
     int MaxRate = 9999;             // the engine frame-rate cap set when created
-    float TargetFrameRate = 60.0f;  // frames per second aimed at; may be set in the scene
+    // The pace unless the scene sets another.
+    static constexpr float kDefaultTargetFrameRate = 60.0f;
+
+    float TargetFrameRate = kDefaultTargetFrameRate;  // frames per second aimed at; may be set in the scene
     // The next grid point, real seconds since start-up. Double: in a float a 1/60 s step is lost
     // to rounding after about 4.5 hours of play.
     double currentFrameTime = 0.0;
