@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/FrameProbe.hpp"
 #include "engine/core/MainThreadQueue.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
@@ -68,8 +69,19 @@ public:
     void PostQuit();
     // Platform side: draws the frame (step 8). Headless leaves it empty.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
+    // Benchmarks: told of every pass of every frame from now on; nullptr stops it. The probe
+    // must outlive its use.
+    void SetProbe(FrameProbe* probe) { probe_ = probe; }
 
 private:
+    // Runs one pass of the frame, telling the probe when it begins and ends.
+    template <class Work>
+    void Pass(FramePass pass, Work work) {
+        if (probe_ != nullptr) probe_->Begin(pass);
+        work();
+        if (probe_ != nullptr) probe_->End(pass);
+    }
+
     Clock& clock_;
     Log& log_;
     SettingsStore& store_;
@@ -93,6 +105,7 @@ private:
     // members: sdk
     PlatformServices sdk_{clock_, mainThread_, log_};
     std::function<void()> render_;
+    FrameProbe* probe_ = nullptr;
     double lastFrameStart_;
     bool shutDown_ = false;
 };

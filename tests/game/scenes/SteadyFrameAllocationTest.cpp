@@ -1,6 +1,6 @@
 // The run scene in a steady stretch of play allocates nothing: once it has warmed up, frames
-// with a lane change, a jump and a gem taken make no call to operator new from our code. The
-// counter replaces operator new for this executable only.
+// with a lane change, a jump, a gem taken and a jetpack flight make no call to operator new from
+// our code. The counter replaces operator new for this executable only.
 #include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
@@ -21,9 +21,11 @@ struct SteadyFrameAllocationTest : ::testing::Test, testing::RunSceneFixture {
         bool changedLane = false;
         bool jumped = false;
         bool tookGem = false;
+        bool flew = false;
     };
 
-    // A lane change (to the side given), a jump and, once landed, a gem row in the ball's lane.
+    // A lane change (to the side given), a jump, once landed a gem row in the ball's lane, then
+    // the jetpack pickup and its whole flight (a routine, tweens, the field cleared and regrown).
     Played PlayStretch(float side) {
         Played played;
         const float laneBefore = ball().transform().position().x;
@@ -41,6 +43,13 @@ struct SteadyFrameAllocationTest : ::testing::Test, testing::RunSceneFixture {
         Object(names::kGemRows[0]).transform().SetPosition({at.x, geo::kLowGemY, at.z + 6.0f});
         played.tookGem = RunUntil([&] { return karakter().i > gems; }, 2.0);
         RunFor(0.5);
+
+        const glm::vec3 here = ball().transform().position();
+        Object(names::kJetpeck).transform().SetPosition({here.x, geo::kJetpackPickupY, here.z + 6.0f});
+        played.flew = RunUntil([&] { return karakter().yeri == 1; }, 2.0) &&
+                      RunUntil([&] { return karakter().yeri == 0; }, 10.0) &&
+                      RunUntil([&] { return karakter().zipladurum == 1; }, 4.0);
+        RunFor(0.5);
         return played;
     }
 };
@@ -54,7 +63,7 @@ TEST_F(SteadyFrameAllocationTest, LaneChangesJumpsAndGemsAllocateNothingOnceWarm
 
     // Warm-up: every buffer reaches the size a stretch needs.
     const Played warm = PlayStretch(1.0f);
-    ASSERT_TRUE(warm.changedLane && warm.jumped && warm.tookGem);
+    ASSERT_TRUE(warm.changedLane && warm.jumped && warm.tookGem && warm.flew);
 
     testing::AllocationCounter::Start();
     const Played counted = PlayStretch(-1.0f);
@@ -64,6 +73,7 @@ TEST_F(SteadyFrameAllocationTest, LaneChangesJumpsAndGemsAllocateNothingOnceWarm
     EXPECT_TRUE(counted.changedLane);
     EXPECT_TRUE(counted.jumped);
     EXPECT_TRUE(counted.tookGem);
+    EXPECT_TRUE(counted.flew);
     EXPECT_FALSE(run().dead);
     EXPECT_EQ(report.count, 0u) << "first allocation from " << report.firstCallSite << "\n"
                                 << report.firstStack;
