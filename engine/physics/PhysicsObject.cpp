@@ -48,12 +48,16 @@ glm::vec3 Clean(const glm::vec3& v, float fallback, bool& repaired) {
     return {Clean(v.x, fallback, repaired), Clean(v.y, fallback, repaired), Clean(v.z, fallback, repaired)};
 }
 
-// Equal bit for bit (so a NaN equals itself, and 0 differs from -0).
+// Equal bit for bit (so a NaN equals itself, and 0 differs from -0): whether a value is as it was,
+// which is all the checks below ask.
 bool Same(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 bool Same(const glm::vec3& a, const glm::vec3& b) {
     return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+bool Same(const glm::quat& a, const glm::quat& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
 }
 
 }  // namespace
@@ -184,8 +188,8 @@ void PhysicsObject::SyncAfterStep() {
 bool PhysicsObject::ChainUnchanged() const {
     const Transform* transform = &object_->transform();
     for (const Link& link : chain_) {
-        if (transform != link.transform || transform->localPosition != link.position ||
-            transform->localRotation != link.rotation || transform->localScale != link.scale) {
+        if (transform != link.transform || !Same(transform->localPosition, link.position) ||
+            !Same(transform->localRotation, link.rotation) || !Same(transform->localScale, link.scale)) {
             return false;
         }
         transform = transform->parent();
@@ -211,7 +215,8 @@ bool PhysicsObject::SameAsGiven() const {
     for (std::size_t i = 0; i < given_.size(); ++i) {
         const Given& given = given_[i];
         const Collider* collider = colliders_[i];
-        if (given.collider != collider || given.shape != collider->shape() || given.trigger != collider->isTrigger ||
+        // The same collider has the same shape: its class says which.
+        if (given.collider != collider || given.trigger != collider->isTrigger ||
             given.layer != collider->layer || !Same(given.center, collider->center) ||
             !Same(given.friction, collider->friction) || !Same(given.bounciness, collider->bounciness)) {
             return false;
