@@ -166,8 +166,9 @@ std::shared_ptr<const AudioClip> MakePurchaseSound() {
     return synth.Clip("purchase");
 }
 
-std::shared_ptr<const AudioClip> MakeJetpackLoop() {
-    Synth synth(1.0, Synth::Ends::Wrap);
+constexpr double kEffectLoopSeconds = 1.0;
+
+void ComposeJetpackLoop(Synth& synth) {
     LoopedNoise(synth, 6000.0, 0.14f);
     // Whole cycles in the loop, so the hum joins up with itself.
     synth.Add({.start = 0.0,
@@ -178,11 +179,9 @@ std::shared_ptr<const AudioClip> MakeJetpackLoop() {
                .wave = Wave::Sine,
                .attack = 0.0,
                .release = 0.0});
-    return synth.Clip("jetpack");
 }
 
-std::shared_ptr<const AudioClip> MakeRollingLoop() {
-    Synth synth(1.0, Synth::Ends::Wrap);
+void ComposeRollingLoop(Synth& synth) {
     LoopedNoise(synth, 350.0, 0.3f);
     synth.Add({.start = 0.0,
                .length = 1.0,
@@ -192,7 +191,6 @@ std::shared_ptr<const AudioClip> MakeRollingLoop() {
                .wave = Wave::Sine,
                .attack = 0.0,
                .release = 0.0});
-    return synth.Clip("rolling");
 }
 
 // Four bars at 120 beats a minute: C, G, A minor, F.
@@ -301,8 +299,8 @@ void ComposeMenuMusic(Synth& synth) {
     }
 }
 
-// A music loop, made on a worker thread: the clip is handed out at once, with its length, and
-// its samples follow a few tens of milliseconds later, so no scene waits for them to be built.
+// A loop made on a worker thread: the clip is handed out at once, with its length, and its
+// samples follow some milliseconds later, so no scene waits for them to be built.
 std::shared_ptr<const AudioClip> MadeAside(std::string name, double seconds, float volume,
                                            void (*compose)(Synth&)) {
     Synth synth(seconds, Synth::Ends::Wrap);
@@ -351,12 +349,12 @@ std::shared_ptr<const AudioClip> PurchaseSound() {
 }
 
 std::shared_ptr<const AudioClip> JetpackLoop() {
-    static const auto clip = MakeJetpackLoop();
+    static const auto clip = MadeAside("jetpack", kEffectLoopSeconds, 1.0f, ComposeJetpackLoop);
     return clip;
 }
 
 std::shared_ptr<const AudioClip> RollingLoop() {
-    static const auto clip = MakeRollingLoop();
+    static const auto clip = MadeAside("rolling", kEffectLoopSeconds, 1.0f, ComposeRollingLoop);
     return clip;
 }
 
