@@ -19,6 +19,7 @@
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
+#include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 
@@ -30,8 +31,6 @@ namespace names = game::names;
 
 
 constexpr std::string_view kWideBarrier = "ue1";
-// The menu stand-in's one button.
-constexpr const char* kPlayButton = "play";
 
 constexpr float kLaneSpacing = game::Karakter::kLaneSpacing;
 // Below this the speed is taken as the first level's, so a still ball still looks ahead.
@@ -79,13 +78,14 @@ void Autoplay::BeforeFrame() {
 
     game::SONSUZYOL* run = view_.run.get();
     if (run == nullptr) {
-        // Not in a run: the menu stand-in's play button starts one.
+        // Not in a run: in the menu, the rating prompt's button when it shows (a fresh data
+        // folder), then play.
         if (gesture_.active()) {
             StepSwipe();
         } else if (waitFrames_ > 0) {
             --waitFrames_;
-        } else if (Tap(kPlayButton)) {
-            waitFrames_ = kPatienceFrames;
+        } else if (Tap(game::menunames::kMustvotetiklandi) || Tap(game::menunames::kBtn)) {
+            waitFrames_ = kSettleFrames;
         }
         return;
     }

@@ -25,8 +25,6 @@ namespace glumo::app {
 namespace {
 
 constexpr int kUsageError = 2;
-// The headless screen matches the default window, so scripted touches land the same way.
-constexpr glm::vec2 kHeadlessScreen{540.0f, 960.0f};
 
 // Everything between start-up and the end of the run, the same for both platforms.
 template <class Platform>
@@ -132,6 +130,8 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.screenshotAfter)
         platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
     if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
+    // A bot pressing the menu's links must not fill the desktop with browser windows.
+    if (options.autoplay) platform.SetOpensWebAddresses(false);
     int exitCode = Play(platform, options, std::move(script), log, *store,
                         [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
     if (options.benchFrames && !PrintFrameStats(platform.frameStats(), options) && exitCode == 0)

@@ -1,6 +1,6 @@
 #include "app/ScriptRunner.hpp"
 
-#include <charconv>
+#include <variant>
 
 #include "engine/core/Clock.hpp"
 #include "engine/core/Engine.hpp"
@@ -13,14 +13,46 @@ namespace glumo::app {
 
 namespace {
 
-using Kind = ScriptCommand::Kind;
+using namespace command;
 
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
-glm::vec2 Direction(const std::string& word) {
-    if (word == "left") return {-1.0f, 0.0f};
-    if (word == "right") return {1.0f, 0.0f};
-    if (word == "up") return {0.0f, 1.0f};
+glm::vec2 Towards(Swipe::Direction direction) {
+    switch (direction) {
+        case Swipe::Direction::Left:
+            return {-1.0f, 0.0f};
+        case Swipe::Direction::Right:
+            return {1.0f, 0.0f};
+        case Swipe::Direction::Up:
+            return {0.0f, 1.0f};
+        case Swipe::Direction::Down:
+            return {0.0f, -1.0f};
+    }
     return {0.0f, -1.0f};
+}
+
+AdAnswer AnswerOf(Advert::Answer answer) {
+    switch (answer) {
+        case Advert::Answer::Reward:
+            return AdAnswer::Reward;
+        case Advert::Answer::Close:
+            return AdAnswer::Close;
+        case Advert::Answer::Fail:
+            return AdAnswer::Fail;
+    }
+    return AdAnswer::Fail;
+}
+
+// Commands that need no running scene, so they may prepare the first one.
+bool RunsBeforeTheFirstScene(const ScriptCommand& command) {
+    return std::holds_alternative<SetInt>(command.action) || std::holds_alternative<SetFloat>(command.action) ||
+           std::holds_alternative<SetString>(command.action) || std::holds_alternative<Dump>(command.action) ||
+           std::holds_alternative<Quit>(command.action);
 }
 
 }  // namespace
@@ -31,13 +63,8 @@ ScriptRunner::ScriptRunner(Script script, Engine& engine, FileAction dump, FileA
 bool ScriptRunner::finished() const { return cursor_ >= script_.commands.size() && !swipe_.active(); }
 
 void ScriptRunner::RunPreamble() {
-    while (cursor_ < script_.commands.size() && script_.commands[cursor_].kind != Kind::Wait) {
-        const ScriptCommand& command = script_.commands[cursor_];
-        if (command.kind == Kind::Set || command.kind == Kind::Dump || command.kind == Kind::Quit) {
-            Execute(command);
-        } else {
-            break;  // everything else needs a running scene
-        }
+    while (cursor_ < script_.commands.size() && RunsBeforeTheFirstScene(script_.commands[cursor_])) {
+        Execute(script_.commands[cursor_]);
         ++cursor_;
     }
 }
@@ -60,72 +87,91 @@ void ScriptRunner::BeforeFrame() {
 
 bool ScriptRunner::Execute(const ScriptCommand& command) {
     Engine& e = engine_;
-    switch (command.kind) {
-        case Kind::Wait:
-            waitUntil_ = e.clock().Now() + command.seconds;
-            return command.seconds <= 0.0;
-        case Kind::Swipe:
-            swipe_.Start(e.input(), e.ui().screenSize(), Direction(command.word));
-            return false;
-        case Kind::Tap:
-            if (!e.ui().ClickByName(command.name)) {
-                Fail(command, "there is no active button named \"" + command.name + "\"");
-            }
-            return true;
-        case Kind::Touch: {
-            const glm::vec2 at{command.x, command.y};
-            if (command.word == "down") e.input().BeginTouch(kFingerId, at);
-            if (command.word == "move") e.input().MoveTouch(kFingerId, at);
-            if (command.word == "up") e.input().EndTouch(kFingerId, at);
-            return false;  // one touch event per frame, as a finger would
-        }
-        case Kind::Focus:
-            e.PostFocusChanged(command.word == "gained");
-            return true;
-        case Kind::Advert: {
-            SimulatedAdNetwork* ads = e.sdk().simulatedAds();
-            const AdAnswer answer = command.word == "reward" ? AdAnswer::Reward
-                                    : command.word == "close" ? AdAnswer::Close
-                                                              : AdAnswer::Fail;
-            if (ads == nullptr || !ads->Answer(answer)) Fail(command, "there is no advert to answer");
-            return true;
-        }
-        case Kind::PushToken:
-        case Kind::PushMessage:
-            if (SimulatedPushClient* push = e.sdk().simulatedPush(); push == nullptr) {
-                Fail(command, "push notifications are not simulated here");
-            } else if (command.kind == Kind::PushToken) {
-                push->ReceiveToken(command.name);
-            } else {
-                push->ReceiveMessage(PushMessage{command.name, {}});
-            }
-            return true;
-        case Kind::Set:
-            if (command.word == "int") {
-                int value = 0;
-                std::from_chars(command.value.data(), command.value.data() + command.value.size(), value);
-                e.store().SetInt(command.name, value);
-            } else if (command.word == "float") {
-                e.store().SetFloat(command.name, std::stof(command.value));
-            } else {
-                e.store().SetString(command.name, command.value);
-            }
-            return true;
-        case Kind::Dump:
-            if (!dump_ || !dump_(command.name)) Fail(command, "the state could not be written to " + command.name);
-            return true;
-        case Kind::Screenshot:
-            if (!screenshot_) {
-                Fail(command, "screenshots need a window (run without --headless)");
-            } else if (!screenshot_(command.name)) {
-                Fail(command, "the screenshot could not be written to " + command.name);
-            }
-            return true;
-        case Kind::Quit:
-            e.application().Quit();
-            return true;
-    }
-    return true;
+    return std::visit(
+        Overloaded{
+            [&](const Wait& wait) {
+                waitUntil_ = e.clock().Now() + wait.seconds;
+                return wait.seconds <= 0.0;
+            },
+            [&](const Swipe& swipe) {
+                swipe_.Start(e.input(), e.ui().screenSize(), Towards(swipe.direction));
+                return false;
+            },
+            [&](const Tap& tap) {
+                if (!e.ui().ClickByName(tap.object)) {
+                    Fail(command, "there is no active button named \"" + tap.object + "\"");
+                }
+                return true;
+            },
+            [&](const Touch& touch) {
+                switch (touch.phase) {
+                    case Touch::Phase::Down:
+                        e.input().BeginTouch(kFingerId, touch.at);
+                        break;
+                    case Touch::Phase::Move:
+                        e.input().MoveTouch(kFingerId, touch.at);
+                        break;
+                    case Touch::Phase::Up:
+                        e.input().EndTouch(kFingerId, touch.at);
+                        break;
+                }
+                return false;  // one touch event per frame, as a finger would
+            },
+            [&](const Focus& focus) {
+                e.PostFocusChanged(focus.gained);
+                return true;
+            },
+            [&](const Advert& advert) {
+                SimulatedAdNetwork* ads = e.sdk().simulatedAds();
+                if (ads == nullptr || !ads->Answer(AnswerOf(advert.answer))) {
+                    Fail(command, "there is no advert to answer");
+                }
+                return true;
+            },
+            [&](const PushToken& token) {
+                if (SimulatedPushClient* push = Push(command)) push->ReceiveToken(token.token);
+                return true;
+            },
+            [&](const command::PushMessage& message) {
+                if (SimulatedPushClient* push = Push(command)) push->ReceiveMessage(glumo::PushMessage{message.sender, {}});
+                return true;
+            },
+            [&](const SetInt& set) {
+                e.store().SetInt(set.key, set.value);
+                return true;
+            },
+            [&](const SetFloat& set) {
+                e.store().SetFloat(set.key, set.value);
+                return true;
+            },
+            [&](const SetString& set) {
+                e.store().SetString(set.key, set.value);
+                return true;
+            },
+            [&](const Dump& dump) {
+                if (!dump_ || !dump_(dump.file)) Fail(command, "the state could not be written to " + dump.file);
+                return true;
+            },
+            [&](const Screenshot& shot) {
+                if (!screenshot_) {
+                    Fail(command, "screenshots need a window (run without --headless)");
+                } else if (!screenshot_(shot.file)) {
+                    Fail(command, "the screenshot could not be written to " + shot.file);
+                }
+                return true;
+            },
+            [&](const Quit&) {
+                e.application().Quit();
+                return true;
+            },
+        },
+        command.action);
+}
+
+SimulatedPushClient* ScriptRunner::Push(const ScriptCommand& command) {
+    SimulatedPushClient* push = engine_.sdk().simulatedPush();
+    if (push == nullptr) Fail(command, "push notifications are not simulated here");
+    return push;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {

@@ -8,7 +8,8 @@
 
 namespace glumo {
 class Engine;
-}
+class SimulatedPushClient;
+}  // namespace glumo
 
 namespace glumo::app {
 
@@ -33,6 +34,8 @@ private:
     // Runs the command at the cursor; false when it must wait for a later frame.
     bool Execute(const ScriptCommand& command);
     void Fail(const ScriptCommand& command, const std::string& message);
+    // The simulated push client, or null after a failure line when there is none.
+    SimulatedPushClient* Push(const ScriptCommand& command);
 
     Script script_;
     Engine& engine_;

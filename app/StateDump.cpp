@@ -1,5 +1,7 @@
 #include "app/StateDump.hpp"
 
+#include "engine/audio/AudioSource.hpp"
+
 #include <fstream>
 #include <variant>
 
@@ -9,6 +11,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace glumo::app {
@@ -39,6 +42,18 @@ nlohmann::json Object(const GameObject& object) {
         o["textColor"] = Vec(text->color);
     }
     if (const auto* image = object.GetComponent<Image>()) o["fill"] = image->fillAmount();
+    // Whether each sound plays and how far into its clip, so a script can tell a restart.
+    const auto sources = object.GetComponents<AudioSource>();
+    if (!sources.empty()) {
+        nlohmann::json audio = nlohmann::json::array();
+        for (const AudioSource* source : sources)
+            audio.push_back({{"playing", source->isPlaying()}, {"time", source->time()}});
+        o["audio"] = std::move(audio);
+    }
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const glm::vec2 at = rect->anchoredPosition();
+        o["anchoredPosition"] = {at.x, at.y};
+    }
     return o;
 }
 

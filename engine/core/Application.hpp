@@ -5,8 +5,9 @@ namespace glumo {
 // What the game may ask of the application around it. The platform honours the pacing settings.
 class Application {
 public:
-    // False in every build we ship; the game's editor-only branches stay dormant.
-    static constexpr bool isEditor = false;
+    // False in every build we ship, so the game's editor-only branches stay dormant; a test sets
+    // it to walk them.
+    bool isEditor = false;
 
     [[nodiscard]] bool isFocused() const { return focused_; }
     // Asks the platform to end the program after the current frame.

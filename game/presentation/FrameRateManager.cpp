@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/log/Log.hpp"
+#include "game/menus/MarketAc.hpp"
 
 namespace glumo::game {
 
@@ -17,6 +18,8 @@ void FrameRateManager::Awake() {
     currentFrameTime = time().realtimeSinceStartup();
     StartRoutine(WaitForNextFrame());
 }
+
+void FrameRateManager::OnApplicationQuit() { MarketAc::x = 0; }
 
 Routine FrameRateManager::WaitForNextFrame() {
     for (;;) {

@@ -8,7 +8,8 @@ namespace glumo::game {
 // Paces the frames itself on a fixed grid of 1/TargetFrameRate seconds of real time: vertical
 // sync off, the engine's cap out of the way, then at the end of every frame a sleep and a spin up
 // to the next grid point. The grid is never moved, so frames lost to a stall are made up at full
-// speed afterwards.
+// speed afterwards. When the application quits it also resets where the menu thinks the player
+// comes from (MarketAc::x).
 class FrameRateManager : public Component {
 public:
     // The last stretch before a grid point is spun, not slept: a sleep may overshoot.
@@ -26,6 +27,8 @@ public:
     // Vertical sync off, the cap raised to MaxRate, the grid started at the real time now, and
     // WaitForNextFrame armed.
     void Awake() override;
+    // The next start of the application begins at the menu with its music to be started.
+    void OnApplicationQuit() override;
 
     // The pacing, endless: at the end of every frame, moves the grid one frame time on, then
     // sleeps whole milliseconds up to kSpinMargin before it and spins the rest.

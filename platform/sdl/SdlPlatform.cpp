@@ -36,7 +36,7 @@ bool SdlPlatform::Open(int width, int height) {
 
 void SdlPlatform::InstallServices(Engine& engine, bool install) {
     PlatformServices& sdk = engine.sdk();
-    if (install) {
+    if (install && openWebAddresses_) {
         sdk.web().SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     } else {
         sdk.web().SetOpener({});

@@ -52,6 +52,8 @@ public:
     void ScheduleScreenshot(double afterSeconds, std::string file);
     // Screenshots that could not be written, scheduled or asked for.
     [[nodiscard]] int failedScreenshots() const { return failedScreenshots_; }
+    // Whether web addresses go to the desktop's browser (on by default); off, they are only logged.
+    void SetOpensWebAddresses(bool open) { openWebAddresses_ = open; }
     // The last drawn frame; none before the first.
     [[nodiscard]] std::optional<Picture> Capture() const;
 
@@ -75,6 +77,7 @@ private:
     std::optional<double> screenshotAfter_;
     std::string screenshotFile_;
     int failedScreenshots_ = 0;
+    bool openWebAddresses_ = true;
     std::optional<int> measureFrames_;
     double renderCpu_ = 0.0;  // CPU seconds in the renderer callback this frame
     FrameStats frameStats_;

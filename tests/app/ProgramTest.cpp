@@ -89,18 +89,27 @@ TEST_F(ProgramTest, ABadSettingsFileIsFoundAtStartUpAndKeptAside) {
 }
 
 TEST_F(ProgramTest, ABadScriptStopsTheProgramBeforeAnythingRuns) {
-    const fs::path script = dir / "bad.txt";
-    std::ofstream(script) << "set int GEM 5\nfly away\n";
-    const auto result =
-        Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string()});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, script.string() + ":2: unknown command \"fly\"\n");
-    EXPECT_FALSE(fs::exists(dir / "saves" / "settings.db")) << "nothing ran, not even the store";
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    // A value out of range is found with the rest of the script, not when its line runs.
+    for (const Case c : {Case{"set int GEM 5\nfly away\n", ":2: unknown command \"fly\"\n"},
+                         Case{"wait 1\nset float HighScore 1e40\n",
+                              ":2: set float needs a finite number within the 32-bit float range\n"}}) {
+        const fs::path script = dir / "bad.txt";
+        std::ofstream(script) << c.text;
+        const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string()});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, script.string() + c.message);
+        EXPECT_FALSE(fs::exists(dir / "saves" / "settings.db")) << "nothing ran, not even the store";
+    }
 }
 
 TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
     const fs::path script = dir / "run.txt";
-    std::ofstream(script) << "set int GEM 250\nset string renk mavi2\nwait 0.5\nquit\n";
+    // A save past its first start, which the menu would otherwise fill with the defaults.
+    std::ofstream(script) << "set string ilk iki\nset int GEM 250\nset string renk mavi2\nwait 0.5\nquit\n";
     const fs::path dump = dir / "state.json";
     const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string(),
                              "--dump-state", dump.string()});
@@ -110,7 +119,7 @@ TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
     EXPECT_EQ(state["scene"], "ANAMENU");
     EXPECT_EQ(state["settings"]["GEM"], (nlohmann::json{{"type", "int"}, {"value", 250}}));
     EXPECT_EQ(state["settings"]["renk"]["value"], "mavi2");
-    EXPECT_DOUBLE_EQ(state["realtime"].get<double>(), 0.5);
+    EXPECT_NEAR(state["realtime"].get<double>(), 0.5, 1e-4) << "the menu paces its frames on a float grid";
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysSoAndFails) {

@@ -80,7 +80,8 @@ TEST_F(AutoplayTest, TheBotSteersARunFarBeyondWhereAnUnsteeredBallDies) {
 // lifted the bot takes the ways on in order: gems while they last, the advert once, then retry.
 TEST_F(AutoplayTest, FromTheMenuTheBotStartsARunAndTakesEachWayOnFromTheGameOverScreen) {
     const std::string hold = "touch down 10 10\nwait 8\ntouch up 10 10\nwait 6\n";
-    std::ofstream(dir / "script.txt") << "set int GEM 150\nwait 1.5\n"
+    // A save past its first start and its rating prompt, with gems for one continue.
+    std::ofstream(dir / "script.txt") << "set string ilk iki\nset string mustvote iki\nset int GEM 150\nwait 1.5\n"
                                       << "dump " << DumpPath("started") << "\n"
                                       << hold << "dump " << DumpPath("gems") << "\n"
                                       << hold << "dump " << DumpPath("advert") << "\n"

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/log/Log.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -23,45 +22,14 @@
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
 #include "game/scenes/SceneKit.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/scenes/Wardrobe.hpp"
 
 namespace glumo::game {
 
 namespace {
 
 using namespace geometry;
-using content::HatStyle;
-using content::SkinStyle;
 namespace palette = content::palette;
-
-// The look of each hat and skin, in the shop's order (SaveKeys.hpp).
-constexpr std::array<HatStyle, 7> kHatStyles{HatStyle::Halo,         HatStyle::Flower, HatStyle::Wizard,
-                                             HatStyle::Santa,        HatStyle::Straw,  HatStyle::Cowboy,
-                                             HatStyle::StrawWithBand};
-constexpr std::array<SkinStyle, 3> kSkinStyles{SkinStyle::Pumpkin, SkinStyle::Orange, SkinStyle::Baseball};
-// How far each skin reaches above the ball's centre, as a share of the ball's radius.
-constexpr std::array<float, 3> kSkinTops{0.92f, 1.04f, 1.03f};
-// A hat sits a little into the head it is on.
-constexpr float kHatSink = 0.12f;
-
-HatStyle StyleOfHat(std::size_t index) {
-    return index < kHatStyles.size() ? kHatStyles[index] : HatStyle::Straw;
-}
-
-// One hat object per shop hat, all hidden: the run controller shows the saved one.
-std::vector<GameObject*> MakeHats(Scene& scene, GameObject& head, float top, float headRadius,
-                                  const std::shared_ptr<Material>& material) {
-    std::vector<GameObject*> hats;
-    const auto catalogue = game::Hats();
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        GameObject& hat =
-            kit::MeshObject(scene, catalogue[i], &head, content::HatMesh(StyleOfHat(i), headRadius), material,
-                            {0.0f, top - kHatSink * headRadius, 0.0f});
-        hat.SetActive(false);
-        hats.push_back(&hat);
-    }
-    return hats;
-}
 
 ParticleSystem* Effect(Scene& scene, GameObject& ball, const char* name, const glm::vec4& colour, int burst,
                        float rate, float speed, std::uint32_t seed) {
@@ -102,23 +70,14 @@ void BuildCharacter(Scene& scene, RunSceneParts& parts) {
     parts.ballRenderer = model.GetComponent<MeshRenderer>();
     parts.roll = model.AddComponent<karakterani>();
 
-    if (game::Hats().size() != kHatStyles.size() || game::Skins().size() != kSkinStyles.size()) {
-        scene.engine().log().Error(
-            "run scene: the shop has {} hats and {} skins, the scene dresses {} and {}", game::Hats().size(),
-            game::Skins().size(), kHatStyles.size(), kSkinStyles.size());
-    }
-    parts.hats = MakeHats(scene, ball, kBallRadius, kBallRadius, parts.worldMaterial);
+    kit::CheckWardrobe(scene, "run scene");
+    parts.hats = kit::MakeHats(scene, ball, kBallRadius, kBallRadius, parts.worldMaterial);
     std::array<std::vector<GameObject*>*, 3> fitted{&parts.pumpkinHats, &parts.orangeHats,
                                                     &parts.baseballHats};
-    const auto skins = game::Skins();
-    for (std::size_t i = 0; i < skins.size() && i < kSkinStyles.size(); ++i) {
-        GameObject& skin =
-            kit::MeshObject(scene, skins[i], &ball, content::SkinMesh(kSkinStyles[i], kBallRadius),
-                            parts.worldMaterial, glm::vec3(0.0f));
-        skin.SetActive(false);
-        parts.skins.push_back(&skin);
-        *fitted[i] = MakeHats(scene, skin, kSkinTops[i] * kBallRadius, kSkinTops[i] * kBallRadius,
-                              parts.worldMaterial);
+    const auto skins = kit::MakeSkins(scene, ball, kBallRadius, parts.worldMaterial);
+    for (std::size_t i = 0; i < skins.size() && i < fitted.size(); ++i) {
+        parts.skins.push_back(skins[i].skin);
+        *fitted[i] = skins[i].hats;
     }
 
     GameObject& jetpack = kit::MeshObject(scene, names::kWornJetpack, &ball, content::WornJetpackMesh(0.6f),

@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/content/Palette.hpp"
+#include "game/presentation/ButtonPulse.hpp"
 #include "game/presentation/showFPS.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
@@ -18,7 +20,10 @@ using ui::kBottomLeft, ui::kMiddle, ui::kTop, ui::kTopLeft, ui::kTopRight;
 constexpr glm::vec4 kFpsColour{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr glm::vec4 kPauseFace{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr glm::vec4 kBoostFace{1.0f, 0.5f, 0.08f, 0.8f};
-constexpr float kDiamond = 45.0f;  // a square stood on its corner reads as a gem
+constexpr float kDiamond = 45.0f;
+// The pause button's size at scale 1, and how far its middle sits from the top-left corner.
+constexpr float kPauseSize = 104.0f;
+constexpr float kPauseMiddle = 125.0f;  // a square stood on its corner reads as a gem
 // A soft dark plate under the counters keeps white text readable against the bright snow sky.
 constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.25f};
 
@@ -49,9 +54,16 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     icon.raycastTarget = false;
     icon.transform().SetLocalEulerAngles({0.0f, 0.0f, kDiamond});
 
-    parts.pauseButton =
-        &ui::MakeButton(scene, canvas, names::kPausebtn, At(kTopLeft, {50.0f, -50.0f}, {150.0f, 150.0f}),
-                        kPauseFace, "II", 80);
+    // The pause button breathes about its own middle (Pauseani's scales are absolute), so its
+    // middle sits far enough in for the largest pulse to keep clear of the corner and the score.
+    const ui::Place pausePlace{.anchorMin = kTopLeft,
+                               .anchorMax = kTopLeft,
+                               .pivot = kMiddle,
+                               .position = {kPauseMiddle, -kPauseMiddle},
+                               .size = {kPauseSize, kPauseSize}};
+    parts.pauseButton = &ui::MakeButton(scene, canvas, names::kPausebtn, pausePlace, kPauseFace, "II", 56);
+    parts.pausePulse = parts.pauseButton->gameObject().AddComponent<Pauseani>();
+    parts.pausePulse->pbtn = parts.pauseButton->gameObject().GetComponent<RectTransform>();
 
     // Shown while a carrot's boost lasts, with the seconds left.
     Image& boost =

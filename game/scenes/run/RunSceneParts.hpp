@@ -25,6 +25,7 @@ class FrameRateManager;
 class Karakter;
 class KarakterHARAKET;
 class Paused;
+class Pauseani;
 class RETY;
 class SONSUZYOL;
 class Score;
@@ -97,6 +98,7 @@ struct RunSceneParts {
     GameObject* gemScore = nullptr;
     showFPS* fps = nullptr;
     Button* pauseButton = nullptr;
+    Pauseani* pausePulse = nullptr;
     GameObject* jumpBoost = nullptr;
     Text* jumpboosttxt = nullptr;
     GameObject* waitobj = nullptr;

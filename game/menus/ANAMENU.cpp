@@ -1,0 +1,85 @@
+#include "game/menus/ANAMENU.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/sdk/PlatformServices.hpp"
+#include "engine/sdk/UrlOpener.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/menus/MarketAc.hpp"
+#include "game/menus/MenuObjects.hpp"
+#include "game/scenes/SceneNames.hpp"
+#include "game/services/LinkSettings.hpp"
+#include "game/services/bannerAD.hpp"
+
+namespace glumo::game {
+
+void ANAMENU::Start() {
+    if (store().HasKey(birkere)) return;
+    {
+        // The marker commits with the defaults: a first start that could not write them all
+        // leaves no marker either, so the next start writes them again.
+        auto firstStart = store().BeginTransaction();
+        sifirlamarket();
+        WriteFirstStartMarker(store());
+    }
+    store().Save();
+}
+
+void ANAMENU::sifirlamarket() {
+    // One transaction: a first start cut short leaves all of the defaults or none of them.
+    WriteFirstStartDefaults(store());
+}
+
+void ANAMENU::FixedUpdate() {
+    if (!tiklandı || a > kWaitStep) return;
+    ++a;
+    if (load != nullptr) load->SetFillAmount(load->fillAmount() + kBarStep);
+    if (a == kWaitStep && !beklemeBasladi) {
+        anamenusfx = scene().Find(MarketAc::kSoundRootName);
+        AudioSource* music = anamenusfx != nullptr ? anamenusfx->GetComponent<AudioSource>() : nullptr;
+        if (music != nullptr) {
+            music->Stop();
+        } else {
+            log().Error("ANAMENU on \"{}\": no \"{}\" with a sound to stop", gameObject().name(),
+                        MarketAc::kSoundRootName);
+        }
+        tweens().KillAll();
+        beklemeBasladi = true;
+        StartRoutine(BekleVeMarketSahnesiniAc(beklemeSuresi));
+    }
+}
+
+void ANAMENU::oynatıkla() {
+    if (store().GetString(keys::kMustVote) == values::kIlk) {
+        menu::SetActive(mustvote, true);
+        return;
+    }
+    if (b != nullptr) b->Destroyad();
+    kontrol = store().GetString(keys::kMusic);
+    if (kontrol == values::kOn && tiklamasfx != nullptr) tiklamasfx->Play();
+    tiklandı = true;
+    menu::SetActive(btn, false);
+    menu::SetActive(marketbtn, false);
+    menu::SetActive(yukle, true);
+    a = 0;
+    tweens().KillAll();
+}
+
+void ANAMENU::mustvotetiklandi() {
+    menu::SetActive(mustvote, false);
+    store().SetString(keys::kMustVote, values::kIki);
+    engine().sdk().web().Open(LinkSettings::kStorePageUrl);
+}
+
+Routine ANAMENU::BekleVeMarketSahnesiniAc(float saniye) {
+    co_await WaitForSeconds(saniye);
+    scenes().LoadScene(kRunScene);
+    MarketAc::x = 0;
+}
+
+}  // namespace glumo::game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Routine.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo {
+class AudioSource;
+class GameObject;
+class Image;
+}  // namespace glumo
+
+namespace glumo::game {
+
+class bannerAD;
+
+// The main menu: writes every first-start default once per installation, holds the first play
+// back behind the rating prompt, and runs the play button: banner gone, click, the buttons
+// swapped for the loading bar, four bar steps, the menu music stopped, then "OYUN".
+class ANAMENU : public Component {
+public:
+    // The loading bar grows by this much on each of its four steps.
+    static constexpr float kBarStep = 0.2f;
+    // The step on which the music stops and the wait before the load starts.
+    static constexpr int kWaitStep = 3;
+
+    bannerAD* b = nullptr;              // the banner advert, removed before the run loads
+    std::string kontrol;                // the sound switch as read at the play press
+    AudioSource* tiklamasfx = nullptr;  // the play button's click
+    GameObject* anamenusfx = nullptr;   // the menu music object, found on the third bar step
+    GameObject* btn = nullptr;          // the play button
+    GameObject* yukle = nullptr;        // the loading object, hidden until play is accepted
+    GameObject* marketbtn = nullptr;    // the shop button
+    GameObject* mustvote = nullptr;     // the rating prompt panel, hidden until the first press
+    Image* load = nullptr;              // the loading bar
+    bool tiklandı = false;              // set when play is accepted
+    int a = 0;                          // loading-bar steps done since then
+    std::string birkere = keys::kIlk;   // the first-start marker's key
+    float beklemeSuresi = 0.75f;        // scaled seconds between the third step and the load
+    bool beklemeBasladi = false;        // set when the wait has started
+
+    // The first-start check: without the marker, every default is written, then the marker.
+    void Start() override;
+    // One loading-bar step while the play press is being carried out.
+    void FixedUpdate() override;
+
+    // Writes every first-start default in one commit, then saves the store.
+    void sifirlamarket();
+    // The play button: the rating prompt while it is due (nothing else changes), otherwise
+    // banner gone, click when the sound is "on", the buttons swapped for the loading object and
+    // every running tween killed.
+    void oynatıkla();
+    // The rating prompt's button: prompt hidden, "mustvote" set to "iki", the store page opened.
+    void mustvotetiklandi();
+    // Waits `saniye` scaled seconds, then loads "OYUN" and sets MarketAc::x to 0.
+    Routine BekleVeMarketSahnesiniAc(float saniye);
+};
+
+}  // namespace glumo::game

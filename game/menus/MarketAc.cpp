@@ -1,0 +1,82 @@
+#include "game/menus/MarketAc.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/menus/MenuObjects.hpp"
+#include "game/scenes/SceneNames.hpp"
+#include "game/services/bannerAD.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+int MarketAc::x = 0;
+
+void MarketAc::Awake() {
+    if (x == 0) {
+        // After a run the earlier object is still there, silent: it takes the clip again rather
+        // than a second one being made, so one music object and one music ever play.
+        rootObject = scene().FindIncludingInactive(kSoundRootName);
+        if (rootObject == nullptr) {
+            rootObject = &scene().CreateObject(kSoundRootName);
+            anaMenuSFX = rootObject->AddComponent<AudioSource>();
+        } else {
+            anaMenuSFX = rootObject->GetComponent<AudioSource>();
+            if (anaMenuSFX == nullptr) anaMenuSFX = rootObject->AddComponent<AudioSource>();
+        }
+        if (anaMenuClip != nullptr) {
+            anaMenuSFX->SetClip(anaMenuClip->clip());
+        } else {
+            log().Error("MarketAc on \"{}\": no menu music clip is set; the menu stays silent",
+                        gameObject().name());
+        }
+    } else {
+        rootObject = scene().FindIncludingInactive(kSoundRootName);
+        if (rootObject == nullptr) {
+            log().Error("MarketAc on \"{}\": back from the shop but no \"{}\" survived", gameObject().name(),
+                        kSoundRootName);
+            return;
+        }
+    }
+    scene().DontDestroyOnLoad(*rootObject);
+}
+
+void MarketAc::FixedUpdate() {
+    if (!tiklandı || a > kWaitStep) return;
+    ++a;
+    if (load != nullptr) load->SetFillAmount(load->fillAmount() + kBarStep);
+    if (a == kWaitStep && !beklemeBasladi) {
+        // The music is not touched: it plays on through the shop.
+        tweens().KillAll();
+        beklemeBasladi = true;
+        StartRoutine(BekleVeMarketSahnesiniAc(beklemeSuresi));
+    }
+}
+
+void MarketAc::marketbtntiklandi() {
+    if (store().GetString(keys::kMustVote) == values::kIlk) {
+        menu::SetActive(mustvote, true);
+        return;
+    }
+    if (b != nullptr) b->Destroyad();
+    kontrol = store().GetString(keys::kMusic);
+    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+    a = 0;
+    tiklandı = true;
+    menu::SetActive(btn, false);
+    menu::SetActive(marketbtn, false);
+    menu::SetActive(yukle, true);
+}
+
+Routine MarketAc::BekleVeMarketSahnesiniAc(float saniye) {
+    co_await WaitForSeconds(saniye);
+    scenes().LoadScene(kShopScene);
+    x = 1;
+}
+
+}  // namespace glumo::game

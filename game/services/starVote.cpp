@@ -1,0 +1,12 @@
+#include "game/services/starVote.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/sdk/PlatformServices.hpp"
+
+namespace glumo::game {
+
+void starVote::starvoid() {
+    engine().sdk().web().Open(kAddress);
+}
+
+}  // namespace glumo::game
