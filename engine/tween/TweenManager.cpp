@@ -16,6 +16,7 @@ namespace {
 
 // Float error in the summed frame times must not hold a tween back by a frame.
 constexpr double kEndTolerance = 1e-6;
+constexpr std::size_t kOwnersKept = 2;
 
 int Index(Axis axis) {
     return static_cast<int>(axis);
@@ -43,6 +44,9 @@ TweenEntry& TweenManager::NewEntry(float duration, Ease ease) {
     std::unique_ptr<TweenEntry> entry;
     if (spare_.empty()) {
         entry = std::make_unique<TweenEntry>();
+        // Room for the owners a tween usually has, so that tying a reused entry to its owner
+        // (a pulse that starts its next half when one ends) never allocates.
+        entry->owners.reserve(kOwnersKept);
     } else {
         entry = std::move(spare_.back());
         spare_.pop_back();
