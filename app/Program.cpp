@@ -16,6 +16,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/presentation/FrameRateManager.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/OpenAlBackend.hpp"
@@ -75,14 +76,27 @@ bool PrintFrameStats(const FrameStats& stats, const Options& options) {
         std::cerr << "glumo: --bench-frames: the run ended before any frame was measured\n";
         return false;
     }
-    const auto row = [](const char* part, FrameStats::Figures figures) {
-        std::cout << part << ": median " << figures.median * 1000.0 << " ms, p99 " << figures.p99 * 1000.0
-                  << " ms\n";
+    // Frames are paced to the game's own rate; a frame is on time within 2 ms of its interval.
+    constexpr double kTarget = 1.0 / static_cast<double>(game::FrameRateManager::kDefaultTargetFrameRate);
+    constexpr double kOnTime = 0.002;
+    const auto ms = [](double seconds) { return seconds * 1000.0; };
+    const auto row = [&ms](const char* part, FrameStats::Figures figures) {
+        std::cout << part << ": median " << ms(figures.median) << " ms, p99 " << ms(figures.p99) << " ms\n";
     };
     std::cout << std::fixed << std::setprecision(3) << "bench: " << stats.frames() << " of "
               << *options.benchFrames << " frames of " << options.scene << ", CPU time per frame\n";
     row("update", stats.update());
     row("render", stats.render());
+    row("pacer sleeping and spinning", stats.waiting());
+    row("main thread, all of it", stats.mainThread());
+    row("whole process, every thread", stats.process());
+    const FrameStats::Figures interval = stats.interval();
+    std::cout << "wall clock: " << stats.frameRate() << " frames a second, "
+              << 100.0 * stats.ShareWithin(kTarget, kOnTime) << "% of intervals within " << ms(kOnTime)
+              << " ms of " << ms(kTarget) << " ms\n"
+              << "interval: median " << ms(interval.median) << " ms, p99 " << ms(interval.p99) << " ms, max "
+              << ms(stats.longestInterval()) << " ms\n";
+    if (stats.firstFrame()) std::cout << "first frame shown " << ms(*stats.firstFrame()) << " ms after start\n";
     return true;
 }
 

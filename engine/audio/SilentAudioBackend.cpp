@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Clock.hpp"
@@ -18,18 +19,18 @@ VoiceId SilentAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip,
                                   const VoiceSettings& settings) {
     if (!clip || clip->length() <= 0.0) return 0;
     const VoiceId id = next_++;
-    voices_[id] = Voice{clip->length(), 0.0, clock_.Now(), SafePitch(settings.pitch), settings.loop};
+    voices_.push_back(Voice{id, clip->length(), 0.0, clock_.Now(), SafePitch(settings.pitch), settings.loop});
     return id;
 }
 
 void SilentAudioBackend::Stop(VoiceId voice) {
-    voices_.erase(voice);
+    if (const Voice* found = Find(voice)) voices_.erase(voices_.begin() + (found - voices_.data()));
 }
 
 void SilentAudioBackend::Update(VoiceId voice, const VoiceSettings& settings) {
-    const auto it = voices_.find(voice);
-    if (it == voices_.end() || !Sounding(it->second)) return;
-    Voice& v = it->second;
+    Voice* found = Find(voice);
+    if (found == nullptr || !Sounding(*found)) return;
+    Voice& v = *found;
     // Start a new stretch at the current position, so a pitch change only affects what is left.
     v.position = std::fmod(Unwrapped(v), v.length);
     v.since = clock_.Now();
@@ -38,18 +39,28 @@ void SilentAudioBackend::Update(VoiceId voice, const VoiceSettings& settings) {
 }
 
 bool SilentAudioBackend::IsPlaying(VoiceId voice) const {
-    const auto it = voices_.find(voice);
-    return it != voices_.end() && Sounding(it->second);
+    const Voice* found = Find(voice);
+    return found != nullptr && Sounding(*found);
 }
 
 double SilentAudioBackend::Position(VoiceId voice) const {
-    const auto it = voices_.find(voice);
-    if (it == voices_.end() || !Sounding(it->second)) return 0.0;
-    return std::fmod(Unwrapped(it->second), it->second.length);
+    const Voice* found = Find(voice);
+    if (found == nullptr || !Sounding(*found)) return 0.0;
+    return std::fmod(Unwrapped(*found), found->length);
 }
 
 void SilentAudioBackend::Tick() {
-    std::erase_if(voices_, [this](const auto& entry) { return !Sounding(entry.second); });
+    std::erase_if(voices_, [this](const Voice& voice) { return !Sounding(voice); });
+}
+
+const SilentAudioBackend::Voice* SilentAudioBackend::Find(VoiceId voice) const {
+    const auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                                     [](const Voice& v, VoiceId id) { return v.id < id; });
+    return it != voices_.end() && it->id == voice ? &*it : nullptr;
+}
+
+SilentAudioBackend::Voice* SilentAudioBackend::Find(VoiceId voice) {
+    return const_cast<Voice*>(std::as_const(*this).Find(voice));
 }
 
 double SilentAudioBackend::Unwrapped(const Voice& voice) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.hpp"
 
@@ -28,6 +28,7 @@ public:
 
 private:
     struct Voice {
+        VoiceId id = 0;
         double length = 0.0;    // seconds at pitch 1
         double position = 0.0;  // seconds into the clip at `since`, unwrapped
         double since = 0.0;     // clock time of the last change
@@ -35,11 +36,14 @@ private:
         bool loop = false;
     };
 
+    // The voice of that id, or nullptr.
+    [[nodiscard]] const Voice* Find(VoiceId voice) const;
+    [[nodiscard]] Voice* Find(VoiceId voice);
     [[nodiscard]] double Unwrapped(const Voice& voice) const;
     [[nodiscard]] bool Sounding(const Voice& voice) const;
 
     const Clock& clock_;
-    std::map<VoiceId, Voice> voices_;
+    std::vector<Voice> voices_;  // by id: ids only grow, so starting appends; storage is kept
     VoiceId next_ = 1;
 };
 

@@ -30,41 +30,49 @@ void Engine::Frame(double measuredDelta) {
     time_.BeginFrame(measuredDelta);
 
     // (1) platform events: focus, quit, SDK callbacks from other threads
-    sdk_.Tick();
-    mainThread_.Drain();
-    input_.BeginFrame();
-    ui_.ProcessTouches(input_.touches());
+    Pass(FramePass::Events, [this] {
+        sdk_.Tick();
+        mainThread_.Drain();
+        input_.BeginFrame();
+        ui_.ProcessTouches(input_.touches());
+    });
     // (2) Start of everything enabled since the last frame
-    scene_.RunStarts();
+    Pass(FramePass::Starts, [this] { scene_.RunStarts(); });
     // (3) fixed steps from the accumulator of scaled time
     for (int steps = time_.TakeFixedSteps(); steps > 0; --steps) {
         time_.BeginFixedStep();
-        scene_.RunFixedUpdates();
-        physics_.Step(time_.fixedDeltaTime());
-        physics_.DeliverContacts();
+        Pass(FramePass::FixedUpdates, [this] { scene_.RunFixedUpdates(); });
+        Pass(FramePass::Physics, [this] {
+            physics_.Step(time_.fixedDeltaTime());
+            physics_.DeliverContacts();
+        });
         time_.EndFixedStep();
     }
     // (4) per-frame updates
-    scene_.RunUpdates();
+    Pass(FramePass::Updates, [this] { scene_.RunUpdates(); });
     // (5) routines whose wait is over
-    routines_.ResumeDue();
+    Pass(FramePass::Routines, [this] { routines_.ResumeDue(); });
     // (6) tweens
-    tweens_.Update();
+    Pass(FramePass::Tweens, [this] { tweens_.Update(); });
     // (7) late updates
-    scene_.RunLateUpdates();
+    Pass(FramePass::LateUpdates, [this] { scene_.RunLateUpdates(); });
     // (8) render, then audio lets go of finished voices
-    ui_.Layout();
-    storeNotice_.Update();
-    if (render_) render_();
-    audio_.Tick();
+    Pass(FramePass::Render, [this] {
+        ui_.Layout();
+        storeNotice_.Update();
+        if (render_) render_();
+        audio_.Tick();
+    });
     // (9) routines waiting for the end of the frame
-    routines_.ResumeEndOfFrame();
+    Pass(FramePass::EndOfFrame, [this] { routines_.ResumeEndOfFrame(); });
     // (10) a requested scene load, then deferred destroys
-    const long long loads = scenes_.loadCount();
-    scenes_.PerformPendingLoad();
-    // A scene change folds the store's WAL into its file, so it never grows through a session.
-    if (scenes_.loadCount() != loads) store_.Save();
-    scene_.FlushDestroys();
+    Pass(FramePass::Load, [this] {
+        const long long loads = scenes_.loadCount();
+        scenes_.PerformPendingLoad();
+        // A scene change folds the store's WAL into its file, so it never grows through a session.
+        if (scenes_.loadCount() != loads) store_.Save();
+        scene_.FlushDestroys();
+    });
 }
 
 void Engine::Shutdown() {

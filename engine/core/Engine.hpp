@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/FrameProbe.hpp"
 #include "engine/core/MainThreadQueue.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
@@ -71,8 +72,19 @@ public:
     void PostQuit();
     // Platform side: draws the frame (step 8). Headless leaves it empty.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
+    // Benchmarks: told of every pass of every frame from now on; nullptr stops it. The probe
+    // must outlive its use.
+    void SetProbe(FrameProbe* probe) { probe_ = probe; }
 
 private:
+    // Runs one pass of the frame, telling the probe when it begins and ends.
+    template <class Work>
+    void Pass(FramePass pass, Work work) {
+        if (probe_ != nullptr) probe_->Begin(pass);
+        work();
+        if (probe_ != nullptr) probe_->End(pass);
+    }
+
     Clock& clock_;
     Log& log_;
     SettingsStore& store_;
@@ -98,6 +110,7 @@ private:
     // members: store notice
     StoreNotice storeNotice_{store_, clock_};
     std::function<void()> render_;
+    FrameProbe* probe_ = nullptr;
     double lastFrameStart_;
     bool shutDown_ = false;
 };

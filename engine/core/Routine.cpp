@@ -1,6 +1,8 @@
 #include "engine/core/Routine.hpp"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Time.hpp"
@@ -10,6 +12,61 @@ namespace glumo {
 
 namespace {
 constexpr double kDeadlineTolerance = 1e-9;
+
+// Freed routine frames by size, in steps of kFrameStep bytes up to kFrameClasses steps, at most
+// kKeptFrames of each. Routines start and end on the main thread, so the pool is per thread and
+// needs no lock. Larger frames come and go as usual.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+constexpr std::size_t kKeptFrames = 16;
+
+class FramePool {
+public:
+    FramePool() {
+        for (auto& kept : kept_) kept.reserve(kKeptFrames);  // giving back never allocates
+    }
+    ~FramePool() {
+        for (auto& kept : kept_) {
+            for (void* frame : kept) ::operator delete(frame);
+        }
+    }
+    FramePool(const FramePool&) = delete;
+    FramePool& operator=(const FramePool&) = delete;
+
+    void* Take(std::size_t size) {
+        const std::size_t steps = (size + kFrameStep - 1) / kFrameStep;
+        if (steps >= kFrameClasses) return ::operator new(size);
+        auto& kept = kept_[steps];
+        if (kept.empty()) return ::operator new(steps * kFrameStep);
+        void* frame = kept.back();
+        kept.pop_back();
+        return frame;
+    }
+    void Give(void* frame, std::size_t size) noexcept {
+        const std::size_t steps = (size + kFrameStep - 1) / kFrameStep;
+        if (steps < kFrameClasses && kept_[steps].size() < kKeptFrames) {
+            kept_[steps].push_back(frame);
+        } else {
+            ::operator delete(frame);
+        }
+    }
+
+private:
+    std::array<std::vector<void*>, kFrameClasses> kept_;
+};
+
+FramePool& Frames() {
+    thread_local FramePool pool;
+    return pool;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return Frames().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    Frames().Give(frame, size);
 }
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -37,6 +38,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+        // A routine's frame is taken from, and given back to, a small pool of freed frames of
+        // its size, so starting a routine in a steady frame (a jetpack flight, a countdown)
+        // allocates nothing once one of that size has ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         RoutineScheduler* scheduler = nullptr;
         WaitState wait;

@@ -145,6 +145,8 @@ void Scene::BeginBuild() {
     }
     pendingDestroys_ = true;
     FlushDestroys();
+    // Each scene sets which collision layers meet from the same start.
+    engine_.physics().ResetLayers();
     building_ = true;
 }
 
@@ -207,7 +209,14 @@ void Scene::CollectSubtree(GameObject& root, std::vector<Component*>& out) const
 
 void Scene::RefreshSubtree(GameObject& root) {
     if (building_ || holdDepth_ > 0) return;
-    std::vector<Component*> subtree;
+    if (refreshDepth_ == subtreeLists_.size()) subtreeLists_.push_back(std::make_unique<std::vector<Component*>>());
+    std::vector<Component*>& subtree = *subtreeLists_[refreshDepth_];
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(refreshDepth_);
+    subtree.clear();
     CollectSubtree(root, subtree);
     std::sort(subtree.begin(), subtree.end(),
               [](const Component* a, const Component* b) { return a->order_ < b->order_; });

@@ -77,6 +77,10 @@ private:
     bool building_ = false;
     int holdDepth_ = 0;  // > 0 while Instantiate assembles a copy
     bool pendingDestroys_ = false;
+    // A component list for each level of nested RefreshSubtree calls (a hook may activate
+    // another object), kept so that toggling an object in a steady frame allocates nothing.
+    std::vector<std::unique_ptr<std::vector<Component*>>> subtreeLists_;
+    std::size_t refreshDepth_ = 0;
 };
 
 }  // namespace glumo

@@ -39,21 +39,37 @@ bool Input::Finite(const char* what, int fingerId, glm::vec2 position) const {
     return false;
 }
 
+void Input::Finger::PopFront() {
+    if (++next < pending.size()) return;
+    pending.clear();
+    next = 0;
+}
+
 void Input::BeginFrame() {
-    std::vector<Event> events;
     {
         std::lock_guard lock(mutex_);
-        events.swap(queued_);
+        frameEvents_.swap(queued_);
     }
-    Distribute(events);
+    Distribute(frameEvents_);
+    frameEvents_.clear();
 
     touches_.clear();
-    for (Finger& finger : fingers_) {
+    for (Finger& finger : fingers()) {
         Touch touch;
         if (Advance(finger, touch)) touches_.push_back(touch);
     }
-    // A finger whose end was shown this frame and that has nothing more to show is done.
-    std::erase_if(fingers_, [](const Finger& f) { return !f.shownDown && f.pending.empty(); });
+    // A finger whose end was shown this frame and that has nothing more to show is done: it goes
+    // behind the fingers in play, the others keeping their order.
+    for (std::size_t i = 0; i < liveFingers_;) {
+        const Finger& finger = fingers_[i];
+        if (finger.shownDown || !finger.nothingPending()) {
+            ++i;
+            continue;
+        }
+        const auto at = fingers_.begin() + static_cast<std::ptrdiff_t>(i);
+        std::rotate(at, at + 1, fingers_.begin() + static_cast<std::ptrdiff_t>(liveFingers_));
+        --liveFingers_;
+    }
 }
 
 // Sorts the frame's events onto their fingers, dropping those that make no sense for a finger's
@@ -61,16 +77,17 @@ void Input::BeginFrame() {
 void Input::Distribute(const std::vector<Event>& events) {
     for (const Event& event : events) {
         if (event.kind == EventKind::CancelAll) {
-            for (Finger& finger : fingers_) {
+            for (Finger& finger : fingers()) {
                 if (!finger.queuedDown) continue;
                 finger.pending.push_back({EventKind::Cancel, finger.id, glm::vec2(0.0f)});
                 finger.queuedDown = false;
             }
             continue;
         }
-        auto found = std::find_if(fingers_.begin(), fingers_.end(),
-                                  [&](const Finger& f) { return f.id == event.fingerId; });
-        const bool down = found != fingers_.end() && found->queuedDown;
+        const std::span<Finger> live = fingers();
+        auto found =
+            std::find_if(live.begin(), live.end(), [&](const Finger& f) { return f.id == event.fingerId; });
+        const bool down = found != live.end() && found->queuedDown;
         switch (event.kind) {
             case EventKind::Begin: {
                 Finger& finger = FingerFor(event.fingerId);
@@ -96,25 +113,31 @@ void Input::Distribute(const std::vector<Event>& events) {
 }
 
 Input::Finger& Input::FingerFor(int fingerId) {
-    for (Finger& finger : fingers_) {
+    for (Finger& finger : fingers()) {
         if (finger.id == fingerId) return finger;
     }
-    Finger& added = fingers_.emplace_back();
+    if (liveFingers_ == fingers_.size()) fingers_.emplace_back();
+    Finger& added = fingers_[liveFingers_++];
     added.id = fingerId;
+    added.position = glm::vec2(0.0f);
+    added.shownDown = false;
+    added.queuedDown = false;
+    added.pending.clear();
+    added.next = 0;
     return added;
 }
 
 bool Input::Advance(Finger& finger, Touch& touch) {
     touch.fingerId = finger.id;
     touch.deltaPosition = glm::vec2(0.0f);
-    if (finger.pending.empty()) {
+    if (finger.nothingPending()) {
         if (!finger.shownDown) return false;
         touch.position = finger.position;
         touch.phase = TouchPhase::Stationary;
         return true;
     }
-    const Event event = finger.pending.front();
-    finger.pending.pop_front();
+    const Event event = finger.front();
+    finger.PopFront();
     switch (event.kind) {
         case EventKind::Begin:
             finger.shownDown = true;
@@ -123,9 +146,9 @@ bool Input::Advance(Finger& finger, Touch& touch) {
             break;
         case EventKind::Move: {
             glm::vec2 to = event.position;
-            while (!finger.pending.empty() && finger.pending.front().kind == EventKind::Move) {
-                to = finger.pending.front().position;
-                finger.pending.pop_front();
+            while (!finger.nothingPending() && finger.front().kind == EventKind::Move) {
+                to = finger.front().position;
+                finger.PopFront();
             }
             touch.deltaPosition = to - finger.position;
             touch.phase = to == finger.position ? TouchPhase::Stationary : TouchPhase::Moved;

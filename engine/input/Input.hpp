@@ -1,7 +1,8 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "engine/input/Touch.hpp"
@@ -52,20 +53,32 @@ private:
         glm::vec2 position{0.0f};  // as last shown
         bool shownDown = false;    // down as of the last phase shown
         bool queuedDown = false;   // down once every pending event has been shown
-        std::deque<Event> pending;
+        // Events not shown yet: those from `next` on (a queue that keeps its storage).
+        std::vector<Event> pending;
+        std::size_t next = 0;
+
+        [[nodiscard]] bool nothingPending() const { return next == pending.size(); }
+        [[nodiscard]] const Event& front() const { return pending[next]; }
+        void PopFront();
     };
 
     void Post(const Event& event);
     bool Finite(const char* what, int fingerId, glm::vec2 position) const;
     void Distribute(const std::vector<Event>& events);
     Finger& FingerFor(int fingerId);
+    // The fingers in play, in the order they went down.
+    [[nodiscard]] std::span<Finger> fingers() { return {fingers_.data(), liveFingers_}; }
     // The phase this frame shows for the finger, consuming its pending events; false: no touch.
     static bool Advance(Finger& finger, Touch& touch);
 
     Log& log_;
     mutable std::mutex mutex_;
-    std::vector<Event> queued_;    // fed from any thread, taken at BeginFrame
-    std::vector<Finger> fingers_;  // main thread only, in the order they went down
+    std::vector<Event> queued_;       // fed from any thread, taken at BeginFrame
+    std::vector<Event> frameEvents_;  // the ones taken; swapped with queued_ to keep both buffers
+    // Main thread only: the first liveFingers_ are in play; the rest keep their storage for
+    // the next fingers to go down.
+    std::vector<Finger> fingers_;
+    std::size_t liveFingers_ = 0;
     std::vector<Touch> touches_;
     Touch none_{};
 };

@@ -4,16 +4,33 @@
 
 namespace glumo {
 
-BulletWorld::BulletWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+namespace {
+
+// Bullet keeps pools of contact manifolds and pair algorithms, 4096 of each by default: 3.6 MB,
+// most of it never touched by a game whose layers leave a handful of pairs. Past the pool it
+// allocates as usual.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = BulletWorld::kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = BulletWorld::kPooledPairs;
+    return info;
+}
+
+}  // namespace
+
+BulletWorld::BulletWorld(const LayerMatrix& layers)
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
+      dispatcher_(std::make_unique<Dispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+                                                       config_.get())),
+      filter_(layers) {
     // Gravity is set per body before each step; the world's own would only get in the way.
     world_->setGravity(btVector3(0, 0, 0));
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Only the bodies' bounds each step; the rest are refreshed when moved (MovedObject).
+    world_->setForceUpdateAllAabbs(false);
 }
 
 // Every PhysicsObject has taken its Bullet objects out of the world before this runs.
@@ -24,8 +41,19 @@ void BulletWorld::Step(float dt) {
     world_->stepSimulation(dt, 0);
 }
 
-std::vector<std::pair<Collider*, Collider*>> BulletWorld::TouchingPairs() const {
-    std::vector<std::pair<Collider*, Collider*>> pairs;
+void BulletWorld::MovedObject(btCollisionObject& object) {
+    world_->updateSingleAabb(&object);
+}
+
+void BulletWorld::AddResting(btCollisionObject& object, int group, int mask) {
+    object.forceActivationState(ISLAND_SLEEPING);
+    world_->addCollisionObject(&object, group, mask);
+    // Joining computes bare bounds; a refresh adds the contact margin as every step's would.
+    world_->updateSingleAabb(&object);
+}
+
+void BulletWorld::TouchingPairs(std::vector<std::pair<Collider*, Collider*>>& pairs) const {
+    pairs.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
@@ -37,15 +65,20 @@ std::vector<std::pair<Collider*, Collider*>> BulletWorld::TouchingPairs() const 
             if (a != nullptr && b != nullptr && a != b) pairs.emplace_back(a, b);
         }
     }
-    return pairs;
+}
+
+bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    return a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
 bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const bool groupsMeet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                             (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
     if (!groupsMeet) return false;
-    return !PhysicsObject::Related(static_cast<const btCollisionObject*>(a->m_clientObject),
-                                   static_cast<const btCollisionObject*>(b->m_clientObject));
+    const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!layers.Meet(PhysicsObject::LayersOf(objectA), PhysicsObject::LayersOf(objectB))) return false;
+    return !PhysicsObject::Related(objectA, objectB);
 }
 
 }  // namespace glumo

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/LayerMatrix.hpp"
+
 namespace glumo {
 
 class Collider;
@@ -24,8 +26,11 @@ public:
     // How far apart two shapes may be and still count as touching. Bullet keeps contact points a
     // little beyond the surface; a resting body sits within this of its support.
     static constexpr float kTouchDistance = 0.01f;
+    // Contact manifolds and pair algorithms kept in Bullet's pools; more are allocated as needed.
+    static constexpr int kPooledPairs = 256;
 
-    BulletWorld();
+    // Pairs whose layers do not meet in `layers` are kept out of the broadphase.
+    explicit BulletWorld(const LayerMatrix& layers);
     ~BulletWorld();
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
@@ -33,18 +38,34 @@ public:
     [[nodiscard]] btDiscreteDynamicsWorld& world() { return *world_; }
     // One step of exactly dt seconds.
     void Step(float dt);
-    // Each pair of colliders whose shapes touched in the last step, in Bullet's manifold order
-    // (repeats possible).
-    [[nodiscard]] std::vector<std::pair<Collider*, Collider*>> TouchingPairs() const;
+    // Replaces `pairs` with each pair of colliders whose shapes touched in the last step, in
+    // Bullet's manifold order (repeats possible); the vector's storage is reused.
+    void TouchingPairs(std::vector<std::pair<Collider*, Collider*>>& pairs) const;
+
+    // Refreshes the bounds of a collision object that was moved. Bullet refreshes only those of
+    // the bodies by itself; colliders without a body rest until they are moved.
+    void MovedObject(btCollisionObject& object);
+    // Brings a collider without a body into the world, at rest.
+    void AddResting(btCollisionObject& object, int group, int mask);
 
 private:
-    // Keeps apart the colliders of one object and of objects that contain each other.
+    // Decides on a pair by the filter alone: Bullet would skip a pair of two resting objects,
+    // and colliders without a body rest, so that their bounds are not refreshed every step.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
+    // Keeps apart the colliders of one object, of objects that contain each other, and of
+    // layers that do not meet.
     struct PairFilter : btOverlapFilterCallback {
+        explicit PairFilter(const LayerMatrix& matrix) : layers(matrix) {}
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+        const LayerMatrix& layers;
     };
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <string_view>
 
@@ -19,6 +20,10 @@ class Collider : public Component {
 public:
     // Reports contacts without stopping anything.
     bool isTrigger = false;
+    // The collision layer, 0 to Physics::kLayerCount - 1. Two colliders meet only when the
+    // physics world's layer matrix lets their layers meet; every layer meets every other until
+    // the scene says otherwise. A layer out of range counts as 0 (logged).
+    int layer = 0;
     // The shape's centre in object space, before the object's scale.
     glm::vec3 center{0.0f};
     // Surface values for the solver, 0 to 1; 0 (no friction, no bounce) is what the game expects.
@@ -41,6 +46,12 @@ public:
 protected:
     Collider() = default;
     Collider(const Collider&) = default;
+
+private:
+    friend class Physics;
+    // The id the physics world gave it while it takes part; a copy carries the original's,
+    // which the world does not take for its own.
+    std::uint64_t worldId_ = 0;
 };
 
 }  // namespace glumo

@@ -5,18 +5,25 @@
 
 namespace glumo {
 
+ContactTracker::ContactTracker() {
+    touching_.reserve(kReservedPairs);
+    begun_.reserve(kReservedPairs);
+}
+
 ContactTracker::Pair ContactTracker::MakePair(ColliderId a, ColliderId b) {
     return a < b ? Pair{a, b} : Pair{b, a};
 }
 
-std::vector<ContactTracker::Pair> ContactTracker::Update(std::vector<Pair> touching) {
+const std::vector<ContactTracker::Pair>& ContactTracker::Update(std::vector<Pair>& touching) {
     std::sort(touching.begin(), touching.end());
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
-    std::vector<Pair> begun;
+    begun_.clear();
     std::set_difference(touching.begin(), touching.end(), touching_.begin(), touching_.end(),
-                        std::back_inserter(begun));
-    touching_ = std::move(touching);
-    return begun;
+                        std::back_inserter(begun_));
+    // The last step's storage goes back to the caller for the next one.
+    touching_.swap(touching);
+    touching.clear();
+    return begun_;
 }
 
 }  // namespace glumo

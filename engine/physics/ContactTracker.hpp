@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -13,16 +14,22 @@ class ContactTracker {
 public:
     using ColliderId = std::uint64_t;
     using Pair = std::pair<ColliderId, ColliderId>;  // lower id first
+    // Room for this many pairs from the start, so that a scene's usual contacts never grow a buffer.
+    static constexpr std::size_t kReservedPairs = 64;
+
+    ContactTracker();
 
     // The pair of two different ids, in the tracker's order.
     [[nodiscard]] static Pair MakePair(ColliderId a, ColliderId b);
 
-    // Takes the pairs touching in this step (any order, repeats allowed) and returns, sorted,
-    // those that did not touch in the last step.
-    [[nodiscard]] std::vector<Pair> Update(std::vector<Pair> touching);
+    // Takes the pairs touching in this step (any order, repeats allowed; `touching` is left
+    // empty, holding storage for the next step) and returns, sorted, those that did not touch in
+    // the last step. The result is valid until the next Update.
+    [[nodiscard]] const std::vector<Pair>& Update(std::vector<Pair>& touching);
 
 private:
     std::vector<Pair> touching_;  // sorted
+    std::vector<Pair> begun_;
 };
 
 }  // namespace glumo

@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsObject.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
@@ -46,13 +48,37 @@ glm::vec3 Clean(const glm::vec3& v, float fallback, bool& repaired) {
     return {Clean(v.x, fallback, repaired), Clean(v.y, fallback, repaired), Clean(v.z, fallback, repaired)};
 }
 
+// Equal bit for bit (so a NaN equals itself, and 0 differs from -0): whether a value is as it was,
+// which is all the checks below ask.
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool Same(const glm::vec3& a, const glm::vec3& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+bool Same(const glm::quat& a, const glm::quat& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
 }  // namespace
 
-PhysicsObject::PhysicsObject(GameObject& object, btDiscreteDynamicsWorld& world, Log& log)
-    : object_(object), world_(world), log_(log) {}
+PhysicsObject::PhysicsObject(GameObject& object, BulletWorld& world, Log& log)
+    : object_(&object), world_(world), log_(log) {}
 
 PhysicsObject::~PhysicsObject() {
     Teardown();
+}
+
+void PhysicsObject::Reuse(GameObject& object) {
+    Teardown();
+    object_ = &object;
+    body_ = nullptr;
+    colliders_.clear();
+    chain_.clear();
+    lastPosition_ = glm::vec3(0.0f);
+    lastRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    appliedMass_ = 0.0f;
+    bodyLayers_ = 0;
 }
 
 void PhysicsObject::SetBody(Rigidbody* body) {
@@ -70,18 +96,22 @@ void PhysicsObject::RemoveCollider(Collider& collider) {
     Teardown();
 }
 
-PhysicsObject::Layout PhysicsObject::Describe() const {
-    Layout layout;
+void PhysicsObject::Describe(Layout& layout, const glm::vec3& scale) const {
     layout.hasBody = body_ != nullptr;
     layout.kinematic = body_ != nullptr && body_->kinematic_;
     layout.freezeRotation = body_ == nullptr || body_->freezeRotation_;
-    if (body_ != nullptr) layout.freezePosition = body_->freezePosition_;
-    layout.scale = glm::abs(Clean(object_.transform().lossyScale(), 1.0f, layout.repaired));
-    layout.parts.reserve(colliders_.size());
-    for (Collider* collider : colliders_) {
-        Part part;
-        part.collider = collider;
+    layout.freezePosition = body_ != nullptr ? body_->freezePosition_ : glm::bvec3(false);
+    layout.repaired = false;
+    layout.badLayer = false;
+    layout.scale = glm::abs(Clean(scale, 1.0f, layout.repaired));
+    layout.parts.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider* collider = colliders_[i];
+        Part& part = layout.parts[i];
+        part.collider = colliders_[i];
         part.shape = collider->shape();
+        part.size = glm::vec3(0.0f);
+        part.radius = 0.0f;
         if (part.shape == ColliderShape::Box) {
             part.size =
                 glm::abs(Clean(static_cast<const BoxCollider*>(collider)->size, 1.0f, layout.repaired));
@@ -93,29 +123,39 @@ PhysicsObject::Layout PhysicsObject::Describe() const {
         part.trigger = collider->isTrigger;
         part.friction = std::max(0.0f, Clean(collider->friction, 0.0f, layout.repaired));
         part.bounciness = std::max(0.0f, Clean(collider->bounciness, 0.0f, layout.repaired));
-        layout.parts.push_back(part);
+        part.layer = LayerMatrix::Valid(collider->layer) ? collider->layer : 0;
+        if (!LayerMatrix::Valid(collider->layer)) layout.badLayer = true;
     }
-    return layout;
 }
 
 void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
-    Transform& transform = object_.transform();
+    Transform& transform = object_->transform();
     if (body_ != nullptr && body_->hasMoveTarget_) {
         transform.SetPosition(body_->moveTarget_);
         body_->hasMoveTarget_ = false;
     }
-    const glm::vec3 position = transform.position();
-    const glm::quat rotation = transform.rotation();
-    Layout layout = Describe();
-    if (!built_ || layout != layout_) {
-        Teardown();
-        Build(layout, position, rotation);
-    } else if (position != lastPosition_ || rotation != lastRotation_) {
-        // Moved by the game or a tween: the body follows without losing its velocity.
-        Place(position, rotation, true);
+    // Most objects stand still: their world pose is worked out again only after a change.
+    if (!ChainUnchanged()) {
+        position_ = transform.position();
+        rotation_ = transform.rotation();
+        scale_ = transform.lossyScale();
+        RememberChain();
     }
-    lastPosition_ = position;
-    lastRotation_ = rotation;
+    bool rebuild = !built_;
+    if (rebuild || !SameAsGiven()) {
+        RememberGiven();
+        Describe(current_, scale_);
+        rebuild = rebuild || current_ != layout_;
+    }
+    if (rebuild) {
+        Teardown();
+        Build(current_, position_, rotation_);
+    } else if (position_ != lastPosition_ || rotation_ != lastRotation_) {
+        // Moved by the game or a tween: the body follows without losing its velocity.
+        Place(position_, rotation_, true);
+    }
+    lastPosition_ = position_;
+    lastRotation_ = rotation_;
 
     if (rigid_ == nullptr || layout_.kinematic) return;
     if (body_->mass_ != appliedMass_) {
@@ -135,7 +175,7 @@ void PhysicsObject::SyncAfterStep() {
     if (body_ != nullptr) body_->force_ = glm::vec3(0.0f);
     if (rigid_ == nullptr || layout_.kinematic) return;
     const btTransform& pose = rigid_->getWorldTransform();
-    Transform& transform = object_.transform();
+    Transform& transform = object_->transform();
     transform.SetPosition(ToGlm(pose.getOrigin()));
     if (!layout_.freezeRotation) transform.SetRotation(ToGlm(pose.getRotation()));
     // Remember what the transform reads back, so that the next step sees no move of its own.
@@ -145,20 +185,96 @@ void PhysicsObject::SyncAfterStep() {
     Place(lastPosition_, lastRotation_, false);  // the object's triggers ride along
 }
 
+bool PhysicsObject::ChainUnchanged() const {
+    const Transform* transform = &object_->transform();
+    for (const Link& link : chain_) {
+        if (transform != link.transform || !Same(transform->localPosition, link.position) ||
+            !Same(transform->localRotation, link.rotation) || !Same(transform->localScale, link.scale)) {
+            return false;
+        }
+        transform = transform->parent();
+    }
+    return transform == nullptr && !chain_.empty();
+}
+
+void PhysicsObject::RememberChain() {
+    chain_.clear();
+    for (const Transform* t = &object_->transform(); t != nullptr; t = t->parent()) {
+        chain_.push_back(Link{t, t->localPosition, t->localRotation, t->localScale});
+    }
+}
+
+bool PhysicsObject::SameAsGiven() const {
+    const bool hasBody = body_ != nullptr;
+    if (givenBody_.hasBody != hasBody || !Same(givenBody_.scale, scale_) || given_.size() != colliders_.size())
+        return false;
+    if (hasBody && (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezeRotation != body_->freezeRotation_ ||
+                    givenBody_.freezePosition != body_->freezePosition_)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < given_.size(); ++i) {
+        const Given& given = given_[i];
+        const Collider* collider = colliders_[i];
+        // The same collider has the same shape: its class says which.
+        if (given.collider != collider || given.trigger != collider->isTrigger ||
+            given.layer != collider->layer || !Same(given.center, collider->center) ||
+            !Same(given.friction, collider->friction) || !Same(given.bounciness, collider->bounciness)) {
+            return false;
+        }
+        if (given.shape == ColliderShape::Box ? !Same(given.size, static_cast<const BoxCollider*>(collider)->size)
+                                              : !Same(given.radius, static_cast<const SphereCollider*>(collider)->radius))
+            return false;
+    }
+    return true;
+}
+
+void PhysicsObject::RememberGiven() {
+    givenBody_.hasBody = body_ != nullptr;
+    givenBody_.kinematic = body_ != nullptr && body_->kinematic_;
+    givenBody_.freezeRotation = body_ == nullptr || body_->freezeRotation_;
+    givenBody_.freezePosition = body_ != nullptr ? body_->freezePosition_ : glm::bvec3(false);
+    givenBody_.scale = scale_;
+    given_.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider* collider = colliders_[i];
+        Given& given = given_[i];
+        given.collider = collider;
+        given.shape = collider->shape();
+        given.size = glm::vec3(0.0f);
+        given.radius = 0.0f;
+        if (given.shape == ColliderShape::Box) {
+            given.size = static_cast<const BoxCollider*>(collider)->size;
+        } else {
+            given.radius = static_cast<const SphereCollider*>(collider)->radius;
+        }
+        given.center = collider->center;
+        given.trigger = collider->isTrigger;
+        given.friction = collider->friction;
+        given.bounciness = collider->bounciness;
+        given.layer = collider->layer;
+    }
+}
+
 void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const glm::quat& rotation) {
     layout_ = layout;
     built_ = true;
     if (layout.repaired) {
         log_.Error("physics: \"{}\" has a collider or scale that is not a finite number; using defaults",
-                   object_.name());
+                   object_->name());
+    }
+    if (layout.badLayer) {
+        log_.Error("physics: \"{}\" has a collider on a layer outside 0 to {}; it is on layer 0",
+                   object_->name(), LayerMatrix::kLayerCount - 1);
     }
     const btTransform frame = Frame(position, rotation);
 
     if (layout.hasBody) {
         compound_ = std::make_unique<btCompoundShape>(false);
         const Part* surface = nullptr;
+        bodyLayers_ = 0;
         for (const Part& part : layout.parts) {
             if (part.trigger) continue;
+            bodyLayers_ |= LayerMatrix::Bit(part.layer);
             btCollisionShape* shape = MakeShape(part, layout.scale);
             compound_->addChildShape(
                 btTransform(btQuaternion::getIdentity(), ToBullet(part.center * layout.scale)), shape);
@@ -182,39 +298,39 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
         rigid_->forceActivationState(DISABLE_DEACTIVATION);
         rigid_->setUserPointer(this);
         rigid_->setUserIndex(-1);
-        world_.addRigidBody(rigid_.get(), BulletWorld::kBodyGroup, BulletWorld::kEverything);
+        world_.world().addRigidBody(rigid_.get(), BulletWorld::kBodyGroup, BulletWorld::kEverything);
         if (!layout.kinematic) rigid_->setLinearVelocity(ToBullet(body_->velocity_));
         appliedMass_ = mass;
     }
 
     for (const Part& part : layout.parts) {
         if (layout.hasBody && !part.trigger) continue;
-        Loose loose;
+        // In the list before it joins the world: the pair filter looks it up as it joins.
+        Loose& loose = loose_.emplace_back();
         loose.collider = part.collider;
         loose.offset = part.center * layout.scale;
+        loose.offsetFrame = btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset));
+        loose.layers = LayerMatrix::Bit(part.layer);
         loose.object = std::make_unique<btCollisionObject>();
         btCollisionObject& object = *loose.object;
         object.setCollisionShape(MakeShape(part, layout.scale));
-        object.setWorldTransform(frame * btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset)));
+        object.setWorldTransform(frame * loose.offsetFrame);
         object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                  (part.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
         object.setFriction(part.friction);
         object.setRestitution(part.bounciness);
-        // Kept awake like the bodies, so that no pair is ever skipped as asleep.
-        object.forceActivationState(DISABLE_DEACTIVATION);
         object.setUserPointer(this);
-        object.setUserIndex(static_cast<int>(loose_.size()));
+        object.setUserIndex(static_cast<int>(loose_.size() - 1));
         const int group = part.trigger ? BulletWorld::kTriggerGroup : BulletWorld::kStaticGroup;
         const int mask =
             part.trigger ? BulletWorld::kEverything : BulletWorld::kBodyGroup | BulletWorld::kTriggerGroup;
-        world_.addCollisionObject(&object, group, mask);
-        loose_.push_back(std::move(loose));
+        world_.AddResting(object, group, mask);
     }
 }
 
 void PhysicsObject::Teardown() {
-    if (rigid_ != nullptr) world_.removeRigidBody(rigid_.get());
-    for (Loose& loose : loose_) world_.removeCollisionObject(loose.object.get());
+    if (rigid_ != nullptr) world_.world().removeRigidBody(rigid_.get());
+    for (Loose& loose : loose_) world_.world().removeCollisionObject(loose.object.get());
     rigid_.reset();
     loose_.clear();
     compound_.reset();
@@ -231,8 +347,8 @@ void PhysicsObject::Place(const glm::vec3& position, const glm::quat& rotation, 
         rigid_->setInterpolationWorldTransform(frame);
     }
     for (Loose& loose : loose_) {
-        loose.object->setWorldTransform(frame *
-                                        btTransform(btQuaternion::getIdentity(), ToBullet(loose.offset)));
+        loose.object->setWorldTransform(frame * loose.offsetFrame);
+        world_.MovedObject(*loose.object);
     }
 }
 
@@ -276,12 +392,22 @@ Collider* PhysicsObject::ColliderOf(const btCollisionObject* object, int childIn
     return parts.front();
 }
 
+LayerMatrix::Mask PhysicsObject::LayersOf(const btCollisionObject* object) {
+    const auto* record = static_cast<const PhysicsObject*>(object->getUserPointer());
+    if (record == nullptr) return 0;
+    const int index = object->getUserIndex();
+    if (index < 0) return record->bodyLayers_;
+    return static_cast<std::size_t>(index) < record->loose_.size()
+               ? record->loose_[static_cast<std::size_t>(index)].layers
+               : 0;
+}
+
 bool PhysicsObject::Related(const btCollisionObject* a, const btCollisionObject* b) {
     const auto* ra = static_cast<const PhysicsObject*>(a->getUserPointer());
     const auto* rb = static_cast<const PhysicsObject*>(b->getUserPointer());
     if (ra == nullptr || rb == nullptr) return false;
-    const Transform& ta = ra->object_.transform();
-    const Transform& tb = rb->object_.transform();
+    const Transform& ta = ra->object_->transform();
+    const Transform& tb = rb->object_->transform();
     for (const Transform* t = &ta; t != nullptr; t = t->parent()) {
         if (t == &tb) return true;
     }

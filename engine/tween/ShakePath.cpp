@@ -43,6 +43,12 @@ glm::vec3 KeepToAxes(const glm::vec3& direction, const glm::vec3& axes, const gl
 
 ShakePath::ShakePath(float duration, const glm::vec3& strength, const ShakeOptions& options, Random& random)
     : snapping_(options.snapping) {
+    Draw(duration, strength, options, random);
+}
+
+void ShakePath::Draw(float duration, const glm::vec3& strength, const ShakeOptions& options, Random& random) {
+    snapping_ = options.snapping;
+    points_.clear();
     const float seconds = std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f;
     const float vibrato = static_cast<float>(std::max(options.vibrato, 0));
     const int count = std::max(1, static_cast<int>(std::lround(vibrato * seconds)));

@@ -36,6 +36,11 @@ class ShakePath {
 public:
     // Draws the offsets at once; bad durations count as 0, randomness is kept within 0..180.
     ShakePath(float duration, const glm::vec3& strength, const ShakeOptions& options, Random& random);
+    // A path that stays at zero, until Draw.
+    ShakePath() : points_{glm::vec3(0.0f), glm::vec3(0.0f)}, snapping_(false) {}
+
+    // Draws new offsets in place of the old ones, as the constructor does (their storage is reused).
+    void Draw(float duration, const glm::vec3& strength, const ShakeOptions& options, Random& random);
 
     // The offset at linear progress 0..1 (clamped); zero at both ends.
     [[nodiscard]] glm::vec3 At(float progress) const;

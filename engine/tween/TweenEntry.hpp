@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/tween/Ease.hpp"
+#include "engine/tween/ShakePath.hpp"
+#include "engine/tween/TweenApply.hpp"
 
 namespace glumo {
 
@@ -14,7 +16,7 @@ namespace glumo {
 using TweenId = std::uint64_t;
 
 // One running tween as the manager keeps it. Internal to engine/tween: the game holds a
-// Tween handle instead.
+// Tween handle instead. The manager reuses entries, so their lists keep their storage.
 struct TweenEntry {
     // A callback of a sequence, due once its time is reached.
     struct Step {
@@ -29,11 +31,12 @@ struct TweenEntry {
     bool unscaled = false;
     bool killed = false;  // killed or finished: removed after the current pass
     // Writes the value for an eased progress (exactly 1 at the end); false once the target is gone.
-    std::function<bool(float)> apply;
+    TweenApply apply;
     std::vector<Step> steps;  // sequences only, in time order
     std::size_t nextStep = 0;
     std::function<void()> onComplete;
     std::vector<std::weak_ptr<char>> owners;  // the tween dies with any of these
+    ShakePath shake;                          // shakes only: the offsets it visits
 };
 
 }  // namespace glumo

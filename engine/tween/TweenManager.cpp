@@ -16,6 +16,7 @@ namespace {
 
 // Float error in the summed frame times must not hold a tween back by a frame.
 constexpr double kEndTolerance = 1e-6;
+constexpr std::size_t kOwnersKept = 2;
 
 int Index(Axis axis) {
     return static_cast<int>(axis);
@@ -39,16 +40,27 @@ float TweenManager::CheckedDuration(float duration) const {
     return 0.0f;
 }
 
-Tween TweenManager::Add(std::function<bool(float)> apply, float duration, Ease ease) {
-    auto entry = std::make_unique<TweenEntry>();
+TweenEntry& TweenManager::NewEntry(float duration, Ease ease) {
+    std::unique_ptr<TweenEntry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<TweenEntry>();
+        // Room for the owners a tween usually has, so that tying a reused entry to its owner
+        // (a pulse that starts its next half when one ends) never allocates.
+        entry->owners.reserve(kOwnersKept);
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+    }
     entry->id = nextId_++;
     entry->duration = static_cast<double>(CheckedDuration(duration));
     entry->ease = ease;
-    entry->apply = std::move(apply);
-    byId_[entry->id] = entry.get();
-    const TweenId id = entry->id;
-    pending_.push_back(std::move(entry));
-    return Tween(*this, id);
+    return *pending_.emplace_back(std::move(entry));
+}
+
+Tween TweenManager::Add(TweenApply apply, float duration, Ease ease) {
+    TweenEntry& entry = NewEntry(duration, ease);
+    entry.apply = std::move(apply);
+    return Tween(*this, entry.id);
 }
 
 Tween TweenManager::Move(Transform& target, const glm::vec3& to, float duration, bool snapping) {
@@ -102,12 +114,14 @@ Tween TweenManager::Scale(Transform& target, float to, float duration) {
 Tween TweenManager::Shake(ShakeKind kind, Transform& target, float duration, const glm::vec3& strength,
                           const ShakeOptions& options) {
     const float seconds = CheckedDuration(duration);
-    auto path = std::make_shared<const ShakePath>(seconds, strength, options, random_);
+    // The path lives in the entry, which outlives the tween's every step.
+    TweenEntry& entry = NewEntry(seconds, Ease::Linear);
+    entry.shake.Draw(seconds, strength, options, random_);
+    const ShakePath* path = &entry.shake;
     Weak<GameObject> object(&target.gameObject());
-    std::function<bool(float)> apply;
     switch (kind) {
         case ShakeKind::Position:
-            apply = [object, path, start = target.localPosition](float t) {
+            entry.apply = [object, path, start = target.localPosition](float t) {
                 Transform* tr = Live(object);
                 if (tr == nullptr) return false;
                 tr->localPosition = t >= 1.0f ? start : start + path->At(t);
@@ -115,7 +129,7 @@ Tween TweenManager::Shake(ShakeKind kind, Transform& target, float duration, con
             };
             break;
         case ShakeKind::Rotation:
-            apply = [object, path, start = target.localRotation](float t) {
+            entry.apply = [object, path, start = target.localRotation](float t) {
                 Transform* tr = Live(object);
                 if (tr == nullptr) return false;
                 tr->localRotation = t >= 1.0f ? start : start * glm::quat(glm::radians(path->At(t)));
@@ -123,7 +137,7 @@ Tween TweenManager::Shake(ShakeKind kind, Transform& target, float duration, con
             };
             break;
         case ShakeKind::Scale:
-            apply = [object, path, start = target.localScale](float t) {
+            entry.apply = [object, path, start = target.localScale](float t) {
                 Transform* tr = Live(object);
                 if (tr == nullptr) return false;
                 tr->localScale = t >= 1.0f ? start : start + path->At(t);
@@ -131,7 +145,7 @@ Tween TweenManager::Shake(ShakeKind kind, Transform& target, float duration, con
             };
             break;
     }
-    return Add(std::move(apply), seconds, Ease::Linear);
+    return Tween(*this, entry.id);
 }
 
 Tween TweenManager::ShakePosition(Transform& target, float duration, float strength,
@@ -165,8 +179,14 @@ Sequence TweenManager::CreateSequence() {
 }
 
 TweenEntry* TweenManager::Find(TweenId id) const {
-    const auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    for (const auto* list : {&active_, &pending_}) {
+        const auto it = std::lower_bound(list->begin(), list->end(), id,
+                                         [](const std::unique_ptr<TweenEntry>& e, TweenId wanted) {
+                                             return e->id < wanted;
+                                         });
+        if (it != list->end() && (*it)->id == id) return it->get();
+    }
+    return nullptr;
 }
 
 void TweenManager::Kill(TweenId id) {
@@ -237,13 +257,28 @@ void TweenManager::Advance(TweenEntry& entry) {
     }
 }
 
+// Finished entries are emptied and kept for the next tweens, the others keep their order.
 void TweenManager::Compact() {
     const auto sweep = [this](std::vector<std::unique_ptr<TweenEntry>>& list) {
-        std::erase_if(list, [this](const std::unique_ptr<TweenEntry>& e) {
-            if (!e->killed) return false;
-            byId_.erase(e->id);
-            return true;
-        });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]->killed) {
+                if (kept != i) std::swap(list[kept], list[i]);
+                ++kept;
+                continue;
+            }
+            TweenEntry& done = *list[i];
+            done.apply = nullptr;
+            done.onComplete = nullptr;
+            done.steps.clear();
+            done.nextStep = 0;
+            done.owners.clear();
+            done.elapsed = 0.0;
+            done.unscaled = false;
+            done.killed = false;
+            spare_.push_back(std::move(list[i]));
+        }
+        list.resize(kept);
     };
     sweep(active_);
     sweep(pending_);

@@ -5,7 +5,6 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/Ease.hpp"
@@ -92,7 +91,9 @@ public:
 private:
     enum class ShakeKind { Position, Rotation, Scale };
 
-    Tween Add(std::function<bool(float)> apply, float duration, Ease ease);
+    Tween Add(TweenApply apply, float duration, Ease ease);
+    // A fresh entry waiting for the next pass, reused from a finished one when there is one.
+    TweenEntry& NewEntry(float duration, Ease ease);
     Tween Shake(ShakeKind kind, Transform& target, float duration, const glm::vec3& strength,
                 const ShakeOptions& options);
     void Advance(TweenEntry& entry);
@@ -102,9 +103,10 @@ private:
     Time& time_;
     Random& random_;
     Log& log_;
+    // Both in the order made, so by id: Find searches them by halves.
     std::vector<std::unique_ptr<TweenEntry>> active_;
     std::vector<std::unique_ptr<TweenEntry>> pending_;  // made since the last pass began
-    std::unordered_map<TweenId, TweenEntry*> byId_;
+    std::vector<std::unique_ptr<TweenEntry>> spare_;    // finished, kept for the next tweens
     TweenId nextId_ = 1;
     bool updating_ = false;
 };

@@ -23,22 +23,30 @@ void UiSystem::SetScreenSize(glm::vec2 pixels) {
 
 void UiSystem::Layout() {
     drawList_.clear();
-    std::vector<Canvas*> order;
+    order_.clear();
     for (Canvas* canvas : canvases_) {
-        if (canvas->isActiveAndEnabled()) order.push_back(canvas);
+        if (canvas->isActiveAndEnabled()) order_.push_back(canvas);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : order) {
+    // By sortingOrder, ties in waking order: an insertion sort, which unlike std::stable_sort
+    // needs no buffer of its own, over the few canvases a scene has.
+    for (std::size_t i = 1; i < order_.size(); ++i) {
+        Canvas* canvas = order_[i];
+        std::size_t j = i;
+        for (; j > 0 && canvas->sortingOrder < order_[j - 1]->sortingOrder; --j) order_[j] = order_[j - 1];
+        order_[j] = canvas;
+    }
+    for (Canvas* canvas : order_) {
         if (canvas->Fit(screenSize_)) Collect(canvas->gameObject());
     }
 }
 
+// Walks the components in place (no list is made), so a steady frame's layout allocates nothing.
 void UiSystem::Collect(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) drawList_.push_back(graphic);
+    for (const auto& component : object.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic != nullptr && graphic->isActiveAndEnabled()) drawList_.push_back(graphic);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
 }

@@ -67,6 +67,7 @@ private:
     Log& log_;
     glm::vec2 screenSize_ = kDefaultScreenSize;
     std::vector<Canvas*> canvases_;  // in the order they woke
+    std::vector<Canvas*> order_;     // the live ones in drawing order, kept for its storage
     std::vector<Graphic*> drawList_;
     std::vector<Press> presses_;
     std::vector<Weak<Button>> shownPressed_;

@@ -183,6 +183,11 @@ MeshBuilder& MeshBuilder::Torus(const glm::vec3& center, float ringRadius, float
 
 std::shared_ptr<const Mesh> MeshBuilder::Build() {
     auto mesh = std::make_shared<Mesh>(std::move(mesh_));
+    // The lists grew by doubling; a mesh lives as long as its scene, so it keeps only what it uses.
+    mesh->positions.shrink_to_fit();
+    mesh->normals.shrink_to_fit();
+    mesh->colors.shrink_to_fit();
+    mesh->indices.shrink_to_fit();
     mesh_ = Mesh{};
     mesh_.name = mesh->name;
     return mesh;

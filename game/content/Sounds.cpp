@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.hpp"
 #include "game/content/Synth.hpp"
@@ -53,7 +57,9 @@ float Loudness(const AudioClip& clip) {
     return static_cast<float>(std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window)));
 }
 
-std::shared_ptr<const AudioClip> ClickSound() {
+namespace {
+
+std::shared_ptr<const AudioClip> MakeClickSound() {
     Synth synth(0.05);
     synth.Add({.start = 0.0,
                .length = 0.035,
@@ -66,7 +72,7 @@ std::shared_ptr<const AudioClip> ClickSound() {
     return synth.Clip("click");
 }
 
-std::shared_ptr<const AudioClip> JumpSound() {
+std::shared_ptr<const AudioClip> MakeJumpSound() {
     Synth synth(0.2);
     synth.Add({.start = 0.0,
                .length = 0.16,
@@ -79,7 +85,7 @@ std::shared_ptr<const AudioClip> JumpSound() {
     return synth.Clip("jump");
 }
 
-std::shared_ptr<const AudioClip> GemSound() {
+std::shared_ptr<const AudioClip> MakeGemSound() {
     Synth synth(0.26);
     synth.Add({.start = 0.0,
                .length = 0.08,
@@ -100,7 +106,7 @@ std::shared_ptr<const AudioClip> GemSound() {
     return synth.Clip("gem");
 }
 
-std::shared_ptr<const AudioClip> ErrorSound() {
+std::shared_ptr<const AudioClip> MakeErrorSound() {
     Synth synth(0.34);
     synth.Add({.start = 0.0,
                .length = 0.12,
@@ -121,7 +127,7 @@ std::shared_ptr<const AudioClip> ErrorSound() {
     return synth.Clip("error");
 }
 
-std::shared_ptr<const AudioClip> DeathSound() {
+std::shared_ptr<const AudioClip> MakeDeathSound() {
     Synth synth(0.7);
     synth.Add({.start = 0.0,
                .length = 0.65,
@@ -142,7 +148,7 @@ std::shared_ptr<const AudioClip> DeathSound() {
     return synth.Clip("death");
 }
 
-std::shared_ptr<const AudioClip> PurchaseSound() {
+std::shared_ptr<const AudioClip> MakePurchaseSound() {
     // C, E, G, C: a little fanfare, each note ringing into the next.
     constexpr std::array<int, 4> kNotes{72, 76, 79, 84};
     Synth synth(0.6);
@@ -160,8 +166,9 @@ std::shared_ptr<const AudioClip> PurchaseSound() {
     return synth.Clip("purchase");
 }
 
-std::shared_ptr<const AudioClip> JetpackLoop() {
-    Synth synth(1.0, Synth::Ends::Wrap);
+constexpr double kEffectLoopSeconds = 1.0;
+
+void ComposeJetpackLoop(Synth& synth) {
     LoopedNoise(synth, 6000.0, 0.14f);
     // Whole cycles in the loop, so the hum joins up with itself.
     synth.Add({.start = 0.0,
@@ -172,11 +179,9 @@ std::shared_ptr<const AudioClip> JetpackLoop() {
                .wave = Wave::Sine,
                .attack = 0.0,
                .release = 0.0});
-    return synth.Clip("jetpack");
 }
 
-std::shared_ptr<const AudioClip> RollingLoop() {
-    Synth synth(1.0, Synth::Ends::Wrap);
+void ComposeRollingLoop(Synth& synth) {
     LoopedNoise(synth, 350.0, 0.3f);
     synth.Add({.start = 0.0,
                .length = 1.0,
@@ -186,16 +191,18 @@ std::shared_ptr<const AudioClip> RollingLoop() {
                .wave = Wave::Sine,
                .attack = 0.0,
                .release = 0.0});
-    return synth.Clip("rolling");
 }
 
-std::shared_ptr<const AudioClip> RunMusicLoop() {
-    // Four bars at 120 beats a minute: C, G, A minor, F.
-    constexpr double kBeat = 0.5;
-    constexpr int kBeatsPerBar = 4;
-    constexpr std::array<std::array<int, 3>, 4> kChords{
-        {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}};
-    Synth synth(kBeat * kBeatsPerBar * static_cast<double>(kChords.size()), Synth::Ends::Wrap);
+// Four bars at 120 beats a minute: C, G, A minor, F.
+namespace run_music {
+constexpr double kBeat = 0.5;
+constexpr int kBeatsPerBar = 4;
+constexpr std::array<std::array<int, 3>, 4> kChords{{{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}};
+constexpr double kSeconds = kBeat * kBeatsPerBar * static_cast<double>(kChords.size());
+}  // namespace run_music
+
+void ComposeRunMusic(Synth& synth) {
+    using namespace run_music;
     for (std::size_t bar = 0; bar < kChords.size(); ++bar) {
         const auto& chord = kChords[bar];
         const double barStart = static_cast<double>(bar) * kBeat * kBeatsPerBar;
@@ -242,18 +249,21 @@ std::shared_ptr<const AudioClip> RunMusicLoop() {
                        .release = 0.03});
         }
     }
-    return synth.Clip("run music", 0.8f);
 }
 
-std::shared_ptr<const AudioClip> MenuMusicLoop() {
-    // Four slower bars at 90 beats a minute: F, A minor, D minor, C, pads under a slow melody.
-    constexpr double kBeat = 60.0 / 90.0;
-    constexpr int kBeatsPerBar = 4;
-    constexpr std::array<std::array<int, 3>, 4> kChords{
-        {{53, 57, 60}, {57, 60, 64}, {50, 53, 57}, {48, 52, 55}}};
-    constexpr std::array<int, 4> kMelody{72, 76, 74, 72};
-    const double bar = kBeat * kBeatsPerBar;
-    Synth synth(bar * static_cast<double>(kChords.size()), Synth::Ends::Wrap);
+// Four slower bars at 90 beats a minute: F, A minor, D minor, C, pads under a slow melody.
+namespace menu_music {
+constexpr double kBeat = 60.0 / 90.0;
+constexpr int kBeatsPerBar = 4;
+constexpr std::array<std::array<int, 3>, 4> kChords{{{53, 57, 60}, {57, 60, 64}, {50, 53, 57}, {48, 52, 55}}};
+constexpr std::array<int, 4> kMelody{72, 76, 74, 72};
+constexpr double kBar = kBeat * kBeatsPerBar;
+constexpr double kSeconds = kBar * static_cast<double>(kChords.size());
+}  // namespace menu_music
+
+void ComposeMenuMusic(Synth& synth) {
+    using namespace menu_music;
+    const double bar = kBar;
     for (std::size_t b = 0; b < kChords.size(); ++b) {
         const double barStart = static_cast<double>(b) * bar;
         // The pad rings a little past its bar; the wrap carries the last one into the first.
@@ -287,7 +297,75 @@ std::shared_ptr<const AudioClip> MenuMusicLoop() {
                        .release = 0.6});
         }
     }
-    return synth.Clip("menu music", 0.8f);
+}
+
+// A loop made on a worker thread: the clip is handed out at once, with its length, and its
+// samples follow some milliseconds later, so no scene waits for them to be built.
+std::shared_ptr<const AudioClip> MadeAside(std::string name, double seconds, float volume,
+                                           void (*compose)(Synth&)) {
+    Synth synth(seconds, Synth::Ends::Wrap);
+    const std::size_t count = synth.sampleCount();
+    const int rate = synth.sampleRate();
+    std::shared_future<std::vector<std::int16_t>> samples =
+        std::async(std::launch::async, [synth = std::move(synth), volume, compose]() mutable {
+            compose(synth);
+            return synth.Samples(volume);
+        }).share();
+    return std::make_shared<const AudioClip>(std::move(name), count, rate, std::move(samples));
+}
+
+}  // namespace
+
+// Each sound is made once per process, on first use, and shared by every scene that plays it.
+
+std::shared_ptr<const AudioClip> ClickSound() {
+    static const auto clip = MakeClickSound();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> JumpSound() {
+    static const auto clip = MakeJumpSound();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> GemSound() {
+    static const auto clip = MakeGemSound();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> ErrorSound() {
+    static const auto clip = MakeErrorSound();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> DeathSound() {
+    static const auto clip = MakeDeathSound();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> PurchaseSound() {
+    static const auto clip = MakePurchaseSound();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> JetpackLoop() {
+    static const auto clip = MadeAside("jetpack", kEffectLoopSeconds, 1.0f, ComposeJetpackLoop);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> RollingLoop() {
+    static const auto clip = MadeAside("rolling", kEffectLoopSeconds, 1.0f, ComposeRollingLoop);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> RunMusicLoop() {
+    static const auto clip = MadeAside("run music", run_music::kSeconds, 0.8f, ComposeRunMusic);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> MenuMusicLoop() {
+    static const auto clip = MadeAside("menu music", menu_music::kSeconds, 0.8f, ComposeMenuMusic);
+    return clip;
 }
 
 }  // namespace glumo::game::content

@@ -10,6 +10,10 @@ namespace glumo::game::content {
 
 // The game's sounds, synthesised in code: short, quiet and soft-edged. The loops repeat
 // seamlessly; the effects are well under a second. No effect is louder than the music.
+// Each is made once per process, on first use, and the same clip is handed to every scene (and
+// every later load of a scene). The loops (the two musics, the jetpack and the rolling) are made
+// on worker threads: the clip comes back at once, its samples a little later (AudioClip::ready),
+// so building a scene never waits for them.
 
 // A button press: a short soft tick.
 [[nodiscard]] std::shared_ptr<const AudioClip> ClickSound();

@@ -66,12 +66,16 @@ void Synth::Add(const Note& note) {
 }
 
 std::shared_ptr<const AudioClip> Synth::Clip(std::string name, float volume) const {
+    return std::make_shared<const AudioClip>(std::move(name), Samples(volume), sampleRate_);
+}
+
+std::vector<std::int16_t> Synth::Samples(float volume) const {
     std::vector<std::int16_t> samples(mix_.size());
     for (std::size_t i = 0; i < mix_.size(); ++i) {
         const float limited = std::tanh(mix_[i] * volume);
         samples[i] = static_cast<std::int16_t>(std::lround(limited * 32767.0f));
     }
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), sampleRate_);
+    return samples;
 }
 
 double Synth::seconds() const {

@@ -42,7 +42,11 @@ public:
     void Add(const Note& note);
     // The mix as 16-bit samples: scaled by `volume`, softly limited so that it never clips.
     [[nodiscard]] std::shared_ptr<const AudioClip> Clip(std::string name, float volume = 1.0f) const;
+    // The same samples, on their own.
+    [[nodiscard]] std::vector<std::int16_t> Samples(float volume = 1.0f) const;
     [[nodiscard]] double seconds() const;
+    [[nodiscard]] std::size_t sampleCount() const { return mix_.size(); }
+    [[nodiscard]] int sampleRate() const { return sampleRate_; }
 
 private:
     [[nodiscard]] float NextNoise();

@@ -15,7 +15,7 @@ namespace glumo::game {
 void FrameRateManager::Awake() {
     application().vSyncCount = 0;
     application().targetFrameRate = MaxRate;
-    currentFrameTime = static_cast<float>(time().realtimeSinceStartup());
+    currentFrameTime = time().realtimeSinceStartup();
     StartRoutine(WaitForNextFrame());
 }
 
@@ -37,18 +37,18 @@ void FrameRateManager::PaceFrame() {
         badRateReported_ = true;
         return;
     }
-    currentFrameTime += 1.0f / TargetFrameRate;
-    const float t = static_cast<float>(time().realtimeSinceStartup());
-    const float sleep = currentFrameTime - t - kSpinMargin;
+    currentFrameTime += 1.0 / static_cast<double>(TargetFrameRate);
+    const double t = time().realtimeSinceStartup();
+    const double sleep = currentFrameTime - t - kSpinMargin;
     Clock& clock = engine().clock();
-    if (sleep > 0.0f) {
-        const float milliseconds = std::trunc(sleep * 1000.0f);
-        clock.SleepFor(static_cast<double>(milliseconds) / 1000.0);
+    if (sleep > 0.0) {
+        const double milliseconds = std::trunc(sleep * 1000.0);
+        clock.SleepFor(milliseconds / 1000.0);
     }
     if (t < currentFrameTime) {
         // The clock counts from its own start; real time since start-up may be offset from it.
         const double offset = clock.Now() - time().realtimeSinceStartup();
-        clock.SpinUntil(offset + static_cast<double>(currentFrameTime));
+        clock.SpinUntil(offset + currentFrameTime);
     }
 }
 

@@ -13,11 +13,16 @@ namespace glumo::game {
 class FrameRateManager : public Component {
 public:
     // The last stretch before a grid point is spun, not slept: a sleep may overshoot.
-    static constexpr float kSpinMargin = 0.01f;
+    static constexpr double kSpinMargin = 0.01;
 
     int MaxRate = 9999;             // the engine frame-rate cap set when created
-    float TargetFrameRate = 60.0f;  // frames per second aimed at; may be set in the scene
-    float currentFrameTime = 0.0f;  // the next grid point, real seconds since start-up
+    // The pace unless the scene sets another.
+    static constexpr float kDefaultTargetFrameRate = 60.0f;
+
+    float TargetFrameRate = kDefaultTargetFrameRate;  // frames per second aimed at; may be set in the scene
+    // The next grid point, real seconds since start-up. Double: in a float a 1/60 s step is lost
+    // to rounding after about 4.5 hours of play.
+    double currentFrameTime = 0.0;
 
     // Vertical sync off, the cap raised to MaxRate, the grid started at the real time now, and
     // WaitForNextFrame armed.

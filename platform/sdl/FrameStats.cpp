@@ -7,8 +7,50 @@
 namespace glumo {
 
 void FrameStats::Add(double updateSeconds, double renderSeconds) {
-    update_.push_back(updateSeconds);
-    render_.push_back(renderSeconds);
+    Add(Frame{.update = updateSeconds, .render = renderSeconds});
+}
+
+void FrameStats::Add(const Frame& frame) {
+    update_.push_back(frame.update);
+    render_.push_back(frame.render);
+    waiting_.push_back(frame.waiting);
+    process_.push_back(frame.process);
+    shownAt_.push_back(frame.shownAt);
+}
+
+FrameStats::Figures FrameStats::mainThread() const {
+    std::vector<double> total(update_.size());
+    for (std::size_t i = 0; i < total.size(); ++i) total[i] = update_[i] + render_[i] + waiting_[i];
+    return Summarize(total);
+}
+
+std::vector<double> FrameStats::Intervals() const {
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < shownAt_.size(); ++i) intervals.push_back(shownAt_[i] - shownAt_[i - 1]);
+    return intervals;
+}
+
+double FrameStats::longestInterval() const {
+    const std::vector<double> intervals = Intervals();
+    return intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end());
+}
+
+double FrameStats::frameRate() const {
+    if (shownAt_.size() < 2) return 0.0;
+    const double span = shownAt_.back() - shownAt_.front();
+    return span > 0.0 ? static_cast<double>(shownAt_.size() - 1) / span : 0.0;
+}
+
+double FrameStats::ShareWithin(double target, double tolerance) const {
+    const std::vector<double> intervals = Intervals();
+    if (intervals.empty()) return 0.0;
+    const auto within = std::count_if(intervals.begin(), intervals.end(),
+                                      [&](double interval) { return std::abs(interval - target) <= tolerance; });
+    return static_cast<double>(within) / static_cast<double>(intervals.size());
+}
+
+void FrameStats::NoteFirstFrame(double secondsSinceStart) {
+    if (!firstFrame_) firstFrame_ = secondsSinceStart;
 }
 
 double FrameStats::Median(std::vector<double> samples) {

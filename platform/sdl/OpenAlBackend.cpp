@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/SilentAudioBackend.hpp"
+#include "engine/core/Clock.hpp"
 #include "engine/log/Log.hpp"
 
 namespace glumo {
@@ -50,11 +51,11 @@ std::unique_ptr<AudioBackend> OpenAlBackend::Create(const Clock& clock, Log& log
     }
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
     log.Info("audio: OpenAL plays through '{}'", name != nullptr ? name : "?");
-    return std::unique_ptr<AudioBackend>(new OpenAlBackend(log, device, context));
+    return std::unique_ptr<AudioBackend>(new OpenAlBackend(clock, log, device, context));
 }
 
-OpenAlBackend::OpenAlBackend(Log& log, ALCdevice* device, ALCcontext* context)
-    : log_(log), device_(device), context_(context) {}
+OpenAlBackend::OpenAlBackend(const Clock& clock, Log& log, ALCdevice* device, ALCcontext* context)
+    : clock_(clock), log_(log), device_(device), context_(context) {}
 
 OpenAlBackend::~OpenAlBackend() {
     for (auto& [id, voice] : voices_) {
@@ -72,23 +73,30 @@ OpenAlBackend::~OpenAlBackend() {
 VoiceId OpenAlBackend::Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
     if (!clip) return 0;
     alGetError();  // an error left over from elsewhere must not be blamed on this clip
-    const ALuint buffer = BufferFor(clip);
-    if (buffer == 0) return 0;
+    // A clip still being made is not waited for: its voice starts keeping time now.
+    const bool waiting = !clip->ready();
+    if (waiting && !(clip->length() > 0.0)) {
+        log_.Error("audio: clip '{}' has no playable samples ({} samples at {} Hz)", clip->name(),
+                   clip->sampleCount(), clip->sampleRate());
+        return 0;
+    }
+    const ALuint buffer = waiting ? 0 : BufferFor(clip);
+    if (!waiting && buffer == 0) return 0;
     ALuint source = SourceFor(settings.priority);
     if (source == 0) return 0;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    if (!waiting) alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     // Straight to the speakers: at the listener, no fading with distance.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
     Apply(source, settings);
-    alSourcePlay(source);
+    if (!waiting) alSourcePlay(source);
     if (Failed("starting a clip")) {
         alDeleteSources(1, &source);
         return 0;
     }
     const VoiceId id = next_++;
-    voices_.emplace(id, Voice{source, clip, settings.priority});
+    voices_.emplace(id, Voice{source, clip, settings.priority, waiting, clock_.Now(), settings});
     return id;
 }
 
@@ -102,25 +110,34 @@ void OpenAlBackend::Stop(VoiceId voice) {
 
 void OpenAlBackend::Update(VoiceId voice, const VoiceSettings& settings) {
     const auto it = voices_.find(voice);
-    if (it == voices_.end() || !Sounding(it->second.source)) return;
-    it->second.priority = settings.priority;
-    Apply(it->second.source, settings);
+    if (it == voices_.end() || !Playing(it->second)) return;
+    Voice& v = it->second;
+    if (v.waiting) {
+        // Keep the time it has kept so far at the old pitch, and go on at the new one.
+        const double into = WaitedInto(v);
+        v.since = clock_.Now() - into / static_cast<double>(SafePitch(settings.pitch));
+    }
+    v.priority = settings.priority;
+    v.settings = settings;
+    Apply(v.source, settings);
 }
 
 bool OpenAlBackend::IsPlaying(VoiceId voice) const {
     const auto it = voices_.find(voice);
-    return it != voices_.end() && Sounding(it->second.source);
+    return it != voices_.end() && Playing(it->second);
 }
 
 double OpenAlBackend::Position(VoiceId voice) const {
     const auto it = voices_.find(voice);
-    if (it == voices_.end() || !Sounding(it->second.source)) return 0.0;
+    if (it == voices_.end() || !Playing(it->second)) return 0.0;
+    if (it->second.waiting) return std::fmod(WaitedInto(it->second), it->second.clip->length());
     ALfloat seconds = 0.0f;
     alGetSourcef(it->second.source, AL_SEC_OFFSET, &seconds);
     return static_cast<double>(seconds);
 }
 
 void OpenAlBackend::Tick() {
+    StartWaiting();
     ReleaseFinished();
     ReleaseUnusedBuffers();
     if (!disconnectReported_ && alcIsExtensionPresent(device_, "ALC_EXT_disconnect") == ALC_TRUE) {
@@ -189,9 +206,47 @@ void OpenAlBackend::Apply(ALuint source, const VoiceSettings& settings) const {
     alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
 }
 
+double OpenAlBackend::WaitedInto(const Voice& voice) const {
+    return (clock_.Now() - voice.since) * static_cast<double>(SafePitch(voice.settings.pitch));
+}
+
+bool OpenAlBackend::Playing(const Voice& voice) const {
+    if (voice.waiting) return voice.settings.loop || WaitedInto(voice) < voice.clip->length();
+    return Sounding(voice.source);
+}
+
+void OpenAlBackend::StartWaiting() {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& voice = it->second;
+        if (!voice.waiting || !voice.clip->ready()) {
+            ++it;
+            continue;
+        }
+        voice.waiting = false;
+        const double length = voice.clip->length();
+        double into = WaitedInto(voice);
+        if (voice.settings.loop) into = std::fmod(into, length);
+        const ALuint buffer = into < length ? BufferFor(voice.clip) : 0;
+        if (buffer == 0) {  // over before its samples came, or they cannot be played
+            alDeleteSources(1, &voice.source);
+            it = voices_.erase(it);
+            continue;
+        }
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(voice.source, AL_SEC_OFFSET, static_cast<ALfloat>(into));
+        alSourcePlay(voice.source);
+        if (Failed("starting a clip that was being made")) {
+            alDeleteSources(1, &voice.source);
+            it = voices_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+}
+
 void OpenAlBackend::ReleaseFinished() {
-    std::erase_if(voices_, [](auto& entry) {
-        if (Sounding(entry.second.source)) return false;
+    std::erase_if(voices_, [this](auto& entry) {
+        if (Playing(entry.second)) return false;
         alDeleteSources(1, &entry.second.source);
         return true;
     });

@@ -48,24 +48,36 @@ private:
         ALuint source = 0;
         std::shared_ptr<const AudioClip> clip;  // keeps the buffer's clip alive while it sounds
         int priority = 128;
+        // Started on a clip still being made: it keeps time from `since` and begins to sound,
+        // that far in, once the samples are there.
+        bool waiting = false;
+        double since = 0.0;
+        VoiceSettings settings;
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;  // tells a freed clip from a new one at the same address
         ALuint id = 0;
     };
 
-    OpenAlBackend(Log& log, ALCdevice* device, ALCcontext* context);
+    OpenAlBackend(const Clock& clock, Log& log, ALCdevice* device, ALCcontext* context);
 
     // The clip's buffer, uploaded on first use; 0 when it cannot be made.
     [[nodiscard]] ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
     // A fresh source, or the source of the least important voice below this priority; 0 if none.
     [[nodiscard]] ALuint SourceFor(int priority);
     void Apply(ALuint source, const VoiceSettings& settings) const;
+    // Seconds into the clip of a waiting voice, unwrapped.
+    [[nodiscard]] double WaitedInto(const Voice& voice) const;
+    // Whether a voice sounds (or, waiting, would sound by now).
+    [[nodiscard]] bool Playing(const Voice& voice) const;
+    // Starts the waiting voices whose clips are ready, where they would be by now.
+    void StartWaiting();
     void ReleaseFinished();
     void ReleaseUnusedBuffers();
     // Logs the pending OpenAL error, if any, with what was being done; true when there was one.
     bool Failed(const char* doing) const;
 
+    const Clock& clock_;
     Log& log_;
     ALCdevice* device_;
     ALCcontext* context_;

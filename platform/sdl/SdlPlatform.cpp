@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <time.h>
-
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
@@ -17,9 +15,7 @@ namespace {
 
 // This thread's CPU time in seconds: what a frame costs, whatever the swap waits for.
 double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return MeasuredClock::ThreadCpuSeconds();
 }
 
 }  // namespace
@@ -102,6 +98,8 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     events_.BeforeFrame(engine, glm::vec2(drawable_));
     if (beforeFrame) beforeFrame();
     renderCpu_ = 0.0;
+    (void)clock_.TakeWaiting();  // waits before this frame are not its own
+    const double processStart = measureFrames_ ? MeasuredClock::ProcessCpuSeconds() : 0.0;
     const double frameStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
     engine.Frame();
     const double swapStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
@@ -109,7 +107,13 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     window_.Swap();
     if (measureFrames_) {
         const double swapEnd = ThreadCpuSeconds();
-        frameStats_.Add(swapStart - frameStart - renderCpu_, renderCpu_ + swapEnd - swapStart);
+        const double waiting = clock_.TakeWaiting();
+        frameStats_.NoteFirstFrame(MeasuredClock::SecondsSinceProgramStart());
+        frameStats_.Add(FrameStats::Frame{.update = swapStart - frameStart - renderCpu_ - waiting,
+                                          .render = renderCpu_ + swapEnd - swapStart,
+                                          .waiting = waiting,
+                                          .process = MeasuredClock::ProcessCpuSeconds() - processStart,
+                                          .shownAt = clock_.Now()});
     }
     if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
         screenshotAfter_.reset();

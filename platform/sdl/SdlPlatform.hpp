@@ -8,6 +8,7 @@
 #include "engine/core/Clock.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "platform/sdl/FrameStats.hpp"
+#include "platform/sdl/MeasuredClock.hpp"
 #include "platform/sdl/Picture.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
@@ -29,17 +30,19 @@ public:
 
     // Opens the window; false (with one clear line on stderr) when there is no display.
     [[nodiscard]] bool Open(int width = SdlWindow::kDefaultWidth, int height = SdlWindow::kDefaultHeight);
-    [[nodiscard]] SteadyClock& clock() { return clock_; }
+    [[nodiscard]] MeasuredClock& clock() { return clock_; }
     // Runs frames until the window closes, the game quits or the given real seconds pass.
     // beforeFrame, when set, runs before each frame (the automation feeds its input there).
     void Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame = {});
     // Runs exactly that many frames (or fewer if the game quits), unpaced.
     void RunFrames(Engine& engine, int frames);
-    // Makes Run stop after that many frames, recording afresh each frame's CPU time in frameStats():
-    // update is the engine's frame without its renderer callback, render is that callback
-    // plus showing the picture on the window.
+    // Makes Run stop after that many frames, recording afresh in frameStats() each frame's CPU
+    // time and when it was shown: update is the engine's frame without its renderer callback
+    // and the pacer's sleeping and spinning (waiting), render is that callback plus showing the
+    // picture on the window; the process's CPU time counts every thread. The first frame shown
+    // is noted with how long after the program's start it came.
     void MeasureFrames(int frames);
-    // The CPU time of the frames measured so far.
+    // The figures of the frames measured so far.
     [[nodiscard]] const FrameStats& frameStats() const { return frameStats_; }
 
     // Writes the last drawn frame as a PNG file; false (logged) before the first frame or when
@@ -64,7 +67,7 @@ private:
     void InstallServices(Engine& engine, bool install);
 
     Log& log_;
-    SteadyClock clock_;
+    MeasuredClock clock_;
     SdlWindow window_;
     std::unique_ptr<GlRenderer> renderer_;
     EventMapper events_;

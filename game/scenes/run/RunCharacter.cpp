@@ -17,6 +17,7 @@
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
+#include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
@@ -56,7 +57,9 @@ void BuildCharacter(Scene& scene, RunSceneParts& parts) {
     parts.body = ball.AddComponent<Rigidbody>();
     // Lanes are placed by the game alone: no contact may nudge the ball sideways.
     parts.body->SetFreezePosition({true, false, false});
-    ball.AddComponent<SphereCollider>()->radius = kBallRadius;
+    auto* shape = ball.AddComponent<SphereCollider>();
+    shape->radius = kBallRadius;
+    shape->layer = layers::kBall;
     parts.karakter = ball.AddComponent<Karakter>();
     parts.run = ball.AddComponent<SONSUZYOL>();
     parts.karkter = &ball;

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "game/content/PickupMeshes.hpp"
 #include "game/presentation/PickupSpinner.hpp"
 #include "game/run/Tags.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
+#include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
@@ -46,8 +48,8 @@ GameObject& Tagged(GameObject& object, const char* tag) {
 }
 
 // A trigger whose box stands on the object's origin.
-void StandingTrigger(GameObject& object, const glm::vec3& size) {
-    kit::AddBox(object, size, {0.0f, size.y * 0.5f, 0.0f}, true);
+void StandingTrigger(GameObject& object, const glm::vec3& size, int layer) {
+    kit::AddBox(object, size, {0.0f, size.y * 0.5f, 0.0f}, true).layer = layer;
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void BuildField(Scene& scene, RunSceneParts& parts) {
                            kBallStartZ + kFirstObstacleAhead + kObstacleSpacing * static_cast<float>(i)};
         GameObject& obstacle =
             Tagged(kit::MeshObject(scene, names::kObstacles[i], nullptr, mesh, material, at), tags::kEngel);
-        StandingTrigger(obstacle, size);
+        StandingTrigger(obstacle, size, layers::kObstacle);
         parts.obstacles[i] = &obstacle;
     }
 
@@ -75,7 +77,8 @@ void BuildField(Scene& scene, RunSceneParts& parts) {
     for (std::size_t i = 0; i < parts.gemRows.size(); ++i) {
         GameObject& row = Tagged(
             kit::MeshObject(scene, names::kGemRows[i], nullptr, rowMesh, material, kParkedGem), tags::kGem);
-        kit::AddBox(row, {2.0f * kGemHalfHeight, 2.0f * kGemHalfHeight, rowLength}, glm::vec3(0.0f), true);
+        kit::AddBox(row, {2.0f * kGemHalfHeight, 2.0f * kGemHalfHeight, rowLength}, glm::vec3(0.0f), true)
+            .layer = layers::kPickup;
         row.AddComponent<gercekGEMANi>();
         Sparkle(scene, row, rowLength * 0.5f, static_cast<std::uint32_t>(i + 1));
         parts.gemRows[i] = &row;
@@ -85,7 +88,7 @@ void BuildField(Scene& scene, RunSceneParts& parts) {
         GameObject& gem =
             Tagged(kit::MeshObject(scene, names::kJetpackGems[i], nullptr, gemMesh, material, kParkedGem),
                    tags::kGem);
-        kit::AddBox(gem, glm::vec3(2.0f * kGemHalfHeight), glm::vec3(0.0f), true);
+        kit::AddBox(gem, glm::vec3(2.0f * kGemHalfHeight), glm::vec3(0.0f), true).layer = layers::kPickup;
         gem.AddComponent<gemAni>();
         Sparkle(scene, gem, kGemHalfHeight, static_cast<std::uint32_t>(i + 11));
         parts.jetpackGems[i] = &gem;
@@ -94,14 +97,14 @@ void BuildField(Scene& scene, RunSceneParts& parts) {
     GameObject& spring = Tagged(kit::MeshObject(scene, names::kYay, nullptr, content::SpringMesh(kSpringSize),
                                                 material, kParkedGem + glm::vec3(0.0f, 0.0f, -10.0f)),
                                 tags::kYay);
-    StandingTrigger(spring, {kSpringSize.x, kSpringSize.y + 0.1f, kSpringSize.z});
+    StandingTrigger(spring, {kSpringSize.x, kSpringSize.y + 0.1f, kSpringSize.z}, layers::kSpring);
     parts.spring = &spring;
 
     GameObject& jetpack =
         Tagged(kit::MeshObject(scene, names::kJetpeck, nullptr, content::JetpackPickupMesh(kPickupSize),
                                material, kParkedPickup),
                tags::kJetpeck);
-    kit::AddBox(jetpack, glm::vec3(kPickupSize), glm::vec3(0.0f), true);
+    kit::AddBox(jetpack, glm::vec3(kPickupSize), glm::vec3(0.0f), true).layer = layers::kJetpack;
     jetpack.AddComponent<gemAni>();
     parts.jetpackPickup = &jetpack;
 
@@ -109,7 +112,7 @@ void BuildField(Scene& scene, RunSceneParts& parts) {
         Tagged(kit::MeshObject(scene, names::kHavucObject, nullptr, content::CarrotMesh(kPickupSize),
                                material, PickupSpinner::kParking),
                tags::kHavuc);
-    kit::AddBox(carrot, {0.6f, kPickupSize, 0.6f}, glm::vec3(0.0f), true);
+    kit::AddBox(carrot, {0.6f, kPickupSize, 0.6f}, glm::vec3(0.0f), true).layer = layers::kPickup;
     carrot.AddComponent<havucani>();
     parts.carrot = &carrot;
 }

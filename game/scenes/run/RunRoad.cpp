@@ -6,6 +6,7 @@
 #include "game/content/RoadMeshes.hpp"
 #include "game/run/Tags.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
+#include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
@@ -23,7 +24,8 @@ void Marker(Scene& scene, GameObject& segment, const char* name, const char* tag
     marker.SetTag(tag);
     marker.transform().localPosition = {0.0f, kRoadTop, atZ};
     kit::AddBox(marker, {kRoadWidth + 2.0f, kMarkerHeight, kMarkerDepth},
-                {0.0f, kMarkerHeight * 0.5f - 1.0f, 0.0f}, true);
+                {0.0f, kMarkerHeight * 0.5f - 1.0f, 0.0f}, true)
+        .layer = layers::kMarker;
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ void BuildRoad(Scene& scene, RunSceneParts& parts) {
             GameObject& surface = scene.CreateObject(names::kSurface, &segment);
             surface.SetTag(tags::kZemin);
             kit::AddBox(surface, {kRoadWidth, kSurfaceThickness, kSegmentLength},
-                        {0.0f, kRoadTop - kSurfaceThickness * 0.5f, kSegmentLength * 0.5f}, false);
+                        {0.0f, kRoadTop - kSurfaceThickness * 0.5f, kSegmentLength * 0.5f}, false)
+                .layer = layers::kRoad;
             Marker(scene, segment, names::kLeapfrogMarker, leapfrogTags[half], kLeapfrogMarkerZ);
             Marker(scene, segment, names::kThemeMarker, kThemes[theme].markerTag, kThemeMarkerZ);
             parts.segments[theme][half] = &segment;

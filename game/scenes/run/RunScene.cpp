@@ -1,7 +1,9 @@
 #include "game/scenes/run/RunScene.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
@@ -18,6 +20,7 @@ namespace {
 void BuildRunScene(Scene& scene) {
     RunSceneParts parts;
     SetUpRunWorld(scene, parts);
+    SetUpRunLayers(scene.engine().physics());
     BuildRoad(scene, parts);
     BuildCharacter(scene, parts);
     BuildField(scene, parts);

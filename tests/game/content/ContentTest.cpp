@@ -155,6 +155,21 @@ TEST(ContentSounds, EverySoundIsShortQuietAndLoopsCleanly) {
     }
 }
 
+TEST(ContentSounds, EachSoundIsMadeOnceAndSharedByEveryoneWhoAsks) {
+    const SoundCase cases[] = {
+        {"click", ClickSound, 0, false},   {"jump", JumpSound, 0, false},       {"gem", GemSound, 0, false},
+        {"error", ErrorSound, 0, false},   {"death", DeathSound, 0, false},     {"jetpack", JetpackLoop, 0, true},
+        {"rolling", RollingLoop, 0, true}, {"purchase", PurchaseSound, 0, false}, {"music", RunMusicLoop, 0, true},
+        {"menu music", MenuMusicLoop, 0, true},
+    };
+    for (const SoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto first = c.make();
+        EXPECT_EQ(c.make(), first) << "the same clip, not a second one";
+        EXPECT_GT(first->length(), 0.0) << "its length is known at once, ready or not";
+    }
+}
+
 // Played at the same volume, no sound is louder than either music, and both musics are alike in
 // loudness, so nothing jumps out when the scene changes.
 TEST(ContentSounds, NoSoundIsLouderThanTheMusic) {

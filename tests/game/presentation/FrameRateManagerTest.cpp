@@ -81,12 +81,38 @@ TEST_F(FrameRateManagerTest, CreationTakesOverPacingAndStartsTheGridNow) {
     BuildAt(5.0);
     EXPECT_EQ(engine.application().vSyncCount, 0);
     EXPECT_EQ(engine.application().targetFrameRate, 9999);
-    EXPECT_FLOAT_EQ(pacer->currentFrameTime, 5.0f);
+    EXPECT_DOUBLE_EQ(pacer->currentFrameTime, 5.0);
 
     // Armed only: the first pacing is at the end of the first frame, one frame time on.
     EXPECT_EQ(clock.Now(), 5.0);
     Frame(0.0);
     EXPECT_NEAR(clock.Now(), 5.0 + kFrame, 1e-6);
+}
+
+TEST_F(FrameRateManagerTest, AfterHoursOfPlayEveryFrameStillEndsOnTheGrid) {
+    // Past 4.5 hours a float holds real time to no better than 2 ms: a 16.7 ms step would round
+    // to 15.6 or 17.6 ms. The grid is kept in double, so it steps by one frame time however long
+    // the game has run.
+    struct Case {
+        double hours;
+    };
+    for (const Case c : {Case{4.6}, Case{30.0}, Case{1000.0}}) {
+        SCOPED_TRACE(c.hours);
+        RecordingClock hoursClock;
+        Engine late{hoursClock, log, *store, 1};
+        hoursClock.Advance(c.hours * 3600.0);
+        FrameRateManager* latePacer = nullptr;
+        late.scenes().Register("T", [&latePacer](Scene& scene) {
+            latePacer = scene.CreateObject("pacing").AddComponent<FrameRateManager>();
+        });
+        late.scenes().LoadNow("T");
+        const double start = hoursClock.Now();
+        for (int frame = 1; frame <= 120; ++frame) {
+            late.Frame();
+            ASSERT_NEAR(hoursClock.Now() - start, frame * kFrame, 1e-6) << "frame " << frame;
+        }
+        EXPECT_NEAR(latePacer->currentFrameTime - start, 120 * kFrame, 1e-6);
+    }
 }
 
 TEST_F(FrameRateManagerTest, SleepsWholeMillisecondsUpToTenBeforeTheGridPointAndSpinsTheRest) {

@@ -1,4 +1,5 @@
-// The benchmark's figures: median and 99th percentile of frame times, worked out by hand.
+// The benchmark's figures: median and 99th percentile of frame times, intervals and frame rate,
+// worked out by hand.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,6 +49,32 @@ TEST(FrameStatsTest, UpdateAndRenderAreKeptApart) {
     EXPECT_DOUBLE_EQ(stats.update().p99, 0.003);
     EXPECT_DOUBLE_EQ(stats.render().median, 0.020);
     EXPECT_DOUBLE_EQ(stats.render().p99, 0.030);
+}
+
+TEST(FrameStatsTest, WallClockIntervalsAndEveryThreadsCpuAreKeptBesideTheMainThread) {
+    FrameStats stats;
+    EXPECT_EQ(stats.frameRate(), 0.0);
+    EXPECT_EQ(stats.ShareWithin(0.016, 0.002), 0.0);
+    // Shown at 0, 16, 33, 50 and 90 ms: intervals of 16, 17, 17 and 40 ms.
+    const double shown[] = {0.0, 0.016, 0.033, 0.050, 0.090};
+    for (const double at : shown) {
+        stats.Add(FrameStats::Frame{
+            .update = 0.001, .render = 0.002, .waiting = 0.010, .process = 0.030, .shownAt = at});
+    }
+    ASSERT_EQ(stats.Intervals().size(), 4u);
+    EXPECT_NEAR(stats.interval().median, 0.017, 1e-9);
+    EXPECT_NEAR(stats.interval().p99, 0.040, 1e-9);
+    EXPECT_NEAR(stats.longestInterval(), 0.040, 1e-9);
+    EXPECT_NEAR(stats.frameRate(), 4.0 / 0.090, 1e-9);
+    EXPECT_DOUBLE_EQ(stats.ShareWithin(1.0 / 60.0, 0.002), 0.75) << "three of four on time";
+    EXPECT_NEAR(stats.mainThread().median, 0.013, 1e-12) << "update, render and the pacer's waits";
+    EXPECT_DOUBLE_EQ(stats.waiting().median, 0.010);
+    EXPECT_DOUBLE_EQ(stats.process().median, 0.030);
+
+    EXPECT_FALSE(stats.firstFrame());
+    stats.NoteFirstFrame(0.120);
+    stats.NoteFirstFrame(0.500);  // only the first counts
+    EXPECT_DOUBLE_EQ(*stats.firstFrame(), 0.120);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -104,6 +105,51 @@ TEST_F(OpenAlBackendTest, VoicesPlayLoopStopAndShareTheirClipsBuffer) {
     backend->Tick();
     EXPECT_EQ(openAl->voiceCount(), 0u);
     EXPECT_EQ(openAl->bufferCount(), 0u);
+}
+
+// A clip whose samples are still being made: handed out now, its samples set when the test says.
+struct LateClip {
+    std::promise<std::vector<std::int16_t>> samples;
+    std::shared_ptr<const AudioClip> clip;
+    explicit LateClip(double seconds) {
+        const auto tone = Tone("late", seconds);
+        clip = std::make_shared<AudioClip>("late", tone->sampleCount(), tone->sampleRate(),
+                                           samples.get_future().share());
+        made = tone->samples();
+    }
+    void Arrive() { samples.set_value(made); }
+    std::vector<std::int16_t> made;
+};
+
+TEST_F(OpenAlBackendTest, AClipStillBeingMadeKeepsTimeAndSoundsFromWhereItWouldBe) {
+    // A loop: playing at once, then sounding from its place in the loop once the samples come.
+    LateClip music(0.5);
+    VoiceSettings loop;
+    loop.loop = true;
+    const VoiceId looping = backend->Start(music.clip, loop);
+    ASSERT_NE(looping, 0u);
+    EXPECT_TRUE(backend->IsPlaying(looping));
+    EXPECT_EQ(openAl->bufferCount(), 0u) << "nothing to upload yet";
+    clock.Advance(0.7);
+    backend->Tick();
+    EXPECT_TRUE(backend->IsPlaying(looping));
+    EXPECT_NEAR(backend->Position(looping), 0.2, 1e-6) << "0.7 s into a 0.5 s loop";
+    music.Arrive();
+    backend->Tick();
+    EXPECT_EQ(openAl->bufferCount(), 1u);
+    EXPECT_TRUE(backend->IsPlaying(looping));
+    EXPECT_NEAR(backend->Position(looping), 0.2, 0.05) << "it sounds from where it would be";
+    backend->Stop(looping);
+
+    // A short sound over before its samples came never sounds, and is let go.
+    LateClip gem(0.1);
+    const VoiceId once = backend->Start(gem.clip, VoiceSettings{});
+    ASSERT_NE(once, 0u);
+    clock.Advance(0.2);
+    EXPECT_FALSE(backend->IsPlaying(once));
+    gem.Arrive();
+    backend->Tick();
+    EXPECT_EQ(openAl->voiceCount(), 0u);
 }
 
 TEST_F(OpenAlBackendTest, AShortClipEndsAndIsLetGo) {
