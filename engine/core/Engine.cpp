@@ -33,6 +33,7 @@ void Engine::Frame(double measuredDelta) {
     mainThread_.Drain();
     input_.BeginFrame();
     ui_.ProcessTouches(input_.touches());
+    ui_.focus().Process();
     // (2) Start of everything enabled since the last frame
     scene_.RunStarts();
     // (3) fixed steps from the accumulator of scaled time

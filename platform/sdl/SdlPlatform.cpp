@@ -33,6 +33,10 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::Open(int width, int height) {
     if (!window_.Open(width, height)) return false;
+    // Pads already plugged in arrive as "added" events with the first frame's; later ones too.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        log_.Info("gamepads: none can be used ({}); the keyboard and the mouse still play", SDL_GetError());
+    }
     renderer_ = std::make_unique<GlRenderer>(log_);
     drawable_ = window_.drawableSize();
     return true;

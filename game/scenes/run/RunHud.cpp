@@ -62,6 +62,9 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
                                .position = {kPauseMiddle, -kPauseMiddle},
                                .size = {kPauseSize, kPauseSize}};
     parts.pauseButton = &ui::MakeButton(scene, canvas, names::kPausebtn, pausePlace, kPauseFace, "II", 56);
+    // Escape and the pad pause; the steering keys must not light it up while the ball rolls.
+    parts.pauseButton->back = true;
+    parts.pauseButton->focusable = false;
     parts.pausePulse = parts.pauseButton->gameObject().AddComponent<Pauseani>();
     parts.pausePulse->pbtn = parts.pauseButton->gameObject().GetComponent<RectTransform>();
 
