@@ -55,7 +55,10 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
     parts.closeButton =
         &ui::MakeButton(scene, panel, names::kXbtnobject, At(kTopRight, {-30.0f, -30.0f}, {120.0f, 120.0f}),
                         palette::kButtonRed, "X", 64);
-    parts.closeButton->back = true;  // going back turns the continues down, as the X does
+    // Going back turns the continues down, as the X does; the focus starts on the first offer, not
+    // in this corner.
+    parts.closeButton->back = true;
+    parts.closeButton->focusable = false;
 }
 
 void BuildNoGemsPanel(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
