@@ -213,7 +213,8 @@ void EventMapper::FingerDown(const SDL_TouchFingerEvent& event, Engine& engine, 
             if (OverlayLayout::AdvertClose(drawable).Contains(at)) ads->Answer(AdAnswer::Close);
             return;
         }
-        const auto banner = ads->bannerRect(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+        const auto banner = ads->bannerRect(static_cast<int>(drawable.x), static_cast<int>(drawable.y),
+                                            OverlayLayout::BannerDensity(drawable));
         if (banner && Rect{glm::vec2(static_cast<float>(banner->x), static_cast<float>(banner->y)),
                            glm::vec2(static_cast<float>(banner->width), static_cast<float>(banner->height))}
                           .Contains(at)) {

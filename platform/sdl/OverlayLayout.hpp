@@ -19,6 +19,10 @@ public:
     [[nodiscard]] static Rect AdvertTitle(glm::vec2 screen);
     // The share notice: a wide box in the lower part of the screen, clear of the banner.
     [[nodiscard]] static Rect Notice(glm::vec2 screen);
+    // Screen pixels per density-independent pixel of the banner: the window taken as a phone
+    // 360 by 640 of them, by the smaller ratio as the game's screens are, so the banner keeps its
+    // place beside them at any window shape and pixel density.
+    [[nodiscard]] static float BannerDensity(glm::vec2 screen);
     // A text size in pixels that suits the screen (a share of its smaller side).
     [[nodiscard]] static float TextSize(glm::vec2 screen, float share);
 };

@@ -130,15 +130,19 @@ TEST_P(KeyboardPlayTest, FromTheMenuThroughARunGameOverAndRetryBackToTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeysOrPad, KeyboardPlayTest,
-    ::testing::Values(
-        Controls{"keyboard", Key(SDLK_RETURN), Key(SDLK_ESCAPE), Key(SDLK_LEFT),
-                 {Key(SDLK_TAB), Key(SDLK_TAB)},
-                 {Key(SDLK_TAB), Key(SDLK_TAB), Key(SDLK_TAB)}},
-        Controls{"pad", Pad(SDL_CONTROLLER_BUTTON_A), Pad(SDL_CONTROLLER_BUTTON_B),
-                 Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-                 {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
-                 {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-                  Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)}}),
+    ::testing::Values(Controls{"keyboard",
+                               Key(SDLK_RETURN),
+                               Key(SDLK_ESCAPE),
+                               Key(SDLK_LEFT),
+                               {Key(SDLK_TAB), Key(SDLK_TAB)},
+                               {Key(SDLK_TAB), Key(SDLK_TAB), Key(SDLK_TAB)}},
+                      Controls{"pad",
+                               Pad(SDL_CONTROLLER_BUTTON_A),
+                               Pad(SDL_CONTROLLER_BUTTON_B),
+                               Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                               {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+                               {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+                                Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)}}),
     [](const ::testing::TestParamInfo<Controls>& param) { return std::string(param.param.name); });
 
 }  // namespace
