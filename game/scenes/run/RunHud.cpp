@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/content/Palette.hpp"
 #include "game/presentation/ButtonPulse.hpp"
+#include "game/presentation/FirstRunHint.hpp"
 #include "game/presentation/showFPS.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
@@ -89,6 +90,18 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
                                 "3", 220, palette::kCountdownYellow);
     countdown.gameObject().SetActive(false);
     parts.waitobj = &countdown.gameObject();
+
+    // A new player's hint, over the road below the ball, letting every touch through.
+    GameObject& holder = ui::Widget(scene, canvas, names::kFirstRunHint, ui::Fill());
+    Image& plate = ui::Panel(scene, holder, names::kHintPlate, At(kMiddle, {0.0f, -470.0f}, {980.0f, 250.0f}),
+                             kPlateFace);
+    plate.raycastTarget = false;
+    plate.gameObject().SetActive(false);
+    ui::Label(scene, plate.gameObject(), names::kHintText, ui::Fill(),
+              "swipe or use the arrow keys to change lane, up to jump, down to dive", 60, palette::kTextLight)
+        .raycastTarget = false;
+    parts.firstRunHint = holder.AddComponent<FirstRunHint>();
+    parts.firstRunHint->hint = &plate.gameObject();
 }
 
 }  // namespace glumo::game
