@@ -27,6 +27,7 @@ constexpr float kPauseSize = 104.0f;
 constexpr float kPauseMiddle = 125.0f;  // a square stood on its corner reads as a gem
 // A soft dark plate under the counters keeps white text readable against the bright snow sky.
 constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.25f};
+constexpr glm::vec4 kHintFace{0.0f, 0.0f, 0.0f, 0.5f};
 
 void Plate(Scene& scene, GameObject& canvas, const char* name, const ui::Place& place) {
     ui::Panel(scene, canvas, name, place, kPlateFace).raycastTarget = false;
@@ -93,8 +94,8 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
 
     // A new player's hint, over the road below the ball, letting every touch through.
     GameObject& holder = ui::Widget(scene, canvas, names::kFirstRunHint, ui::Fill());
-    Image& plate = ui::Panel(scene, holder, names::kHintPlate, At(kMiddle, {0.0f, -470.0f}, {980.0f, 250.0f}),
-                             kPlateFace);
+    Image& plate = ui::Panel(scene, holder, names::kHintPlate, At(kMiddle, {0.0f, -640.0f}, {980.0f, 250.0f}),
+                             kHintFace);
     plate.raycastTarget = false;
     plate.gameObject().SetActive(false);
     ui::Label(scene, plate.gameObject(), names::kHintText, ui::Fill(),
