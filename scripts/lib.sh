@@ -7,6 +7,7 @@ GLUMO_PACKAGES=(
   libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev libstb-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fontconfig libfontconfig-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 
 glumo_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

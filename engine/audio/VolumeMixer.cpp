@@ -8,7 +8,9 @@
 namespace glumo {
 
 namespace {
-float Unit(float volume) { return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f); }
+float Unit(float volume) {
+    return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 }  // namespace
 
 VolumeMixer::VolumeMixer(std::unique_ptr<AudioBackend> inner, float music, float effects)

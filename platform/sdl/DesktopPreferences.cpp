@@ -38,9 +38,9 @@ std::optional<bool> BoolOf(const json& object, const char* key, Log& log) {
 
 // Moves an unreadable file out of the way under a name of its own, so nothing is lost.
 void KeepAside(const std::filesystem::path& file, Log& log) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::filesystem::path aside = file;
     aside += ".unreadable-" + std::to_string(stamp);
     std::error_code error;

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kFileName = "desktop.json";
     static constexpr int kMaxVolume = 100;
 
-    WindowPlacement window;     // size and position none until a window has closed once
+    WindowPlacement window;          // size and position none until a window has closed once
     int musicVolume = kMaxVolume;    // 0..100
     int effectsVolume = kMaxVolume;  // 0..100
     bool hintsShown = false;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "engine/log/Log.hpp"
+#include "platform/sdl/IconPainter.hpp"
 
 namespace glumo {
 
@@ -55,6 +57,9 @@ bool SdlWindow::Open(const WindowPlacement& placement) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The desktop matches the window with the installed launcher by this name.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kAppId);
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kAppId);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "glumo: cannot open a window (%s); use --headless to run without a display\n",
                      SDL_GetError());
@@ -97,6 +102,7 @@ bool SdlWindow::Open(const WindowPlacement& placement) {
                      SDL_GetError());
         return false;
     }
+    SetIcon();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         std::fprintf(
@@ -119,6 +125,19 @@ glm::ivec2 SdlWindow::drawableSize() const {
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
+}
+
+void SdlWindow::SetIcon() {
+    constexpr int kSide = 64;
+    std::vector<std::uint8_t> pixels = IconPainter::Paint(kSide);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) {
+        log_.Error("window: no icon ({})", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 WindowPlacement SdlWindow::placement() const {

@@ -17,6 +17,8 @@ class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    // The name the installed launcher, icon and metadata go by.
+    static constexpr const char* kAppId = "example.glumo.Glumo";
 
     explicit SdlWindow(Log& log) : log_(log) {}
     ~SdlWindow();
@@ -41,6 +43,9 @@ public:
     void Swap();
 
 private:
+    // The game's icon on the window, for the task bar and the window switcher.
+    void SetIcon();
+
     Log& log_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
