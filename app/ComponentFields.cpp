@@ -28,6 +28,22 @@
 #include "game/menus/ANAMENU.hpp"
 #include "game/menus/MarketAc.hpp"
 #include "game/menus/MusicACIKMI.hpp"
+#include "game/menus/BactoMEnu.hpp"
+#include "game/presentation/CircularProgressBar.hpp"
+#include "game/presentation/ClassicProgressBar.hpp"
+#include "game/services/bannerAD.hpp"
+#include "game/services/rewardADmarket.hpp"
+#include "game/shop/Buyinfosayac.hpp"
+#include "game/shop/GEMiMarketeYukle.hpp"
+#include "game/shop/HaTBUY.hpp"
+#include "game/shop/MenuleriAcma.hpp"
+#include "game/shop/RenkSatinal.hpp"
+#include "game/shop/RenkSeC.hpp"
+#include "game/shop/SkinsPANELkontrol.hpp"
+#include "game/shop/onKekle.hpp"
+#include "game/shop/satinalkapat.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace glumo::app {
 
@@ -53,6 +69,15 @@ json Value(const std::vector<GameObject*>& list) {
     return names;
 }
 
+json Value(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+template <class T>
+    requires std::is_base_of_v<Component, T>
+json Value(const std::vector<T*>& list) {
+    json names = json::array();
+    for (const T* c : list) names.push_back(Value(c));
+    return names;
+}
+
 // The first component of that class in the scene, described; absent classes are left out.
 template <class T, class Describe>
 void Collect(const Scene& scene, const char* name, const Describe& describe, json& all) {
@@ -62,6 +87,194 @@ void Collect(const Scene& scene, const char* name, const Describe& describe, jso
             return;
         }
     }
+}
+
+// The component of that class on the object of that name (a class with several instances: the one
+// whose fields the dump shows), described; left out when there is none.
+template <class T, class Describe>
+void CollectOn(const Scene& scene, const char* objectName, const char* name, const Describe& describe, json& all) {
+    for (const GameObject* object : scene.objects()) {
+        if (object->name() != objectName || object->destroyed()) continue;
+        if (const T* component = object->GetComponent<T>()) {
+            all[name] = describe(*component);
+            return;
+        }
+    }
+}
+
+// The shop's components.
+void DumpShop(const Scene& scene, json& all) {
+    Collect<onKekle>(scene, "onKekle", [](const onKekle& c) {
+        json j;
+        j["t"] = Value(c.t);
+        j["ii"] = Value(c.ii);
+        j["ta"] = Value(c.ta);
+        return j;
+    }, all);
+    Collect<RenkSeC>(scene, "RenkSeC", [](const RenkSeC& c) {
+        json j;
+        j["kenarlik"] = Value(c.kenarlik);
+        j["alinabilir"] = Value(c.alinabilir);
+        j["SAtinal"] = Value(c.SAtinal);
+        j["satin"] = Value(c.satin);
+        j["butonismi"] = Value(c.butonismi);
+        return j;
+    }, all);
+    Collect<RenkSatinal>(scene, "RenkSatinal", [](const RenkSatinal& c) {
+        json j;
+        j["caamera"] = Value(c.caamera);
+        j["satinalindiVFX"] = Value(c.satinalindiVFX);
+        j["satinalindi"] = Value(c.satinalindi);
+        j["ERROR"] = Value(c.ERROR);
+        j["kontrol"] = Value(c.kontrol);
+        j["r"] = Value(c.r);
+        json tags = json::array();
+        for (std::size_t i = 1; i < 26; ++i) tags.push_back(Value(c.PriceTag(i)));
+        j["priceTags"] = tags;
+        j["nogem"] = Value(c.nogem);
+        j["a"] = Value(c.a);
+        j["t"] = Value(c.t);
+        j["renk"] = Value(c.renk);
+        return j;
+    }, all);
+    CollectOn<HaTBUY>(scene, "buypanel", "HaTBUY", [](const HaTBUY& c) {
+        json j;
+        j["Camera"] = Value(c.Camera);
+        j["satinalindiVFX"] = Value(c.satinalindiVFX);
+        j["satinalSFX"] = Value(c.satinalSFX);
+        j["ERRORsfx"] = Value(c.ERRORsfx);
+        j["kontrol"] = Value(c.kontrol);
+        j["butonismi"] = Value(c.butonismi);
+        j["hatkenarlik"] = Value(c.hatkenarlik);
+        j["ta"] = Value(c.ta);
+        j["nogem"] = Value(c.nogem);
+        j["t"] = Value(c.t);
+        j["iii"] = Value(c.iii);
+        j["a"] = Value(c.a);
+        j["satdeger"] = Value(c.satdeger);
+        j["buypanel"] = Value(c.buypanel);
+        json tags = json::array();
+        for (GameObject* const* tag : c.PriceTags()) tags.push_back(Value(*tag));
+        j["priceTags"] = tags;
+        j["hattext"] = Value(c.hattext);
+        return j;
+    }, all);
+    CollectOn<SkinsPANELkontrol>(scene, "SKinBUYpanel", "SkinsPANELkontrol", [](const SkinsPANELkontrol& c) {
+        json j;
+        j["Camera"] = Value(c.Camera);
+        j["satinalindiVFX"] = Value(c.satinalindiVFX);
+        j["satinalSFX"] = Value(c.satinalSFX);
+        j["ERRORsfx"] = Value(c.ERRORsfx);
+        j["kontrol"] = Value(c.kontrol);
+        j["butonismi"] = Value(c.butonismi);
+        j["t"] = Value(c.t);
+        j["ta"] = Value(c.ta);
+        j["nogem"] = Value(c.nogem);
+        j["skinKENARlik"] = Value(c.skinKENARlik);
+        j["d1"] = Value(c.d1);
+        j["d2"] = Value(c.d2);
+        j["d3"] = Value(c.d3);
+        j["SKinBUYpanel"] = Value(c.SKinBUYpanel);
+        j["skindeger"] = Value(c.skindeger);
+        j["gem"] = Value(c.gem);
+        j["satdeger"] = Value(c.satdeger);
+        return j;
+    }, all);
+    Collect<GEMiMarketeYukle>(scene, "GEMiMarketeYukle", [](const GEMiMarketeYukle& c) {
+        json j;
+        j["ta"] = Value(c.ta);
+        j["t"] = Value(c.t);
+        j["ii"] = Value(c.ii);
+        j["sihirdr"] = Value(c.sihirdr);
+        j["angeld"] = Value(c.angeld);
+        j["cicekd"] = Value(c.cicekd);
+        j["noelld"] = Value(c.noelld);
+        j["hasird"] = Value(c.hasird);
+        j["kovboyd"] = Value(c.kovboyd);
+        j["lufid"] = Value(c.lufid);
+        j["hat"] = Value(c.hat);
+        j["renk"] = Value(c.renk);
+        j["kenarlik"] = Value(c.kenarlik);
+        j["hatkenarlik"] = Value(c.hatkenarlik);
+        j["r"] = Value(c.r);
+        j["h"] = Value(c.h);
+        return j;
+    }, all);
+    Collect<MenuleriAcma>(scene, "MenuleriAcma", [](const MenuleriAcma& c) {
+        json j;
+        j["skinsbtn"] = Value(c.skinsbtn);
+        j["kontrol"] = Value(c.kontrol);
+        j["tiklamaSFX"] = Value(c.tiklamaSFX);
+        j["colorbtn"] = Value(c.colorbtn);
+        j["hatbtn"] = Value(c.hatbtn);
+        j["colorPanel"] = Value(c.colorPanel);
+        j["gembtn"] = Value(c.gembtn);
+        j["gempanel"] = Value(c.gempanel);
+        j["hatpanel"] = Value(c.hatpanel);
+        j["bactomenu"] = Value(c.bactomenu);
+        j["skinspanel"] = Value(c.skinspanel);
+        return j;
+    }, all);
+    Collect<satinalkapat>(scene, "satinalkapat", [](const satinalkapat& c) {
+        json j;
+        j["satinalmenu"] = Value(c.satinalmenu);
+        j["nogem"] = Value(c.nogem);
+        return j;
+    }, all);
+    Collect<Buyinfosayac>(scene, "Buyinfosayac", [](const Buyinfosayac& c) {
+        json j;
+        j["buyinfo"] = Value(c.buyinfo);
+        j["i"] = Value(c.i);
+        return j;
+    }, all);
+    Collect<BactoMEnu>(scene, "BactoMEnu", [](const BactoMEnu& c) {
+        json j;
+        j["b"] = Value(c.b);
+        j["kontrol"] = Value(c.kontrol);
+        j["tiklamaSFX"] = Value(c.tiklamaSFX);
+        j["load"] = Value(c.load);
+        j["loadobject"] = Value(c.loadobject);
+        j["backtomenuobejct"] = Value(c.backtomenuobejct);
+        j["beklemeSuresi"] = Value(c.beklemeSuresi);
+        return j;
+    }, all);
+    Collect<rewardADmarket>(scene, "rewardADmarket", [](const rewardADmarket& c) {
+        json j;
+        j["_adUnitId"] = Value(c._adUnitId);
+        j["_rewardedAd"] = Value(c._rewardedAd != nullptr);
+        j["o"] = Value(c.o);
+        j["SFX"] = Value(c.SFX);
+        j["VFX"] = Value(c.VFX);
+        j["kontrol"] = Value(c.kontrol);
+        return j;
+    }, all);
+    Collect<CircularProgressBar>(scene, "CircularProgressBar", [](const CircularProgressBar& c) {
+        json j;
+        j["m_MainColor"] = Value(c.m_MainColor);
+        j["m_FillColor"] = Value(c.m_FillColor);
+        j["m_NumberOfSegments"] = Value(c.m_NumberOfSegments);
+        j["m_StartAngle"] = Value(c.m_StartAngle);
+        j["m_EndAngle"] = Value(c.m_EndAngle);
+        j["m_SizeOfNotch"] = Value(c.m_SizeOfNotch);
+        j["m_FillAmount"] = Value(c.m_FillAmount);
+        j["m_Image"] = Value(c.m_Image);
+        j["m_ProgressToFill"] = Value(c.m_ProgressToFill);
+        j["m_SizeOfSegment"] = Value(c.m_SizeOfSegment);
+        return j;
+    }, all);
+    Collect<ClassicProgressBar>(scene, "ClassicProgressBar", [](const ClassicProgressBar& c) {
+        json j;
+        j["m_MainColor"] = Value(c.m_MainColor);
+        j["m_FillColor"] = Value(c.m_FillColor);
+        j["m_NumberOfSegments"] = Value(c.m_NumberOfSegments);
+        j["m_SizeOfNotch"] = Value(c.m_SizeOfNotch);
+        j["m_FillAmount"] = Value(c.m_FillAmount);
+        j["m_Rect"] = Value(c.m_Rect);
+        j["m_Image"] = Value(c.m_Image);
+        j["m_ProgressToFill"] = Value(c.m_ProgressToFill);
+        j["m_SizeOfSegment"] = Value(c.m_SizeOfSegment);
+        return j;
+    }, all);
 }
 
 }  // namespace
@@ -354,6 +567,7 @@ json DumpComponents(const Scene& scene) {
         };
         Collect<Share>(scene, "Share", describe, all);
     }
+    DumpShop(scene, all);
     return all;
 }
 

@@ -24,8 +24,6 @@ namespace glumo::app {
 namespace {
 
 constexpr int kUsageError = 2;
-// The headless screen matches the default window, so scripted touches land the same way.
-constexpr glm::vec2 kHeadlessScreen{540.0f, 960.0f};
 
 // Everything between start-up and the end of the run, the same for both platforms.
 template <class Platform>

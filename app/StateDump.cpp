@@ -11,6 +11,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace glumo::app {
@@ -48,6 +49,10 @@ nlohmann::json Object(const GameObject& object) {
         for (const AudioSource* source : sources)
             audio.push_back({{"playing", source->isPlaying()}, {"time", source->time()}});
         o["audio"] = std::move(audio);
+    }
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const glm::vec2 at = rect->anchoredPosition();
+        o["anchoredPosition"] = {at.x, at.y};
     }
     return o;
 }

@@ -30,15 +30,10 @@ namespace glumo::game {
 namespace {
 
 // Out of play until the spawner places the pickup again.
-constexpr glm::vec3 kGemParking{0.0f, -31.0f, 0.0f};
-constexpr glm::vec3 kPickupParking{0.0f, 0.3f, -18.492f};
 
-constexpr float kJumpGravity = 40.0f;
 constexpr float kDownPush = 1200.0f;
 constexpr float kBoostedDownPush = 1800.0f;
-constexpr float kSpringHeight = -0.39f;  // the body is put at this height as the spring fires
 constexpr float kSpringHeightSeconds = 0.01f;
-constexpr float kFlightHeight = 4.25f;
 constexpr float kFlightClimbSeconds = 0.8f;
 constexpr int kFlightStretches = 9;
 constexpr float kHardLandingShakeSeconds = 0.12f;
@@ -92,11 +87,17 @@ void Karakter::Update() {
     if (!Boosted()) return;
     // No carrot shows up during a boost, even if the spawner places one.
     Park(havucObject, kPickupParking);
-    // Real time: the boost runs out during a pause and on the game-over screen too.
-    sayac += time().unscaledDeltaTime();
+    // Real time read from the clock, like the countdowns: the boost runs out during a pause and
+    // on the game-over screen too, and a stalled frame (whose frame time is capped) cannot
+    // stretch it.
+    const double now = time().realtimeSinceStartup();
+    if (boostClock_ < 0.0) boostClock_ = now;
+    sayac += static_cast<float>(now - boostClock_);
+    boostClock_ = now;
     Show(jumpboosttxt, static_cast<std::int32_t>(kBoostSeconds) - static_cast<std::int32_t>(sayac));
     if (sayac > kBoostSeconds) {
         sayac = 0.0f;
+        boostClock_ = -1.0;
         jumpPower = kNormalJumpPower;
         SetActive(jumpBoost, false);
         Stop(jumpBoostVFX);
@@ -202,6 +203,8 @@ void Karakter::TakeSpring() {
     if (ass != nullptr) ass->s = 1.0f;
     if (SoundOn()) {
         Stop(cimenses);
+        // A pause hides the sound objects; the jump's comes out again before it is heard.
+        SetActive(ziplasesobjcet, true);
         Play(ziplases);
     }
     if (rb != nullptr) tweens().MoveBody(*rb, Axis::Y, kSpringHeight, kSpringHeightSeconds);
@@ -246,6 +249,7 @@ void Karakter::TakeCarrot() {
     Play(jumpBoostVFX);
     Park(havucObject, kPickupParking);
     jumpPower = havucPower;
+    boostClock_ = time().realtimeSinceStartup();
     Play(havucVFX);
     if (SoundOn()) {
         SetActive(gemsesObject, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 
 #include "engine/core/Component.hpp"
@@ -35,6 +37,15 @@ public:
     static constexpr float kNormalJumpPower = 15.0f;
     // Seconds of real time a carrot's boost lasts.
     static constexpr float kBoostSeconds = 6.0f;
+    // The downward pull while a jump is in the air.
+    static constexpr float kJumpGravity = 40.0f;
+    // The body is put at this height as a spring fires (the ball's rest height on the road).
+    static constexpr float kSpringHeight = -0.39f;
+    // The height the jetpack lifts the ball to.
+    static constexpr float kFlightHeight = 4.25f;
+    // Out of play: where a taken gem and a taken carrot or jetpack wait to be placed again.
+    static constexpr glm::vec3 kGemParking{0.0f, -31.0f, 0.0f};
+    static constexpr glm::vec3 kPickupParking{0.0f, 0.3f, -18.492f};
 
     Text* jumpboosttxt = nullptr;            // seconds left of the jump boost
     ParticleSystem* jumpBoostVFX = nullptr;  // plays while the boost lasts
@@ -114,6 +125,8 @@ private:
     [[nodiscard]] bool Boosted() const { return jumpPower == havucPower; }
     void SetGravity(float y);
     void SetLaneX(float x);
+
+    double boostClock_ = -1.0;  // the real time the boost was last counted at; -1 between boosts
 };
 
 }  // namespace glumo::game

@@ -24,7 +24,6 @@ void SetActive(GameObject* object, bool active) {
 }
 
 // Where the continue countdown brings the character back, and how fast.
-constexpr float kRespawnHeight = 3.0f;
 constexpr float kRegrowSeconds = 0.25f;
 
 }  // namespace
@@ -44,6 +43,9 @@ void Paused::Pausedtiklandi() {
     if (sons != nullptr) sons->dead = true;
     SetActive(swipeeee, false);
     SetSoundActive(false);
+    // The jetpack's loop rides on an object of its own that the pause leaves shown: it is
+    // stopped here, and the resume starts it again only for a flight still under way.
+    if (kkk != nullptr && kkk->jetsfx != nullptr) kkk->jetsfx->Stop();
     SetActive(pausedpanel, true);
     time().SetTimeScale(0.0f);
 }

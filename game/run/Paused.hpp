@@ -33,6 +33,8 @@ public:
     // Real seconds a countdown lasts, and the number it shows first.
     static constexpr float kCountdownSeconds = 3.0f;
     static constexpr int kCountdownStart = 3;
+    // A continued run brings the ball back at this height, and lets it drop.
+    static constexpr float kRespawnHeight = 3.0f;
 
     Karakter* kkk = nullptr;            // the character: `jetpeck`, `jetsfx`; grown back on a continue
     karakterani* ka = nullptr;          // the roll animator: `s` 1 freezes the roll

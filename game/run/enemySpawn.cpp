@@ -16,8 +16,6 @@ namespace {
 constexpr float kLaneSpacing = Karakter::kLaneSpacing;
 constexpr float kStartAhead = 50.0f;      // the first obstacle stands this far ahead
 constexpr float kRecycleBehind = 3.0f;    // an obstacle this far behind the character is passed
-constexpr float kLiftedGemHeight = 2.0f;  // GEM4 floats over ue1
-constexpr float kJetpackHeight = 0.22f;
 constexpr float kFirstColumnGemExtra = 13.0f;
 constexpr float kScaleSeconds = 0.5f;
 constexpr int kSpringBelow = 60;   // percentage draws at most this bring the spring along

@@ -18,6 +18,12 @@ class Karakter;
 // It creates nothing: every object exists once in the scene and is moved again and again.
 class enemySpawn : public Component {
 public:
+    // The defaults of `jettcoiny` and `yekseni`, and the heights the placements use.
+    static constexpr float kJetpackColumnHeight = 4.3f;
+    static constexpr float kStandHeight = -0.73f;
+    static constexpr float kLiftedGemHeight = 2.0f;  // GEM4 floats over ue1
+    static constexpr float kJetpackHeight = 0.22f;   // the jetpack pickup lies this high
+
     Karakter* kk = nullptr;            // the character: its carrot `havucObject` and `beklee()`
     GameObject* karkter = nullptr;     // the character's object; its z drives recycling
     GameObject* e1 = nullptr;          // obstacle 1 of the chain; follows tas5
@@ -50,12 +56,12 @@ public:
     GameObject* JG8 = nullptr;         // jetpack gem 8, laid out in the air
     GameObject* JG9 = nullptr;         // jetpack gem 9, laid out in the air
     std::int32_t engelarasifark = 10;  // spacing along z between consecutive obstacles
-    float jettcoiny = 4.3f;            // height of the jetpack gem column
+    float jettcoiny = kJetpackColumnHeight;  // height of the jetpack gem column
     float jettcoinara = 10.0f;         // spacing along z of the jetpack gem column
     float ileri = 150.0f;              // how far ahead the field clearing moves everything
     float randomlane = 0.0f;           // lane number (0, 1, 2) of the last lane draw
     float aralik = 0.0f;               // the lane x used by the next placement
-    float yekseni = -0.73f;            // height at which obstacles and the spring stand
+    float yekseni = kStandHeight;            // height at which obstacles and the spring stand
 
     // Notes the scene's scales (the ones `buyult` restores) and lays out the chain ahead.
     void Start() override;

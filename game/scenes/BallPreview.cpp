@@ -1,14 +1,20 @@
 #include "game/scenes/BallPreview.hpp"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <memory>
 #include <span>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/content/CharacterMeshes.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/shop/SaveKeys.hpp"
@@ -39,6 +45,7 @@ BallPreview& BallPreview::Build(Scene& scene, std::string name, GameObject* pare
     GameObject& root = scene.CreateObject(std::move(name), parent);
     root.transform().localPosition = localPosition;
     auto* preview = root.AddComponent<BallPreview>();
+    preview->radius_ = radius;
     // White, so the meshes show their own colours; the ball draws with an instance it tints.
     auto material = std::make_shared<Material>(kPreviewMaterial);
     kit::CheckWardrobe(scene, "ball preview");
@@ -53,6 +60,29 @@ BallPreview& BallPreview::Build(Scene& scene, std::string name, GameObject* pare
 
 void BallPreview::Update() {
     transform().Rotate({0.0f, degreesPerSecond * time().deltaTime(), 0.0f}, Space::World);
+}
+
+void BallPreview::LateUpdate() {
+    if (spot == nullptr || view == nullptr) return;
+    const glm::vec2 screen = engine().ui().screenSize();
+    const auto corners = spot->WorldCorners();  // window pixels, y up
+    const glm::vec2 low = glm::min(glm::vec2(corners[0]), glm::vec2(corners[2]));
+    const glm::vec2 high = glm::max(glm::vec2(corners[0]), glm::vec2(corners[2]));
+    const float side = std::min(high.x - low.x, high.y - low.y);
+    const glm::vec2 middle = (low + high) * 0.5f + glm::vec2(0.0f, spotLift * side);
+    if (!(screen.x > 0.0f && screen.y > 0.0f && side > 0.0f)) return;
+
+    // The point `depth` in front of the camera that the spot's middle shows, and the world size
+    // that spans the wanted share of the spot there.
+    const float tanHalf = std::tan(glm::radians(view->fieldOfView) * 0.5f);
+    const glm::vec2 ndc = middle / screen * 2.0f - 1.0f;
+    const Transform& eye = view->transform();
+    const glm::vec3 at = eye.position() + eye.forward() * depth +
+                         eye.right() * (ndc.x * tanHalf * depth * screen.x / screen.y) +
+                         eye.up() * (ndc.y * tanHalf * depth);
+    const float diameter = spotShare * side / screen.y * 2.0f * tanHalf * depth;
+    transform().localPosition = at;
+    transform().localScale = glm::vec3(diameter / (2.0f * radius_));
 }
 
 void BallPreview::ShowColour(std::string_view colour) {

@@ -9,8 +9,10 @@
 #include "game/scenes/Wardrobe.hpp"
 
 namespace glumo {
+class Camera;
 class MeshRenderer;
-}
+class RectTransform;
+}  // namespace glumo
 
 namespace glumo::game {
 
@@ -25,6 +27,15 @@ public:
     MeshRenderer* ball = nullptr;                       // the ball itself, tinted; hidden under a skin
     std::vector<GameObject*> hats;                      // the plain hats, in the shop's order
     std::vector<kit::DressedSkin> skins;                // the skins with their fitted hats, shop order
+    // Optional, both or neither: the ball then stands in front of `view`, `depth` away, over the
+    // middle of the widget `spot`, its diameter `spotShare` of the spot's smaller side, so it sits
+    // in the place a screen's layout leaves for it whatever the window's shape. The ball must be
+    // at the root.
+    RectTransform* spot = nullptr;
+    Camera* view = nullptr;
+    float depth = 8.0f;
+    float spotShare = 0.5f;
+    float spotLift = 0.0f;  // the ball's centre stands this share of the spot's side above its middle
 
     // Builds the ball of that radius named `name` under parent (or at the root) at a local position,
     // in the first colour, without hat or skin, with its own material.
@@ -33,6 +44,8 @@ public:
 
     // Turns the ball.
     void Update() override;
+    // Stands the ball over its spot, after everything else has moved this frame.
+    void LateUpdate() override;
 
     // Tints the ball in a colour of the shop by its name; any other name leaves the tint as it is.
     void ShowColour(std::string_view colour);
@@ -51,6 +64,7 @@ public:
 private:
     void Dress();
 
+    float radius_ = 1.0f;
     std::string colour_;
     std::string hat_;
     std::string skin_;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,12 +32,12 @@ struct RunScriptTest : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // Plays the script on "OYUN" headless with seed 1; `dump NAME` lines write dir/NAME.json.
-    void Play(const std::string& script) {
+    void Play(const std::string& script, const std::vector<std::string>& extra = {}) {
         std::ofstream(dir / "script.txt") << script;
-        result = testing::RunProcess(GLUMO_BINARY, {"--headless", "--seed", "1", "--scene", "OYUN", "--data-dir",
-                                                    (dir / "data").string(), "--script",
-                                                    (dir / "script.txt").string()},
-                                     {"XDG_STATE_HOME=" + (dir / "state").string()});
+        std::vector<std::string> args{"--headless", "--seed", "1", "--scene", "OYUN", "--data-dir",
+                                      (dir / "data").string(), "--script", (dir / "script.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        result = testing::RunProcess(GLUMO_BINARY, args, {"XDG_STATE_HOME=" + (dir / "state").string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
     }
     std::string Dump(const char* name) const { return "dump " + (dir / name).string() + ".json\n"; }
@@ -58,7 +59,10 @@ struct RunScriptTest : ::testing::Test {
 };
 
 TEST_F(RunScriptTest, ADeathShowsTheGameOverScreenCreditsGemsAndOffersBothContinues) {
-    Play(std::string("set int GEM 5\n") + kUntilDead + Dump("dead") + "quit\n");
+    // The bot gathers gems for a while; a finger held still then keeps its hands off until the
+    // ball dies with them.
+    Play(std::string("set int GEM 5\nwait 25\ntouch down 10 10\n") + "wait 12\n" + Dump("dead") + "quit\n",
+         {"--autoplay"});
     const json dead = Read("dead");
     EXPECT_EQ(dead["scene"], "OYUN");
     EXPECT_TRUE(dead["components"]["SONSUZYOL"]["dead"]);
@@ -68,6 +72,7 @@ TEST_F(RunScriptTest, ADeathShowsTheGameOverScreenCreditsGemsAndOffersBothContin
     EXPECT_FALSE(Shown(dead, "pausebtn"));
     EXPECT_EQ(Object(dead, "respawncointxt")["text"], "100 gem \ncontinue");
     const int collected = dead["components"]["Karakter"]["i"];
+    ASSERT_GT(collected, 0) << "the run must gather gems for the credit to show";
     EXPECT_EQ(dead["settings"]["GEM"]["value"], 5 + collected);
     EXPECT_FLOAT_EQ(dead["components"]["ScoreXhizlanma"]["hiz"], 0.0f);
 }

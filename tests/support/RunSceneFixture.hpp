@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -113,6 +114,13 @@ public:
             throw std::runtime_error("missing component");
         }
         return *component;
+    }
+
+    // Lines logged at error level so far.
+    [[nodiscard]] std::size_t Errors() const {
+        const auto all = log.lines();
+        return static_cast<std::size_t>(std::count_if(
+            all.begin(), all.end(), [](const Log::Line& l) { return l.level == LogLevel::Error; }));
     }
 
     GameObject& ball() { return Object(game::names::kKarkter); }

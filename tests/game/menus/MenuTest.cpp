@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/services/LinkSettings.hpp"
@@ -190,7 +192,40 @@ TEST(MarketAc, RoundTripsThroughTheRunLeaveOneMenuMusicPlaying) {
         ASSERT_EQ(f.soundRoots().size(), 1u) << trip;
         ASSERT_TRUE(f.music().isPlaying()) << trip;
     }
-    EXPECT_EQ(f.log.Count("[error]"), 0u);
+    EXPECT_EQ(f.Errors(), 0u);
+}
+
+// To the shop and back, again and again: the music plays on throughout, never restarted, and
+// one menu music object carries it.
+TEST(MarketAc, ShopRoundTripsKeepTheMenuMusicPlayingWithoutARestart) {
+    MenuSceneFixture f;
+    f.WriteFirstStartDefaults();
+    game::WriteFirstStartMarker(*f.store);
+    f.store->SetString(keys::kMustVote, values::kIki);
+    f.LoadMenu();
+    // Where an unbroken loop must be now, from where it was at the start.
+    const double length = f.music().clip()->length();
+    const double startPosition = f.music().time();
+    const double startClock = f.platform.clock().Now();
+    const auto unbroken = [&] { return std::fmod(startPosition + f.platform.clock().Now() - startClock, length); };
+    for (int trip = 0; trip < 5; ++trip) {
+        SCOPED_TRACE(trip);
+        f.Tap(mn::kMarketbtn);
+        ASSERT_TRUE(f.RunUntilScene(kShopScene));
+        EXPECT_EQ(MarketAc::x, 1);
+        f.RunFor(0.5);
+        ASSERT_TRUE(f.music().isPlaying());
+        EXPECT_NEAR(f.music().time(), unbroken(), 1e-6) << "not restarted on the way in";
+
+        f.Tap("bactomenu");
+        ASSERT_TRUE(f.RunUntilScene(kMenuScene));
+        f.Step();
+        EXPECT_EQ(MarketAc::x, 1);
+        EXPECT_TRUE(f.music().isPlaying());
+        EXPECT_NEAR(f.music().time(), unbroken(), 1e-6) << "not restarted on the way back";
+        EXPECT_EQ(f.soundRoots().size(), 1u);
+    }
+    EXPECT_EQ(f.Errors(), 0u);
 }
 
 TEST(FrameRateManager, QuittingTheApplicationForgetsTheShop) {

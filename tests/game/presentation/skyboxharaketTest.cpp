@@ -36,10 +36,15 @@ TEST_F(skyboxharaketTest, RotationIsScaledTimeTimesSpeedAndHoldsInAPause) {
     EXPECT_NEAR(sky->GetFloat(RenderSettings::kSkyRotation), held + 1.5f, 0.06f);
 }
 
-TEST_F(skyboxharaketTest, NoSkyIsLeftAlone) {
+// The sky is looked up every frame: none is no fault, and one put up later turns from then on.
+TEST_F(skyboxharaketTest, WithoutASkyNothingTurnsAndASkyPutUpLaterTurns) {
     Build([](Scene& scene) { scene.CreateObject("sky").AddComponent<skyboxharaket>()->skyspeed = 3.0f; });
     RunFor(0.5);
-    EXPECT_EQ(engine.render().settings().skybox, nullptr);
+    auto sky = std::make_shared<Material>("sky", "Skybox");
+    engine.render().settings().skybox = sky;
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(sky->GetFloat(RenderSettings::kSkyRotation), static_cast<float>(engine.time().time() * 3.0));
+    EXPECT_GT(sky->GetFloat(RenderSettings::kSkyRotation), 2.9f);
 }
 
 }  // namespace

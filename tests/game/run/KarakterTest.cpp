@@ -457,6 +457,16 @@ TEST_F(KarakterTest, TheJumpBoostCountsRealTimeEvenWhilePaused) {
     EXPECT_EQ(k->sayac, 0.0f);
 }
 
+TEST_F(KarakterTest, AStalledFrameCannotStretchTheJumpBoost) {
+    Start({.road = false, .ballHeight = 5.0f});
+    Touch(carrot);
+    Step();
+    platform.clock().Advance(6.0);  // one frame that took six real seconds
+    Step();
+    EXPECT_EQ(k->jumpPower, 15.0f);
+    EXPECT_FALSE(k->jumpBoost->activeSelf());
+}
+
 TEST_F(KarakterTest, TheModelRollsOnTheRoadAndHoldsTheAirbornePoseElsewhere) {
     const glm::quat airborne = glm::angleAxis(glm::radians(-140.0f), glm::vec3(1.0f, 0.0f, 0.0f));
     const auto degreesFrom = [](const glm::quat& a, const glm::quat& b) {

@@ -67,11 +67,6 @@ struct RunSceneTest : ::testing::Test, testing::RunSceneFixture {
 
     void Place(std::string_view name, const glm::vec3& at) { Object(name).transform().SetPosition(at); }
     [[nodiscard]] glm::vec3 BallAt() { return ball().transform().position(); }
-    [[nodiscard]] std::size_t Errors() const {
-        const auto all = log.lines();
-        return static_cast<std::size_t>(std::count_if(
-            all.begin(), all.end(), [](const Log::Line& l) { return l.level == LogLevel::Error; }));
-    }
 };
 
 TEST_F(RunSceneTest, EveryNamedObjectIsInTheSceneOnce) {
@@ -502,6 +497,57 @@ TEST_F(RunSceneTest, TheJetpackColumnAtItsHeightIsTakenDuringTheFlight) {
     EXPECT_NEAR(BallAt().y, geo::kBallRestY, 0.02f);
     EXPECT_FALSE(run().dead);
     EXPECT_EQ(Errors(), 0u);
+}
+
+}  // namespace
+}  // namespace glumo::game
+
+namespace glumo::game {
+namespace {
+
+// The run's sounds across a pause: the jetpack's loop falls silent with the pause panel and
+// comes back only for a flight still under way; a spring after a pause is heard.
+struct RunSoundsTest : ::testing::Test, testing::RunSceneFixture {
+    void SetUp() override {
+        WriteFirstStartDefaults();
+        LoadRun();
+        ClearField();
+        ClearField();
+    }
+    AudioSource& Sound(const char* name) { return Get<AudioSource>(name); }
+    void TouchBall(const char* pickup) {
+        Object(pickup).transform().SetPosition(ball().transform().position());
+        Step(3);
+    }
+    void PauseAndResume() {
+        ASSERT_TRUE(engine.ui().ClickByName(names::kPausebtn));
+        Step();
+        EXPECT_TRUE(engine.ui().ClickByName(names::kDevam));
+        RunFor(4.5);
+    }
+};
+
+TEST_F(RunSoundsTest, APauseSilencesTheJetpackAndTheResumeBringsItBackForAFlightUnderWay) {
+    TouchBall(names::kJetpeck);
+    ASSERT_TRUE(Sound(names::kJetsfx).isPlaying());
+    ASSERT_TRUE(engine.ui().ClickByName(names::kPausebtn));
+    Step();
+    EXPECT_FALSE(Sound(names::kJetsfx).isPlaying()) << "silent over the pause panel";
+    EXPECT_TRUE(engine.ui().ClickByName(names::kDevam));
+    RunFor(4.5);
+    EXPECT_TRUE(Sound(names::kJetsfx).isPlaying()) << "the flight goes on, and its sound";
+
+    ASSERT_TRUE(RunUntil([&] { return !Sound(names::kJetsfx).isPlaying(); }, 10.0)) << "the flight ends";
+    PauseAndResume();
+    EXPECT_FALSE(Sound(names::kJetsfx).isPlaying()) << "no flight, no jetpack";
+}
+
+TEST_F(RunSoundsTest, ASpringAfterAPauseIsHeard) {
+    PauseAndResume();
+    const std::size_t errorsBefore = Errors();
+    TouchBall(names::kYay);
+    EXPECT_TRUE(Sound(names::kZiplasesobjcet).isPlaying());
+    EXPECT_EQ(Errors(), errorsBefore) << "no sound played on a hidden object";
 }
 
 }  // namespace

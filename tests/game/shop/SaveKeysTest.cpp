@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,13 +74,24 @@ TEST_F(SaveKeysTest, FirstStartWritesEveryKeyButSkindegerDurably) {
     auto store = SettingsStore::Open(dir, log);
     EXPECT_EQ(store->values().size(), 44u);
     EXPECT_FALSE(store->HasKey("skindeger"));
-    for (const SaveKey& key : AllSaveKeys()) {
-        if (key.firstStart == FirstStart::NotWritten) continue;
-        SCOPED_TRACE(key.name);
-        const auto it = store->values().find(key.name);
+    // Each value and its type, by hand: a slip in the table that wrote them shows up here.
+    const std::set<std::string> hatsAndSkins = {"angeldurum", "cicekdurum",  "sihirdurum", "noeldurum",
+                                                "hasirdurum", "kovboydurum", "lufidurum",  "pumpkindurum",
+                                                "orangedurum", "baseballdurum"};
+    const std::map<std::string, SettingsStore::Value> strings = {
+        {"mustvote", std::string("ilk")}, {"music", std::string("on")},    {"HighScore", 0.0f},
+        {"renk", std::string("mavi1")},   {"HAT", std::string("none")},    {"HATDURUM", std::string()},
+        {"skin", std::string()},          {"GEM", std::int32_t{0}},        {"ilk", std::string("iki")}};
+    std::vector<std::string> written = kDefaultOrder;
+    written.push_back("ilk");
+    for (const std::string& name : written) {
+        SCOPED_TRACE(name);
+        const auto it = store->values().find(name);
         ASSERT_NE(it, store->values().end());
-        EXPECT_EQ(it->second.index(), static_cast<std::size_t>(key.kind));
-        EXPECT_EQ(it->second, key.firstStartValue);
+        const SettingsStore::Value expected = strings.contains(name) ? strings.at(name)
+                                              : hatsAndSkins.contains(name) ? SettingsStore::Value(std::int32_t{0})
+                                                                            : SettingsStore::Value(std::int32_t{1});
+        EXPECT_EQ(it->second, expected);
     }
     EXPECT_EQ(store->GetString("ilk"), "iki");
     EXPECT_EQ(store->GetString("mustvote"), "ilk");

@@ -1,0 +1,32 @@
+#include "game/menus/BactoMEnu.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/scenes/SceneNames.hpp"
+#include "game/services/bannerAD.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+void BactoMEnu::backtomenu() {
+    if (b != nullptr) b->Destroyad();
+    kontrol = store().GetString(keys::kMusic);
+    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+    tweens().KillAll();
+    StartRoutine(BekleVeMarketSahnesiniAc(beklemeSuresi));
+}
+
+Routine BactoMEnu::BekleVeMarketSahnesiniAc(float saniye) {
+    if (backtomenuobejct != nullptr) backtomenuobejct->SetActive(false);
+    if (loadobject != nullptr) loadobject->SetActive(true);
+    // Whatever its fill before, the bar is full: the widget keeps it at 1.
+    if (load != nullptr) load->SetFillAmount(load->fillAmount() + 1.0f);
+    co_await WaitForSeconds(saniye);
+    scenes().LoadScene(kMenuScene);
+}
+
+}  // namespace glumo::game

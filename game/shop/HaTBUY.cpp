@@ -1,0 +1,85 @@
+#include "game/shop/HaTBUY.hpp"
+
+#include <string>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/shop/GemMath.hpp"
+#include "game/shop/RefusalShake.hpp"
+#include "game/shop/SaveKeys.hpp"
+#include "game/shop/ShopCatalogue.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+}  // namespace
+
+void HaTBUY::HATbuy() {
+    butonismi = gameObject().name();
+    const auto hat = catalogue::HatButtonIndex(butonismi);
+    if (!hat) return;
+    const char* name = Hats()[*hat];
+    const GameObject* tag = *PriceTags()[*hat];
+    if (tag != nullptr && tag->activeSelf()) {
+        SetActive(buypanel, true);
+    } else {
+        if (hatkenarlik != nullptr) hatkenarlik->SetAnchoredPosition(catalogue::HatFrame(*hat));
+        store().SetString(keys::kHat, name);
+    }
+    store().SetString(keys::kHatDurum, name);
+}
+
+void HaTBUY::HATsatinalBTN() {
+    if (Camera != nullptr) Camera->transform().localScale = glm::vec3(1.0f);
+    hattext = store().GetString(keys::kHatDurum);
+    iii = store().GetInt(keys::kGem);
+    if (iii < satdeger) {
+        kontrol = store().GetString(keys::kMusic);
+        kamerayiSalla();
+        SetActive(nogem, true);
+        if (kontrol == values::kOn && ERRORsfx != nullptr) ERRORsfx->Play();
+        return;
+    }
+    const auto hat = catalogue::HatIndex(hattext);
+    if (!hat) return;
+    {
+        // The worn hat, the debit and the flag reach the save together or not at all.
+        auto purchase = store().BeginTransaction();
+        store().SetString(keys::kHat, hattext);
+        SetActive(buypanel, false);
+        GemMath::Debit(store(), satdeger);
+        a = store().GetInt(keys::kGem);
+        t = ta != nullptr ? ta->GetComponent<Text>() : nullptr;
+        if (t != nullptr) t->text = std::to_string(a);
+        SetActive(*PriceTags()[*hat], false);
+        if (hatkenarlik != nullptr) hatkenarlik->SetAnchoredPosition(catalogue::HatFrame(*hat));
+        store().SetInt(keys::OwnershipKey(hattext), 1);
+    }
+    kontrol = store().GetString(keys::kMusic);
+    if (kontrol == values::kOn && satinalSFX != nullptr) satinalSFX->Play();
+    // Off and on again, so the effect starts over.
+    SetActive(satinalindiVFX, false);
+    SetActive(satinalindiVFX, true);
+}
+
+void HaTBUY::kamerayiSalla() {
+    if (Camera != nullptr) RefusalShake::Start(tweens(), Camera->transform());
+}
+
+std::array<GameObject**, 7> HaTBUY::PriceTags() {
+    return {&h1dolar, &h2dolar, &h3dolar, &h4dolar, &h5dolar, &h6dolar, &h7dolar};
+}
+
+std::array<GameObject* const*, 7> HaTBUY::PriceTags() const {
+    return {&h1dolar, &h2dolar, &h3dolar, &h4dolar, &h5dolar, &h6dolar, &h7dolar};
+}
+
+}  // namespace glumo::game

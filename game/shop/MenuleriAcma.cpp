@@ -1,0 +1,69 @@
+#include "game/shop/MenuleriAcma.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/shop/SaveKeys.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+}  // namespace
+
+void MenuleriAcma::colormenuac() {
+    Open(colorPanel);
+}
+void MenuleriAcma::colormenukapa() {
+    Close(colorPanel, false);
+}
+void MenuleriAcma::gembuyac() {
+    Open(gempanel);
+}
+void MenuleriAcma::gembuykapa() {
+    Close(gempanel, false);
+}
+void MenuleriAcma::Hatmenuac() {
+    Open(hatpanel);
+}
+void MenuleriAcma::Hatmenukapa() {
+    Close(hatpanel, false);
+}
+void MenuleriAcma::skinsmenuacma() {
+    Open(skinspanel);
+}
+void MenuleriAcma::skinsmenuKAPAMA() {
+    Close(skinspanel, true);
+}
+
+void MenuleriAcma::Open(GameObject* panel) {
+    Click();
+    SetActive(colorbtn, false);
+    SetActive(hatbtn, false);
+    SetActive(gembtn, false);
+    SetActive(panel, true);
+    SetActive(bactomenu, false);
+    SetActive(skinsbtn, false);
+}
+
+void MenuleriAcma::Close(GameObject* panel, bool mainScreenFirst) {
+    SetActive(colorbtn, true);
+    SetActive(hatbtn, true);
+    SetActive(gembtn, true);
+    if (!mainScreenFirst) SetActive(panel, false);
+    SetActive(bactomenu, true);
+    SetActive(skinsbtn, true);
+    if (mainScreenFirst) SetActive(panel, false);
+    Click();
+}
+
+void MenuleriAcma::Click() {
+    kontrol = store().GetString(keys::kMusic);
+    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+}
+
+}  // namespace glumo::game

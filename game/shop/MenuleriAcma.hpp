@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.hpp"
+
+namespace glumo {
+class AudioSource;
+class GameObject;
+}  // namespace glumo
+
+namespace glumo::game {
+
+// Switches the shop between its main screen (four category buttons and the back button) and its
+// four panels, at once, with a click when the sound is on. An open handler hides the main screen
+// and shows its panel; a close handler does the reverse. Buy panels are left as they are.
+class MenuleriAcma : public Component {
+public:
+    GameObject* skinsbtn = nullptr;     // the skins category button
+    std::string kontrol;                // the sound switch as last read
+    AudioSource* tiklamaSFX = nullptr;  // the click
+    GameObject* colorbtn = nullptr;     // the colours category button
+    GameObject* hatbtn = nullptr;       // the hats category button
+    GameObject* colorPanel = nullptr;   // the colour panel
+    GameObject* gembtn = nullptr;       // the gems category button
+    GameObject* gempanel = nullptr;     // the gem panel
+    GameObject* hatpanel = nullptr;     // the hat panel
+    GameObject* bactomenu = nullptr;    // the back button
+    GameObject* skinspanel = nullptr;   // the skins panel
+
+    void colormenuac();
+    void colormenukapa();
+    void gembuyac();
+    void gembuykapa();
+    void Hatmenuac();
+    void Hatmenukapa();
+    void skinsmenuacma();
+    void skinsmenuKAPAMA();
+
+private:
+    // Click first, then the main screen away and the panel up.
+    void Open(GameObject* panel);
+    // The main screen back and the panel away, then the click. The skins panel brings the back
+    // and skins buttons back before it goes.
+    void Close(GameObject* panel, bool mainScreenFirst);
+    void Click();
+};
+
+}  // namespace glumo::game

@@ -1,0 +1,17 @@
+#include "game/shop/RefusalShake.hpp"
+
+#include "engine/tween/TweenManager.hpp"
+
+namespace glumo::game {
+
+void RefusalShake::Start(TweenManager& tweens, Transform& target) {
+    ShakeOptions options;
+    options.vibrato = 10;
+    options.randomness = 90.0f;
+    options.snapping = false;
+    options.fadeOut = true;
+    options.mode = ShakeMode::Full;
+    tweens.ShakeScale(target, kSeconds, kStrength, options);
+}
+
+}  // namespace glumo::game

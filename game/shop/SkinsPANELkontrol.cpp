@@ -1,0 +1,96 @@
+#include "game/shop/SkinsPANELkontrol.hpp"
+
+#include <string>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/shop/GemMath.hpp"
+#include "game/shop/RefusalShake.hpp"
+#include "game/shop/ShopCatalogue.hpp"
+
+namespace glumo::game {
+
+namespace {
+
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+}  // namespace
+
+void SkinsPANELkontrol::Start() {
+    const auto skins = Skins();
+    for (std::size_t i = 0; i < skins.size() && i < PriceTags().size(); ++i) {
+        if (store().GetInt(keys::OwnershipKey(skins[i])) == 1) SetActive(*PriceTags()[i], false);
+    }
+    const std::string worn = store().GetString(keys::kSkin);
+    if (skinKENARlik == nullptr) return;
+    if (worn.empty()) {
+        skinKENARlik->SetAnchoredPosition(catalogue::NoSkinFrame());
+    } else if (const auto skin = catalogue::SkinIndex(worn)) {
+        skinKENARlik->SetAnchoredPosition(catalogue::SkinFrame(*skin));
+    }
+}
+
+void SkinsPANELkontrol::satinalac() {
+    butonismi = gameObject().name();
+    const auto skin = catalogue::SkinButtonIndex(butonismi);
+    if (!skin) return;
+    const GameObject* tag = *PriceTags()[*skin];
+    if (tag != nullptr && tag->activeSelf()) {
+        SetActive(SKinBUYpanel, true);
+        store().SetInt(keys::kSkinDeger, static_cast<std::int32_t>(*skin) + 1);
+        return;
+    }
+    if (skinKENARlik != nullptr) skinKENARlik->SetAnchoredPosition(catalogue::SkinFrame(*skin));
+    store().SetString(keys::kSkin, Skins()[*skin]);
+}
+
+void SkinsPANELkontrol::SKinAL() {
+    if (Camera != nullptr) Camera->transform().localScale = glm::vec3(1.0f);
+    skindeger = store().GetInt(keys::kSkinDeger);
+    gem = store().GetInt(keys::kGem);
+    if (gem < satdeger) {
+        kontrol = store().GetString(keys::kMusic);
+        kamerayiSalla();
+        SetActive(nogem, true);
+        if (kontrol == values::kOn && ERRORsfx != nullptr) ERRORsfx->Play();
+        return;
+    }
+    // "skindeger" holds 1, 2 or 3 for the three skins; anything else buys nothing.
+    if (skindeger < 1 || static_cast<std::size_t>(skindeger) > Skins().size()) return;
+    const auto skin = static_cast<std::size_t>(skindeger - 1);
+    const char* name = Skins()[skin];
+    {
+        // The worn skin, the flag and the debit reach the save together or not at all.
+        auto purchase = store().BeginTransaction();
+        if (skinKENARlik != nullptr) skinKENARlik->SetAnchoredPosition(catalogue::SkinFrame(skin));
+        store().SetString(keys::kSkin, name);
+        store().SetInt(keys::OwnershipKey(name), 1);
+        GemMath::Debit(store(), satdeger);
+        gem = store().GetInt(keys::kGem);
+        t = ta != nullptr ? ta->GetComponent<Text>() : nullptr;
+        if (t != nullptr) t->text = std::to_string(gem);
+        SetActive(*PriceTags()[skin], false);
+        SetActive(SKinBUYpanel, false);
+    }
+    kontrol = store().GetString(keys::kMusic);
+    if (kontrol == values::kOn && satinalSFX != nullptr) satinalSFX->Play();
+    // Off and on again, so the effect starts over.
+    SetActive(satinalindiVFX, false);
+    SetActive(satinalindiVFX, true);
+}
+
+void SkinsPANELkontrol::noneSkin() {
+    store().SetString(keys::kSkin, "");
+    if (skinKENARlik != nullptr) skinKENARlik->SetAnchoredPosition(catalogue::NoSkinFrame());
+}
+
+void SkinsPANELkontrol::kamerayiSalla() {
+    if (Camera != nullptr) RefusalShake::Start(tweens(), Camera->transform());
+}
+
+}  // namespace glumo::game
