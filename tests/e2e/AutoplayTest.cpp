@@ -1,6 +1,7 @@
 // The bot of --autoplay playing the real program headless: it must steer, survive and find its
 // way on from the menu and from the game-over screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,8 @@ struct AutoplayTest : ::testing::Test {
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("glumo-autoplay-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));  // a suite running beside this one keeps its own
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/run/KarakterHARAKET.hpp"
+#include "game/scenes/shop/ShopObjectNames.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "tests/support/MenuSceneFixture.hpp"
 
@@ -43,6 +44,7 @@ struct Controls {
     SDL_Event press, back, left;
     std::vector<SDL_Event> toRetry;  // from the game-over screen's first focus to "retry"
     std::vector<SDL_Event> toMenu;   // and to "menu"
+    std::vector<SDL_Event> toShop;   // from the menu's first focus, play, to the shop button
 };
 
 class KeyboardPlayTest : public ::testing::TestWithParam<Controls>, public testing::MenuSceneFixture {
@@ -128,6 +130,30 @@ TEST_P(KeyboardPlayTest, FromTheMenuThroughARunGameOverAndRetryBackToTheMenu) {
     EXPECT_EQ(log.Count("[error]"), 0u);
 }
 
+TEST_P(KeyboardPlayTest, TheShopsPanelsOpenAndCloseAndTheShopIsLeft) {
+    const Controls& c = GetParam();
+    WriteFirstStartDefaults();
+    game::WriteFirstStartMarker(*store);
+    store->SetString(game::keys::kMustVote, game::values::kIki);  // rated already
+    LoadMenu();
+    Send(c.press);
+    Send(c.toShop);
+    EXPECT_EQ(Focused(), menunames::kMarketbtn);
+    Send(c.press);
+    ASSERT_TRUE(Until([&] { return InScene(game::kShopScene); }, 3.0));
+    Frame();
+    EXPECT_EQ(Focused(), game::shopnames::kColorbtn) << "the focus lands on the first category";
+    Send(c.press);
+    ASSERT_TRUE(Shown(game::shopnames::kColorPanel));
+    EXPECT_NE(Focused(), game::shopnames::kColorbtn) << "it follows into the panel";
+    Send(c.back);
+    EXPECT_FALSE(Shown(game::shopnames::kColorPanel)) << "back closes the panel";
+    EXPECT_EQ(Focused(), game::shopnames::kColorbtn);
+    Send(c.back);
+    ASSERT_TRUE(Until([&] { return InScene(game::kMenuScene); }, 3.0)) << "back again leaves the shop";
+    EXPECT_EQ(log.Count("[error]"), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     KeysOrPad, KeyboardPlayTest,
     ::testing::Values(Controls{"keyboard",
@@ -135,14 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                                Key(SDLK_ESCAPE),
                                Key(SDLK_LEFT),
                                {Key(SDLK_TAB), Key(SDLK_TAB)},
-                               {Key(SDLK_TAB), Key(SDLK_TAB), Key(SDLK_TAB)}},
+                               {Key(SDLK_TAB), Key(SDLK_TAB), Key(SDLK_TAB)},
+                               {Key(SDLK_TAB)}},
                       Controls{"pad",
                                Pad(SDL_CONTROLLER_BUTTON_A),
                                Pad(SDL_CONTROLLER_BUTTON_B),
                                Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
                                {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
                                {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-                                Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)}}),
+                                Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
+                               {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)}}),
     [](const ::testing::TestParamInfo<Controls>& param) { return std::string(param.param.name); });
 
 }  // namespace

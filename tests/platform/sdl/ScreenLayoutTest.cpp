@@ -9,6 +9,8 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/scenes/shop/ShopObjectNames.hpp"
+#include "game/shop/ShopCatalogue.hpp"
 #include "platform/sdl/OverlayLayout.hpp"
 #include "tests/support/MenuSceneFixture.hpp"
 
@@ -90,6 +92,35 @@ TEST_P(ScreenLayoutTest, TheRunsPauseGameOverAndNotEnoughGemsScreensFitWithTheir
     Tap(names::kResapwncoin);  // no gems for it
     Step();
     ExpectReachable("not enough gems", {names::kNoGemsClose});
+}
+
+TEST_P(ScreenLayoutTest, TheShopsScreenAndPanelsFitWithTheirButtonsClearOfTheBanner) {
+    namespace shop = game::shopnames;
+    WriteFirstStartDefaults();
+    game::WriteFirstStartMarker(*store);
+    ASSERT_TRUE(engine.scenes().LoadNow(game::kShopScene));
+    SettleAdverts();
+    ExpectReachable("shop",
+                    {shop::kBactomenu, shop::kColorbtn, shop::kHatbtn, shop::kSkinsbtn, shop::kGembtn});
+    struct Panel {
+        const char* open;
+        std::initializer_list<const char*> buttons;
+    };
+    const Panel panels[] = {
+        {shop::kColorbtn, {shop::kColormenukapa, "mavi1", "beyaz", "siyah"}},
+        {shop::kHatbtn,
+         {shop::kHatmenukapa, shop::kNoneHattiklandi, game::catalogue::kHatButtons.front(),
+          game::catalogue::kHatButtons.back()}},
+        {shop::kSkinsbtn, {shop::kSkinsmenuKAPAMA, shop::kNoneSkin, game::catalogue::kSkinButtons.back()}},
+        {shop::kGembtn, {shop::kGembuykapa, shop::kShowRewardedAd}},
+    };
+    for (const Panel& panel : panels) {
+        Tap(panel.open);
+        Step();
+        ExpectReachable(panel.open, panel.buttons);
+        Tap(*panel.buttons.begin());  // closes it
+        Step();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayoutTest,

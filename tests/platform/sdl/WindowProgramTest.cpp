@@ -1,6 +1,7 @@
 // The glumo program in a window, as a player starts it: it runs, draws, and its screenshots show
 // the run. Needs a display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +59,8 @@ struct WindowProgramTest : ::testing::Test {
         if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
         dir =
             fs::temp_directory_path() /
-            ("glumo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("glumo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));  // a suite running beside this one keeps its own
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
