@@ -59,7 +59,11 @@ DesktopPreferences DesktopPreferences::Load(const std::filesystem::path& folder,
     DesktopPreferences prefs;
     prefs.file_ = folder / kFileName;
     std::ifstream in(prefs.file_);
-    if (!in) return prefs;  // a first run
+    if (!in) {
+        log.Debug("preferences: no {} yet; the defaults stand", prefs.file_.string());
+        return prefs;  // a first run
+    }
+    log.Debug("preferences: reading {}", prefs.file_.string());
     const json root = json::parse(in, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         log.Error("preferences: {} is not a JSON object", prefs.file_.string());

@@ -115,6 +115,7 @@ EventMapper::Action EventMapper::Handle(const SDL_Event& event, Engine& engine, 
 EventMapper::Action EventMapper::KeyDown(const SDL_KeyboardEvent& key, Engine& engine) {
     if (key.repeat != 0) return Action::None;
     const SDL_Keycode code = key.keysym.sym;
+    engine.log().Debug("key {}", SDL_GetKeyName(code));
     if (code == SDLK_F11) return Action::ToggleFullscreen;
     if (const auto direction = DragDirection(code)) {
         Steer(*direction, engine);
@@ -129,6 +130,8 @@ EventMapper::Action EventMapper::KeyDown(const SDL_KeyboardEvent& key, Engine& e
 }
 
 void EventMapper::PadButton(const SDL_ControllerButtonEvent& button, Engine& engine) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button.button));
+    engine.log().Debug("gamepad {}: button {}", button.which, name != nullptr ? name : "unknown");
     if (const auto direction = PadDirection(button.button)) {
         Steer(*direction, engine);
     } else if (button.button == SDL_CONTROLLER_BUTTON_A) {

@@ -111,6 +111,9 @@ bool SdlWindow::Open(const WindowPlacement& placement) {
             SDL_GetError());
         return false;
     }
+    log_.Debug("window: {} at {}, {}", placement.size ? "the remembered or given size" : "sized to the screen",
+               position ? "the remembered place" : "the middle of the screen",
+               placement.fullscreen ? "full screen" : "windowed");
     windowed_ = WindowPlacement{.size = glm::ivec2(width, height), .position = position, .fullscreen = false};
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const glm::ivec2 drawable = drawableSize();

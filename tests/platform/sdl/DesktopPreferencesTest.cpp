@@ -53,7 +53,7 @@ TEST_F(DesktopPreferencesTest, AFirstRunHasTheDefaultsAndWhatIsSavedComesBack) {
     EXPECT_EQ(again.musicVolume, 0);
     EXPECT_EQ(again.effectsVolume, 35);
     EXPECT_TRUE(again.hintsShown);
-    EXPECT_TRUE(log.lines().empty());
+    for (const Log::Line& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 TEST_F(DesktopPreferencesTest, ValuesOutOfRangeAreNamedAndStandAtTheirDefaults) {

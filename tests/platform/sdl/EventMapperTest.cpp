@@ -1,5 +1,6 @@
 // SDL events as the game sees them: fingers and the mouse as touches, keys as drags, the advert
 // panel taking taps. No window: events are made by hand and the engine runs headless.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -378,6 +379,44 @@ TEST_F(KeyAndPadTest, APadPressesWithAGoesBackWithBOrStartAndItsStickSteersOnceP
     EXPECT_EQ(drags({-20000}, SDL_CONTROLLER_AXIS_LEFTX), 1) << "the other way at once";
     EXPECT_EQ(drags({30000}, SDL_CONTROLLER_AXIS_LEFTY), 1);
     EXPECT_EQ(drags({30000}, SDL_CONTROLLER_AXIS_RIGHTX), 0) << "the right stick does not steer";
+}
+
+// A pad plugged in while the game runs: SDL's own virtual pad, so no device is needed.
+TEST_F(KeyAndPadTest, APadPluggedInWhileTheGameRunsIsOpenedPlaysAndIsClosedWhenUnplugged) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const auto pump = [this] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) Send(event);
+        Frame();
+    };
+    pump();
+    EXPECT_EQ(mapper.padsConnected(), 1u);
+    EXPECT_EQ(log.Count("gamepad connected: test pad"), 1u);
+
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr);
+    panel->SetActive(true);
+    Frame();
+    for (const int state : {SDL_PRESSED, SDL_RELEASED, SDL_PRESSED, SDL_RELEASED}) {
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, static_cast<Uint8>(state));
+        SDL_JoystickUpdate();
+        pump();
+    }
+    EXPECT_EQ(presses->names, (std::vector<std::string>{"close"})) << "the first A shows the focus, the second presses";
+
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(mapper.padsConnected(), 0u);
+    EXPECT_EQ(log.Count("gamepad disconnected"), 1u);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST_F(KeyAndPadTest, APadThatCannotBeOpenedIsLoggedAndAnUnknownRemovalIgnored) {
