@@ -246,6 +246,25 @@ TEST_F(EventMapperTest, TheAdvertPanelTakesEveryTapAndItsXClosesIt) {
     EXPECT_FALSE(ads.rewardedPanel().visible);
 }
 
+TEST_F(EventMapperTest, GoingBackClosesTheAdvertPanelAsItsXDoes) {
+    SimulatedAdNetwork& ads = *engine.sdk().simulatedAds();
+    std::shared_ptr<RewardedAd> advert;
+    ads.LoadRewardedAd(
+        "unit", AdRequest{},
+        [&](std::shared_ptr<RewardedAd> loaded, const std::optional<AdError>&) { advert = loaded; });
+    RunFor(SimulatedAdSettings{}.loadDelaySeconds + 0.1);
+    ASSERT_NE(advert, nullptr);
+    advert->Show([](const Reward&) {});
+    ASSERT_TRUE(ads.rewardedPanel().visible);
+    Send(Key(SDLK_RETURN));  // nothing on the panel to press
+    Send(PadButton(SDL_CONTROLLER_BUTTON_A));
+    Frame();
+    EXPECT_TRUE(ads.rewardedPanel().visible);
+    Send(PadButton(SDL_CONTROLLER_BUTTON_B));
+    Frame();
+    EXPECT_FALSE(ads.rewardedPanel().visible);
+}
+
 }  // namespace
 }  // namespace glumo
 
