@@ -1,7 +1,10 @@
 #include "app/CommandLine.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -58,6 +61,13 @@ CLI::Validator Volume() {
         "");
 }
 
+// A seed: digits only, within 64 bits (no sign, no wrap-around).
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
 // A whole number of frames from 1 to kMaxBenchFrames, digits only.
 bool ParseFrameCount(const std::string& text, int& frames) {
     if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -81,8 +91,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         "pause; F11 toggles full screen. The window's size and place and the volumes are remembered.");
     cli.add_flag("--headless", o.headless, "run without a window, on a simulated clock");
     cli.add_option("--data-dir", o.dataDir, "keep settings.db in DIR instead of the user's data directory")
-        ->type_name("DIR");
-    cli.add_option("--seed", o.seed, "seed of the random source, to replay a run exactly")->type_name("N");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                return text.empty() ? "the folder name is empty" : std::string();
+            },
+            ""));
+    std::string seed;
+    cli.add_option("--seed", seed, "seed of the random source, to replay a run exactly")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                std::uint64_t value = 0;
+                return ParseSeed(text, value) ? std::string()
+                                              : "'" + text + "' is not a whole number from 0 to " +
+                                                    std::to_string(std::numeric_limits<std::uint64_t>::max());
+            },
+            ""));
     cli.add_option("--seconds", o.seconds,
                    "seconds to run, then quit (simulated when headless, real in a window)")
         ->check(NonNegativeSeconds())
@@ -93,7 +118,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                        " (a run) or " + game::kShopScene + " (the shop)")
         ->check(CLI::IsMember({game::kMenuScene, game::kRunScene, game::kShopScene}))
         ->option_text("NAME");
-    cli.add_option("--script", o.script, "play an automation script (one command a line)")->type_name("FILE");
+    cli.add_option("--script", o.script, "play an automation script (one command a line)")
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                std::error_code error;
+                return std::filesystem::is_directory(text, error) ? "'" + text + "' is a folder, not a script file"
+                                                                  : std::string();
+            },
+            ""));
     cli.add_flag("--autoplay", o.autoplay, "let a bot play: it dodges, jumps, continues and retries");
     cli.add_option("--dump-state", o.dumpState, "write the game's state as JSON to FILE when it ends")
         ->type_name("FILE");
@@ -159,6 +192,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.exitCode = kUsageError;
         return result;
     };
+    if (!seed.empty()) ParseSeed(seed, o.seed);
     if (!windowSize.empty()) o.windowSizeGiven = ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
     if (o.verbose && o.quiet) return usage("--verbose and --quiet cannot be used together");
     for (auto [text, volume] : {std::pair{&musicVolume, &o.musicVolume}, std::pair{&effectsVolume, &o.effectsVolume}}) {

@@ -7,14 +7,21 @@ namespace glumo::app {
 namespace {
 
 // An XDG base directory: the variable when it holds an absolute path, else the fallback under
-// the home directory (or the working directory when there is no home).
+// the home directory (or the working directory when there is no home), always absolute.
 std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
     if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / fallbackUnderHome;
+    std::error_code error;
+    const std::filesystem::path base = HomeIsSet() ? std::filesystem::path(std::getenv("HOME"))
+                                                   : std::filesystem::current_path(error);
+    return std::filesystem::absolute(base / fallbackUnderHome, error);
 }
 
 }  // namespace
+
+bool HomeIsSet() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr && home[0] != '\0';
+}
 
 std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share") / "glumo"; }
 

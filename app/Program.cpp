@@ -1,5 +1,7 @@
 #include "app/Program.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -105,9 +107,18 @@ int RunProgram(const std::vector<std::string>& args) {
     Log log(Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
     if (options.verbose) log.SetLevel(LogLevel::Debug);
     if (options.quiet) log.SetLevel(LogLevel::Error);
-    // The store is opened and checked before anything reads it, so a bad file is found first.
+    const char* xdgData = std::getenv("XDG_DATA_HOME");
+    if (options.dataDir.empty() && !HomeIsSet() && (xdgData == nullptr || xdgData[0] != '/')) {
+        log.Info("HOME is not set: saved progress goes under the working folder, {}", DefaultDataDir().string());
+    }
+    // The store is opened and checked before anything reads it, so a bad file is found first; it
+    // logs the file it keeps the progress in.
+    std::error_code error;
+    const std::filesystem::path given = std::filesystem::absolute(options.dataDir, error);
     auto store = SettingsStore::Open(
-        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir), log);
+        options.dataDir.empty() ? DefaultDataDir() : (error ? std::filesystem::path(options.dataDir) : given), log);
+    // One copy of the game per save: a second one has said so in one line and stops here.
+    if (store->inUse()) return 1;
 
     if (options.headless) {
         HeadlessPlatform platform;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/store/SettingsStore.hpp"
 
 namespace glumo {
 
@@ -54,12 +55,16 @@ void Engine::Frame(double measuredDelta) {
     scene_.RunLateUpdates();
     // (8) render, then audio lets go of finished voices
     ui_.Layout();
+    storeNotice_.Update();
     if (render_) render_();
     audio_.Tick();
     // (9) routines waiting for the end of the frame
     routines_.ResumeEndOfFrame();
     // (10) a requested scene load, then deferred destroys
+    const long long loads = scenes_.loadCount();
     scenes_.PerformPendingLoad();
+    // A scene change folds the store's WAL into its file, so it never grows through a session.
+    if (scenes_.loadCount() != loads) store_.Save();
     scene_.FlushDestroys();
 }
 

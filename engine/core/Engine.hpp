@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "engine/sdk/PlatformServices.hpp"
+#include "engine/store/StoreNotice.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/UiSystem.hpp"
 
@@ -62,6 +63,8 @@ public:
     [[nodiscard]] AudioSystem& audio() { return audio_; }
     // services: sdk
     [[nodiscard]] PlatformServices& sdk() { return sdk_; }
+    // services: the on-screen notice about saved progress (the platform draws it)
+    [[nodiscard]] const StoreNotice& storeNotice() const { return storeNotice_; }
 
     // Platform side, safe from any thread: delivered at the start of the next frame.
     void PostFocusChanged(bool focused);
@@ -92,6 +95,8 @@ private:
     AudioSystem audio_{clock_, log_};
     // members: sdk
     PlatformServices sdk_{clock_, mainThread_, log_};
+    // members: store notice
+    StoreNotice storeNotice_{store_, clock_};
     std::function<void()> render_;
     double lastFrameStart_;
     bool shutDown_ = false;

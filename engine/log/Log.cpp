@@ -12,6 +12,16 @@ namespace glumo {
 namespace {
 constexpr std::size_t kLogFileBytes = 1024 * 1024;
 constexpr std::size_t kLogFiles = 3;
+
+// A line past the cap keeps its start, cut at a character boundary, and says how much went.
+std::string_view CutLine(std::string_view text, std::string& buffer) {
+    if (text.size() <= Log::kMaxLineBytes) return text;
+    std::size_t keep = Log::kMaxLineBytes;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    buffer.assign(text.substr(0, keep));
+    buffer += fmt::format(" [... {} more bytes cut]", text.size() - keep);
+    return buffer;
+}
 }  // namespace
 
 Log::Log() : Log(Options{}) {}
@@ -42,7 +52,9 @@ Log::Log(Options options) : capture_(options.capture) {
 
 Log::~Log() = default;
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view full) {
+    std::string cut;
+    const std::string_view text = CutLine(full, cut);
     logger_->log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::info, "{}", text);
     if (capture_) {
         std::lock_guard lock(mutex_);
@@ -67,6 +79,11 @@ void Log::SetLevel(LogLevel lowest) {
 std::vector<Log::Line> Log::lines() const {
     std::lock_guard lock(mutex_);
     return captured_;
+}
+
+void Log::Clear() {
+    std::lock_guard lock(mutex_);
+    captured_.clear();
 }
 
 std::size_t Log::Count(std::string_view text) const {

@@ -17,7 +17,7 @@ namespace glumo {
 enum class LogLevel { Info, Error, Debug };
 
 // The game's log (the platform log on a phone): information and error lines, to stderr and, on
-// desktop, to a rotating file. Safe from any thread.
+// desktop, to a rotating file (1 MB, three files). Safe from any thread.
 class Log {
 public:
     struct Options {
@@ -29,6 +29,10 @@ public:
         LogLevel level;
         std::string text;
     };
+
+    // Longer lines are cut there, with a mark saying how many bytes went, so one huge message
+    // cannot blow past the log file's size cap.
+    static constexpr std::size_t kMaxLineBytes = 4096;
 
     explicit Log(Options options);
     Log();  // stderr only
@@ -60,6 +64,8 @@ public:
 
     // Captured lines (only with Options::capture).
     [[nodiscard]] std::vector<Line> lines() const;
+    // Forgets the captured lines.
+    void Clear();
     // How many captured lines contain the text.
     [[nodiscard]] std::size_t Count(std::string_view text) const;
     // The file being written, or empty when the file could not be opened.

@@ -1,30 +1,28 @@
 #include "engine/store/SettingsStore.hpp"
 
-#include <cmath>
-#include <ctime>
-#include <limits>
-
 #include <sqlite3.h>
 
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <mutex>
+#include <system_error>
+
 #include "engine/log/Log.hpp"
+#include "engine/store/SaveFolder.hpp"
 
 namespace glumo {
 
-namespace {
+namespace fs = std::filesystem;
 
-constexpr const char* kSchema = R"sql(
-CREATE TABLE settings (
-    key   TEXT PRIMARY KEY NOT NULL,
-    type  TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),
-    value ANY NOT NULL
-) STRICT;
-)sql";
+namespace {
 
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
-
-enum class OpenResult { Ok, NotAStore, Newer, CannotOpen };
+// A copy that is just closing lets go of the lock within this; a copy that plays on does not.
+constexpr int kBusyMilliseconds = 500;
 
 // A prepared statement that finalises itself.
 class Statement {
@@ -40,37 +38,80 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-bool IsNotADatabase(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+// The saves this process has open: a second store on one of them would fight the first over
+// the file, and asking the system who holds the lock would drop this process's own lock.
+std::mutex& OpenSavesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::set<std::string>& OpenSaves() {
+    static std::set<std::string> saves;
+    return saves;
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
+const char* TypeName(std::size_t index) {
+    switch (index) {
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        default:
+            return "string";
+    }
+}
+
+std::string Describe(const SettingsStore::Value& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return "the int " + std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&value)) return fmt::format("the float {}", *f);
+    return fmt::format("the string \"{}\"", std::get<std::string>(value));
+}
+
+// "file:" URI of a path, for SQLite's read-only, lock-free look at a copy.
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const char ch : path.string()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+std::string LocalDate(const fs::path& file) {
+    std::error_code error;
+    const auto written = fs::last_write_time(file, error);
+    if (error) return "an unknown date";
+    const std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm local{};
+    localtime_r(&when, &local);
     char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M", &local);
     return buffer;
 }
 
-const char* TypeName(const SettingsStore::Value& value) {
-    switch (value.index()) {
-        case 0: return "int";
-        case 1: return "float";
-        default: return "string";
+std::string Where(const SaveFolder::Moves& moves) {
+    std::string where;
+    for (const auto& [from, to] : moves) {
+        if (!where.empty()) where += ", ";
+        where += from.filename().string() + " as " + to.string();
     }
+    return where;
 }
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dir, Log& log) {
-    std::unique_ptr<SettingsStore> store(new SettingsStore(dir / kFileName, log));
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dir, Log& log,
+                                                   const OpenOptions& options) {
+    std::unique_ptr<SettingsStore> store(new SettingsStore(dir / kFileName, log, options.vfs));
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
+    fs::create_directories(dir, error);
     if (error) {
         log.Error("settings cannot be kept in {} ({}); this session's values stay in memory only",
                   dir.string(), error.message());
+        store->CannotSave(error == std::errc::no_space_on_device);
         return store;
     }
     store->OpenFile();
@@ -78,183 +119,328 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory(Log& log) {
-    return std::unique_ptr<SettingsStore>(new SettingsStore({}, log));
+    return std::unique_ptr<SettingsStore>(new SettingsStore({}, log, {}));
 }
 
 SettingsStore::~SettingsStore() {
-    if (db_ != nullptr) sqlite3_close_v2(db_);
-}
-
-bool SettingsStore::OpenFile() {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::string problem;
-        bool notOurs = false;
-        if (OpenDatabase(problem, notOurs)) return true;
-        if (db_ != nullptr) {
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
+    if (db_ != nullptr) {
+        Flush();
+        if (!unsaved_.empty()) {
+            std::string keys;
+            for (const std::string& key : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+            log_.Error("{} writes to {} failed in all; these settings were not saved: {}", failedWrites_,
+                       path_.string(), keys);
         }
-        if (!notOurs) {
-            log_.Error("settings cannot be written to {} ({}); this session's values stay in memory only",
-                       path_.string(), problem);
-            return false;
-        }
-        values_.clear();
-        log_.Error("{} is not a valid settings store ({})", path_.string(), problem);
-        SetAside();
-        if (std::filesystem::exists(path_)) return false;  // could not be moved: never overwrite it
+        Close(true);
     }
-    return false;
+    if (registered_) {
+        std::lock_guard lock(OpenSavesMutex());
+        OpenSaves().erase(path_.string());
+    }
 }
 
-// Opens path_ into db_ and loads every value. On failure says why, and whether the file is
-// something other than our store (to be kept aside) rather than merely unwritable.
-bool SettingsStore::OpenDatabase(std::string& problem, bool& notOurs) {
-    const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+void SettingsStore::OpenFile() {
+    {
+        std::lock_guard lock(OpenSavesMutex());
+        std::error_code ignored;
+        path_ = fs::weakly_canonical(path_, ignored);
+        if (!OpenSaves().insert(path_.string()).second) {
+            inUse_ = true;
+            log_.Error("the saved progress in {} is already open in this program",
+                       path_.parent_path().string());
+            return;
+        }
+        registered_ = true;
+    }
+    const SaveFolder folder(path_);
+    bool triedLastGood = false;
+    const auto keepAside = [&](const SaveFolder::Present& present, const std::string& problem) {
+        SaveFolder::Moves moves;
+        std::string error;
+        if (folder.KeepAside(present, moves, error)) {
+            log_.Error("{} is not a sound settings store ({}); kept it aside: {}", path_.string(), problem,
+                       Where(moves));
+            return true;
+        }
+        log_.Error(
+            "{} is not a sound settings store ({}), and {}{}{}; it is left as it is and this session's "
+            "values stay in memory only",
+            path_.string(), problem, error, moves.empty() ? "" : "; moved so far: ", Where(moves));
+        CannotSave(false);
         return false;
-    }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
-
-    auto pragmaInt = [this, &problem, &notOurs](const char* sql, long long& out) {
-        Statement stmt(db_, sql);
-        const int step = stmt ? sqlite3_step(stmt.get()) : sqlite3_errcode(db_);
-        if (step != SQLITE_ROW) {
-            problem = sqlite3_errmsg(db_);
-            notOurs = IsNotADatabase(step) || IsNotADatabase(sqlite3_errcode(db_));
-            return false;
-        }
-        out = sqlite3_column_int64(stmt.get(), 0);
-        return true;
     };
 
-    long long applicationId = 0;
-    long long version = 0;
-    long long objects = 0;
-    if (!pragmaInt("PRAGMA application_id", applicationId) || !pragmaInt("PRAGMA user_version", version) ||
-        !pragmaInt("SELECT count(*) FROM sqlite_schema", objects)) {
-        return false;
-    }
-
-    if (applicationId == 0 && objects == 0) {
-        const std::string create = std::string("BEGIN;") + kSchema + "PRAGMA application_id = " +
-                                   std::to_string(kApplicationId) + "; PRAGMA user_version = " +
-                                   std::to_string(kSchemaVersion) + "; COMMIT;";
-        if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            problem = sqlite3_errmsg(db_);
-            notOurs = IsNotADatabase(sqlite3_errcode(db_));
-            return false;
+    // The last good copy stands in only for a save found bad: a folder without any save (a new
+    // player, or one who deleted it) starts fresh.
+    bool keptAside = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SaveFolder::Present present = folder.Look();
+        std::error_code error;
+        const bool empty = present.file && fs::file_size(path_, error) == 0 && !error;
+        if (!present.file || empty) {
+            // SQLite would take an empty file for a new one and delete a WAL without its file,
+            // so what is there is kept before anything opens it.
+            if (present.file || present.anyCompanion()) {
+                const std::string problem =
+                    empty ? "it is empty" : "its -wal or -shm lies there without the file itself";
+                if (!keepAside(present, problem)) return;
+                keptAside = true;
+            }
+            const bool restored = keptAside && !triedLastGood && RestoreLastGood();
+            triedLastGood = triedLastGood || keptAside;
+            if (!restored && !CreateFresh()) return;
+            present = folder.Look();
         }
-    } else if (applicationId != kApplicationId) {
-        problem = "it belongs to another program";
-        notOurs = true;
-        return false;
-    } else if (version > kSchemaVersion) {
-        problem = "it was written by a newer version of the game and is left untouched";
-        return false;
-    } else if (version < 1) {
-        problem = "it has no settings table";
-        notOurs = true;
-        return false;
-    }
-
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        const int step = check ? sqlite3_step(check.get()) : sqlite3_errcode(db_);
-        const auto* answer = step == SQLITE_ROW ? sqlite3_column_text(check.get(), 0) : nullptr;
-        if (answer == nullptr || std::string_view(reinterpret_cast<const char*>(answer)) != "ok") {
-            problem = answer != nullptr ? reinterpret_cast<const char*>(answer) : sqlite3_errmsg(db_);
-            notOurs = true;
-            return false;
+        std::string problem;
+        switch (OpenDatabase(present, problem)) {
+            case Opened::Ok:
+            case Opened::Stop:
+                return;
+            case Opened::Bad:
+                if (!keepAside(present, problem)) return;
+                keptAside = true;
+                break;
         }
     }
-    if (!LoadValues()) {
-        problem = sqlite3_errmsg(db_);
-        notOurs = true;
-        return false;
+    log_.Error(
+        "settings cannot be kept at {}: every try gave a bad file; this session's values stay in memory only",
+        path_.string());
+    CannotSave(false);
+}
+
+// Opens path_ into db_, takes the lock and loads every value. Bad: the file is not a sound store
+// (`problem` says why) and is closed untouched. Stop: nothing more to try (in use, newer, or an
+// error of the place), logged.
+SettingsStore::Opened SettingsStore::OpenDatabase(const SaveFolder::Present& before, std::string& problem) {
+    const int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, vfs_.empty() ? nullptr : vfs_.c_str());
+    StoreSchema::Result result;
+    if (rc != SQLITE_OK) {
+        result = {StoreSchema::Verdict::Failed, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)};
+    } else {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        // While the file is only looked at, closing it must write nothing: no checkpoint.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Exclusive before the first read: the lock stays until the store closes, and the WAL
+        // index lives in memory, so no shared-memory file is needed (nor space for one).
+        if (sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            result = {StoreSchema::Verdict::Failed, sqlite3_errmsg(db_)};
+            const int primary = sqlite3_errcode(db_) & 0xff;
+            if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+                result.verdict = StoreSchema::Verdict::Busy;
+            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+                result.verdict = StoreSchema::Verdict::Bad;
+        } else {
+            result = StoreSchema::Inspect(db_, values_, log_);
+            sqlite3_exec(db_, result.verdict == StoreSchema::Verdict::Ok ? "COMMIT" : "ROLLBACK", nullptr,
+                         nullptr, nullptr);
+        }
     }
+
+    const std::string dir = path_.parent_path().string();
+    switch (result.verdict) {
+        case StoreSchema::Verdict::Ok:
+            break;
+        case StoreSchema::Verdict::Bad:
+            Close(false);
+            problem = result.reason;
+            return Opened::Bad;
+        case StoreSchema::Verdict::Busy: {
+            Close(false);
+            inUse_ = true;
+            const auto holder = SaveFolder(path_).LockHolder();
+            log_.Error(
+                "the saved progress in {} is in use by another copy of the game{}; only one can play on it "
+                "at a time",
+                dir, holder ? fmt::format(" (process {})", *holder) : std::string());
+            return Opened::Stop;
+        }
+        case StoreSchema::Verdict::Newer:
+            Close(false);
+            SaveFolder(path_).RemoveLeftovers(before);
+            log_.Error("{} is left untouched: {}; this session's values stay in memory only", path_.string(),
+                       result.reason);
+            CannotSave(false);
+            return Opened::Stop;
+        case StoreSchema::Verdict::Failed:
+            Close(false);
+            SaveFolder(path_).RemoveLeftovers(before);
+            log_.Error("settings cannot be read from {} ({}); this session's values stay in memory only",
+                       path_.string(), result.reason);
+            CannotSave(false);
+            return Opened::Stop;
+    }
+
     // Each write is its own durable commit; the WAL keeps that cheap.
-    if (sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr,
-                     nullptr) != SQLITE_OK) {
-        problem = sqlite3_errmsg(db_);
+    {
+        Statement wal(db_, "PRAGMA journal_mode = WAL");
+        const int step = wal ? sqlite3_step(wal.get()) : sqlite3_errcode(db_);
+        const auto* mode = step == SQLITE_ROW ? sqlite3_column_text(wal.get(), 0) : nullptr;
+        if (mode == nullptr || std::string_view(reinterpret_cast<const char*>(mode)) != "wal") {
+            log_.Error("settings at {} are kept without a WAL ({}); every write still commits at once",
+                       path_.string(), sqlite3_errmsg(db_));
+        }
+    }
+    sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    log_.Info("saved progress: {} ({} values)", path_.string(), values_.size());
+    if (!restored_) RefreshLastGood();
+    return Opened::Ok;
+}
+
+void SettingsStore::Close(bool checkpoint) {
+    if (db_ == nullptr) return;
+    if (!checkpoint) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+// Puts a copy of the last good copy in place of the missing file; false when there is none that
+// is sound, or it could not be copied.
+bool SettingsStore::RestoreLastGood() {
+    const SaveFolder folder(path_);
+    const fs::path lastGood = folder.lastGood();
+    std::error_code error;
+    if (!fs::exists(lastGood, error)) return false;
+
+    // A look that changes nothing: the copy stays there to fall back on.
+    sqlite3* copy = nullptr;
+    StoreSchema::Result result{StoreSchema::Verdict::Failed, {}};
+    if (sqlite3_open_v2(ImmutableUri(lastGood).c_str(), &copy, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK) {
+        Log quiet(Log::Options{.toStderr = false, .filePath = {}, .capture = false});
+        StoreSchema::Values scratch;
+        result = StoreSchema::Inspect(copy, scratch, quiet);
+    } else {
+        result.reason = copy != nullptr ? sqlite3_errmsg(copy) : "cannot open it";
+    }
+    sqlite3_close_v2(copy);
+    if (result.verdict != StoreSchema::Verdict::Ok) {
+        log_.Error("the last good copy {} cannot stand in for it ({}); starting with fresh settings",
+                   lastGood.string(), result.reason);
+        return false;
+    }
+
+    const fs::path temp = folder.Sibling(".restoring");
+    std::string failure;
+    fs::copy_file(lastGood, temp, fs::copy_options::overwrite_existing, error);
+    if (error) failure = "cannot copy it (" + error.message() + ")";
+    if (failure.empty()) SaveFolder::PlaceAtomically(temp, path_, failure);
+    if (!failure.empty()) {
+        fs::remove(temp, error);
+        log_.Error("the last good copy {} could not be put in place: {}", lastGood.string(), failure);
+        return false;
+    }
+    const std::string date = LocalDate(lastGood);
+    log_.Error("restored {} from the last good copy, made {}", path_.string(), date);
+    notices_.push_back(kRestoredNotice + date);
+    restored_ = true;
+    return true;
+}
+
+// A new, empty store made under a temporary name and renamed into place, so the file is never
+// seen half made.
+bool SettingsStore::CreateFresh() {
+    const SaveFolder folder(path_);
+    const fs::path temp = folder.Sibling(".new");
+    const auto clear = [&temp] {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        fs::remove(temp.string() + "-journal", ignored);
+    };
+    clear();
+    sqlite3* db = nullptr;
+    std::string failure;
+    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        vfs_.empty() ? nullptr : vfs_.c_str()) != SQLITE_OK) {
+        failure = db != nullptr ? sqlite3_errmsg(db) : "cannot open it";
+    } else if (sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        StoreSchema::Create(db, failure);
+    } else {
+        failure = sqlite3_errmsg(db);
+    }
+    const bool diskFull = db != nullptr && (sqlite3_errcode(db) & 0xff) == SQLITE_FULL;
+    if (sqlite3_close_v2(db) != SQLITE_OK && failure.empty()) failure = "cannot close it";
+    if (failure.empty()) SaveFolder::PlaceAtomically(temp, path_, failure);
+    if (!failure.empty()) {
+        clear();
+        log_.Error("settings cannot be created at {} ({}); this session's values stay in memory only",
+                   path_.string(), failure);
+        CannotSave(diskFull);
         return false;
     }
     return true;
 }
 
-bool SettingsStore::LoadValues() {
-    Statement stmt(db_, "SELECT key, type, value FROM settings");
-    if (!stmt) return false;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        const auto* rawKey = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-        const std::string_view type(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1)));
-        const int stored = sqlite3_column_type(stmt.get(), 2);
-        std::string key(rawKey, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
-        if (type == "int" && stored == SQLITE_INTEGER) {
-            const sqlite3_int64 v = sqlite3_column_int64(stmt.get(), 2);
-            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-                values_[std::move(key)] = static_cast<std::int32_t>(v);
-                continue;
-            }
-        } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
-            values_[std::move(key)] = static_cast<float>(sqlite3_column_double(stmt.get(), 2));
-            continue;
-        } else if (type == "string" && stored == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 2));
-            values_[std::move(key)] =
-                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 2)));
-            continue;
-        }
-        log_.Error("the setting \"{}\" holds a value the game cannot read; it reads as absent", key);
+// Copies the sound file to the last good copy: a snapshot under a temporary name, renamed over
+// the old copy only once it is whole and on the disk.
+void SettingsStore::RefreshLastGood() {
+    const SaveFolder folder(path_);
+    const fs::path temp = folder.Sibling(".last-good-new");
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    fs::remove(temp.string() + "-journal", ignored);
+    std::string failure;
+    {
+        Statement vacuum(db_, "VACUUM INTO ?1");
+        if (vacuum) sqlite3_bind_text(vacuum.get(), 1, temp.c_str(), -1, SQLITE_TRANSIENT);
+        if (!vacuum || sqlite3_step(vacuum.get()) != SQLITE_DONE) failure = sqlite3_errmsg(db_);
     }
-    return step == SQLITE_DONE;
+    if (failure.empty()) SaveFolder::PlaceAtomically(temp, folder.lastGood(), failure);
+    // A journal the snapshot may leave is no part of it; the copy is checked before it is used.
+    fs::remove(temp.string() + "-journal", ignored);
+    if (!failure.empty()) {
+        fs::remove(temp, ignored);
+        log_.Error("the last good copy of {} could not be refreshed ({}); the one before stays",
+                   path_.string(), failure);
+    }
 }
 
-void SettingsStore::SetAside() {
-    const std::string target = path_.string() + ".corrupt-" + UtcStamp();
-    std::string aside = target;
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = target + "-" + std::to_string(n);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::filesystem::path from = path_.string() + suffix;
-        std::error_code error;
-        if (!std::filesystem::exists(from, error)) continue;
-        std::filesystem::rename(from, aside + suffix, error);
-        if (error) {
-            log_.Error("{} could not be moved aside ({}); it is left as it is", from.string(), error.message());
-            return;
-        }
-    }
-    log_.Error("kept the unreadable settings file aside as {}; starting with fresh settings at {}", aside,
-               path_.string());
+void SettingsStore::CannotSave(bool diskFull) {
+    notices_.push_back(std::string(kCannotSaveNotice) + (diskFull ? kDiskFullReason : ""));
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return 0;
-    const auto* v = std::get_if<std::int32_t>(&it->second);
-    return v != nullptr ? *v : 0;
+    if (const auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    ReportMismatch(key, 0);
+    return 0;
 }
 
 float SettingsStore::GetFloat(std::string_view key) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return 0.0f;
-    const auto* v = std::get_if<float>(&it->second);
-    return v != nullptr ? *v : 0.0f;
+    if (const auto* v = std::get_if<float>(&it->second)) return *v;
+    ReportMismatch(key, 1);
+    return 0.0f;
 }
 
 std::string SettingsStore::GetString(std::string_view key) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return {};
-    const auto* v = std::get_if<std::string>(&it->second);
-    return v != nullptr ? *v : std::string();
+    if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
+    ReportMismatch(key, 2);
+    return {};
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.contains(key); }
+void SettingsStore::ReportMismatch(std::string_view key, std::size_t wanted) const {
+    if (!mismatchReported_.emplace(key).second) return;
+    static constexpr const char* kEmpty[] = {"0", "0", "\"\""};
+    log_.Error("the setting \"{}\" holds {}, not {} {}; read as {} it is absent ({})", key,
+               Describe(values_.find(key)->second), wanted == 0 ? "an" : "a", TypeName(wanted),
+               TypeName(wanted), kEmpty[wanted]);
+}
 
-void SettingsStore::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+    Write(key, value);
+}
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
@@ -264,69 +450,98 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
     Write(key, value);
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
 
-void SettingsStore::Write(std::string_view key, const Value& value) {
+void SettingsStore::Write(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), value);
+        it = values_.emplace(std::string(key), std::move(value)).first;
     } else {
-        it->second = value;
+        it->second = std::move(value);
     }
     if (db_ == nullptr) return;
-    // A transaction that already lost a write commits nothing: the rest stays in memory only.
-    if (transactionDepth_ > 0 && transactionFailed_) return;
+    unsaved_.insert(it->first);
+    if (transactionDepth_ == 0) Flush();
+}
 
+bool SettingsStore::Flush() {
+    if (db_ == nullptr || unsaved_.empty()) return true;
+    // Several values (a transaction, or writes that failed before) go in one commit.
+    const bool batch = unsaved_.size() > 1;
+    bool written = !batch || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
+        written = Upsert(*key, values_.find(*key)->second);
+    }
+    if (written && batch) written = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!written) {
+        const int code = sqlite3_extended_errcode(db_);
+        const std::string what = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        WriteFailed(code, what);
+        return false;
+    }
+    unsaved_.clear();
+    if (failedWrites_ > 0) {
+        log_.Info("settings reach {} again; {} writes had failed, and their values are saved now",
+                  path_.string(), failedWrites_);
+        failedWrites_ = 0;
+    }
+    return true;
+}
+
+bool SettingsStore::Upsert(const std::string& key, const Value& value) {
     Statement stmt(db_, kUpsert);
-    if (!stmt) return FailWrite();
-    sqlite3_bind_text(stmt.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt.get(), 2, TypeName(value), -1, SQLITE_STATIC);
+    if (!stmt) return false;
+    sqlite3_bind_text(stmt.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(stmt.get(), 2, TypeName(value.index()), -1, SQLITE_STATIC);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         sqlite3_bind_int64(stmt.get(), 3, *i);
     } else if (const auto* f = std::get_if<float>(&value)) {
         sqlite3_bind_double(stmt.get(), 3, static_cast<double>(*f));
     } else {
         const auto& s = std::get<std::string>(value);
-        sqlite3_bind_text(stmt.get(), 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt.get(), 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    if (sqlite3_step(stmt.get()) != SQLITE_DONE) FailWrite();
+    return sqlite3_step(stmt.get()) == SQLITE_DONE;
 }
 
-void SettingsStore::FailWrite() {
-    if (transactionDepth_ > 0) transactionFailed_ = true;
-    FailWrites(sqlite3_errmsg(db_));
+void SettingsStore::WriteFailed(int code, std::string_view what) {
+    ++failedWrites_;
+    // The first failure of a run at once, then at every doubling: a full disk during a long
+    // session is a few lines, each with the count so far.
+    if (failedWrites_ == 1) {
+        log_.Error("settings could not be written to {} ({}); play goes on with the values in memory",
+                   path_.string(), what);
+        CannotSave((code & 0xff) == SQLITE_FULL);
+    } else if ((failedWrites_ & (failedWrites_ - 1)) == 0) {
+        log_.Error(
+            "settings still cannot be written to {} ({}): {} writes have failed so far; the values stay "
+            "in memory",
+            path_.string(), what, failedWrites_);
+    }
 }
 
 void SettingsStore::Save() {
-    if (db_ != nullptr && transactionDepth_ == 0) Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-}
-
-bool SettingsStore::Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    FailWrites(sqlite3_errmsg(db_));
-    return false;
-}
-
-void SettingsStore::FailWrites(std::string_view what) {
-    if (writeFailureLogged_) return;
-    writeFailureLogged_ = true;
-    log_.Error("settings could not be written to {} ({}); the values stay in memory", path_.string(), what);
+    if (db_ == nullptr || transactionDepth_ > 0 || !Flush()) return;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        checkpointFailed_ = false;
+    } else if (!checkpointFailed_) {
+        checkpointFailed_ = true;
+        log_.Error("the WAL of {} could not be folded into it ({}); its values are safe in the WAL",
+                   path_.string(), sqlite3_errmsg(db_));
+    }
 }
 
 SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) {
-    if (store_.transactionDepth_++ > 0 || store_.db_ == nullptr) return;
-    store_.transactionFailed_ = false;
-    // Without the transaction every write would commit on its own: write none of them instead.
-    if (!store_.Exec("BEGIN IMMEDIATE")) store_.transactionFailed_ = true;
+    ++store_.transactionDepth_;
 }
 
 SettingsStore::Transaction::~Transaction() {
-    if (--store_.transactionDepth_ > 0 || store_.db_ == nullptr) return;
-    const bool failed = store_.transactionFailed_;
-    store_.transactionFailed_ = false;
-    if (sqlite3_get_autocommit(store_.db_)) return;  // never begun, or SQLite already rolled it back
-    // All or nothing: a scope that lost one write keeps none of them on disk.
-    if (failed || !store_.Exec("COMMIT")) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // All or nothing: the scope's writes go in one commit when the outermost scope ends.
+    if (--store_.transactionDepth_ == 0) store_.Flush();
 }
 
 }  // namespace glumo

@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/store/SaveFolder.hpp"
+#include "engine/store/StoreSchema.hpp"
 
 struct sqlite3;
 
@@ -17,36 +21,65 @@ class Log;
 
 // The game's only save file: typed values by key, durable as soon as they are written.
 // Reads take no default: an absent key (or one stored as another type) reads 0, 0.0f or "".
-// Nothing is ever deleted. Every failure is logged and play goes on with the values in memory.
+// Nothing is ever deleted. Every failure is logged and play goes on with the values in memory;
+// what the player should know (a damaged file restored, progress that cannot be saved) is also
+// raised as a notice, which the engine shows on screen.
+//
+// One process owns a save at a time: the store holds SQLite's exclusive lock from opening to
+// closing (so the WAL needs no shared-memory file), and the lock dies with the process.
+// At every start whose file is sound, a last good copy is made beside it; a file that is not a
+// sound store is kept aside whole (with its -wal and -shm, byte for byte) and the last good copy
+// takes its place, or a fresh store when there is none.
 class SettingsStore {
 public:
-    using Value = std::variant<std::int32_t, float, std::string>;
+    using Value = StoreSchema::Value;
     static constexpr const char* kFileName = "settings.db";
+    static constexpr std::int32_t kApplicationId = StoreSchema::kApplicationId;
+    static constexpr int kSchemaVersion = StoreSchema::kSchemaVersion;
+    // The notices, as the player reads them; the restore notice ends with the copy's date.
+    static constexpr const char* kCannotSaveNotice = "progress cannot be saved";
+    static constexpr const char* kDiskFullReason = ": the disk is full";
+    static constexpr const char* kRestoredNotice = "your saved game was damaged; restored the copy from ";
 
-    // Opens (or creates) dir/settings.db. A file that is not a valid store is renamed aside and
-    // a fresh one is used; an unwritable place leaves the store in memory only.
-    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dir, Log& log);
+    struct OpenOptions {
+        std::string vfs;  // an SQLite VFS registered by that name (tests inject faults); empty: the default
+    };
+
+    // Opens dir/settings.db, making it (or the folder) when absent; see the class comment for a
+    // bad file. When the place cannot be written the store keeps values in memory only; when
+    // another process (or another store of this one) has the save, inUse() says so and nothing
+    // on disk is touched.
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dir, Log& log,
+                                               const OpenOptions& options = {});
     // A store that never touches the disk.
     static std::unique_ptr<SettingsStore> InMemory(Log& log);
+    // Writes what is still unsaved one last time, folds the WAL into the file and lets go of the lock.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // A key stored with another type reads as absent, logged once per key with what it holds.
     [[nodiscard]] std::int32_t GetInt(std::string_view key) const;
     [[nodiscard]] float GetFloat(std::string_view key) const;
     [[nodiscard]] std::string GetString(std::string_view key) const;
     [[nodiscard]] bool HasKey(std::string_view key) const;
 
+    // Each write commits at once, together with any earlier write that failed, so when space
+    // returns the file catches up with memory in one commit. A failed write is logged (the first
+    // at once, then at every doubling of the count), and the first of a run of failures raises
+    // the "cannot be saved" notice.
     void SetInt(std::string_view key, std::int32_t value);
     // NaN is refused with an error line and nothing is written.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    // Makes everything written so far durable in the main file (a WAL checkpoint).
+    // Makes everything written so far durable in the main file (retries unsaved writes, then a
+    // WAL checkpoint). The engine also calls it at every scene change, so the WAL stays small.
     void Save();
 
-    // Groups the writes made while it lives into one commit. Scopes may nest. If any write inside
-    // fails, none of them reaches the file (they stay in memory), so the file holds all or nothing.
+    // Groups the writes made while it lives into one commit, made when the outermost scope ends.
+    // If that commit fails, none of them reaches the file (they stay in memory, unsaved, and go
+    // with the next commit that succeeds), so the file holds all of them or none.
     class [[nodiscard]] Transaction {
     public:
         explicit Transaction(SettingsStore& store);
@@ -63,29 +96,48 @@ public:
     [[nodiscard]] const std::map<std::string, Value, std::less<>>& values() const { return values_; }
     // True while writes reach the file.
     [[nodiscard]] bool persistent() const { return db_ != nullptr; }
+    // True when the save was held by another process (or store) at opening: the program stops.
+    [[nodiscard]] bool inUse() const { return inUse_; }
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-    static constexpr std::int32_t kApplicationId = 0x474c4d4f;  // "GLMO"
-    static constexpr int kSchemaVersion = 1;
+    // Messages for the player about their saved progress, oldest first.
+    [[nodiscard]] const std::vector<std::string>& notices() const { return notices_; }
+    // Keys whose value in memory has not reached the file yet.
+    [[nodiscard]] const std::set<std::string, std::less<>>& unsaved() const { return unsaved_; }
 
 private:
-    SettingsStore(std::filesystem::path path, Log& log) : path_(std::move(path)), log_(log) {}
-    bool OpenFile();
-    bool OpenDatabase(std::string& problem, bool& notOurs);
-    void SetAside();
-    bool LoadValues();
-    void Write(std::string_view key, const Value& value);
-    bool Exec(const char* sql);
-    void FailWrites(std::string_view what);
-    void FailWrite();  // the last statement failed
+    SettingsStore(std::filesystem::path path, Log& log, std::string vfs)
+        : path_(std::move(path)), log_(log), vfs_(std::move(vfs)) {}
+    void OpenFile();
+    enum class Opened { Ok, Bad, Stop };
+    Opened OpenDatabase(const SaveFolder::Present& before, std::string& problem);
+    void Close(bool checkpoint);
+    bool RestoreLastGood();
+    bool CreateFresh();
+    void RefreshLastGood();
+    // Raises the "cannot be saved" notice (with the reason when the disk is full).
+    void CannotSave(bool diskFull);
+
+    void Write(std::string_view key, Value value);
+    // One commit of every unsaved value; false when it failed (they stay unsaved).
+    bool Flush();
+    bool Upsert(const std::string& key, const Value& value);
+    void WriteFailed(int code, std::string_view what);
+    void ReportMismatch(std::string_view key, std::size_t wanted) const;
 
     std::filesystem::path path_;
     Log& log_;
+    std::string vfs_;
     sqlite3* db_ = nullptr;
+    bool inUse_ = false;
+    bool registered_ = false;  // among this process's open saves
+    bool restored_ = false;    // this start put the last good copy in place
     std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> unsaved_;
     int transactionDepth_ = 0;
-    bool writeFailureLogged_ = false;
-    bool transactionFailed_ = false;  // a write of the open transaction failed
+    long long failedWrites_ = 0;  // in the current run of failures
+    bool checkpointFailed_ = false;
+    std::vector<std::string> notices_;
+    mutable std::set<std::string, std::less<>> mismatchReported_;
 };
 
 }  // namespace glumo

@@ -35,6 +35,10 @@ void Paused::OnApplicationFocus(bool hasFocus) {
 }
 
 void Paused::Pausedtiklandi() {
+    // The pause wins over a "go!" still on screen: its text goes, and its routine, stalled by the
+    // time scale, cannot hide the next countdown's display later.
+    StopRoutine(goText_);
+    SetActive(waitobj, false);
     SetActive(pausedbtn, false);
     ReadSoundSwitch();
     PlaySoundIfEnabled(tiklamaSFX, kontrol);
@@ -95,7 +99,7 @@ void Paused::ResetValuesAndResumeGame() {
         kkk->jetsfx != nullptr) {
         kkk->jetsfx->Play();
     }
-    StartRoutine(ShowGoText());
+    goText_ = StartRoutine(ShowGoText());
 }
 
 Routine Paused::BeklemeRoutine() {
@@ -126,7 +130,9 @@ Routine Paused::ShowGoText() {
     }
     co_await WaitForSeconds(1.0);
     SetActive(waitobj, false);
-    SetActive(pausedbtn, true);
+    // A death during "go!" hid the pause button for the game-over screen: it stays hidden there,
+    // or a pause and resume would bring the run back without a continue.
+    if (sons == nullptr || !sons->dead) SetActive(pausedbtn, true);
 }
 
 void Paused::ShowFirstNumber() {

@@ -86,7 +86,7 @@ private:
 
     // The resume countdown: 3, 2, 1 over three real seconds, then the run resumes with "go!".
     Routine BeklemeRoutine();
-    // Shows "go!" for one scaled second, then the pause button again.
+    // Shows "go!" for one scaled second, then the pause button again (unless the run died meanwhile).
     Routine ShowGoText();
     // What both countdowns share; a continue first waits a scaled second and grows the character
     // back with every number.
@@ -99,6 +99,8 @@ private:
     bool CountdownFrame(float& elapsedTime, float& waitTime, double& lastRealTime, bool grow);
     void ShowNumber();
     void ReadSoundSwitch();
+
+    RoutineId goText_{};  // the running ShowGoText, stopped by a pause
 };
 
 }  // namespace glumo::game

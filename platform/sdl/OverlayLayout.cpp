@@ -34,6 +34,12 @@ float OverlayLayout::BannerDensity(glm::vec2 screen) {
     return std::isfinite(density) && density > 0.0f ? density : 1.0f;
 }
 
+Rect OverlayLayout::StoreNotice(glm::vec2 screen) {
+    const float width = screen.x * 0.9f;
+    const float height = std::max(TextSize(screen, 0.035f) * 3.4f, 50.0f);
+    return Rect{glm::vec2((screen.x - width) * 0.5f, screen.y * 0.8f - height), glm::vec2(width, height)};
+}
+
 float OverlayLayout::TextSize(glm::vec2 screen, float share) {
     return std::max(std::min(screen.x, screen.y) * share, 10.0f);
 }

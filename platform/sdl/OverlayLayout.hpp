@@ -7,7 +7,8 @@
 namespace glumo {
 
 // Where the desktop's stand-ins for phone services sit on a screen of a given size, in window
-// pixels (y up): the rewarded advert's panel with its close button, and the share notice.
+// pixels (y up): the rewarded advert's panel with its close button, the share notice and the
+// notice about saved progress.
 // The renderer draws them there and the event mapper takes taps there.
 class OverlayLayout {
 public:
@@ -23,6 +24,9 @@ public:
     // 360 by 640 of them, by the smaller ratio as the game's screens are, so the banner keeps its
     // place beside them at any window shape and pixel density.
     [[nodiscard]] static float BannerDensity(glm::vec2 screen);
+    // The notice about saved progress: a wide box in the upper part of the screen, below the
+    // score and clear of the share notice.
+    [[nodiscard]] static Rect StoreNotice(glm::vec2 screen);
     // A text size in pixels that suits the screen (a share of its smaller side).
     [[nodiscard]] static float TextSize(glm::vec2 screen, float share);
 };

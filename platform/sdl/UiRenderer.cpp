@@ -214,6 +214,15 @@ void UiRenderer::AddOverlays(Engine& engine, glm::vec2 screen) {
         }
     }
 
+    // What the player should know about their saved progress, in the same kind of box.
+    if (const StoreNotice::Shown notice = engine.storeNotice().current(); notice.visible) {
+        const Rect box = OverlayLayout::StoreNotice(screen);
+        batch_.AddRect(box.min, box.size, kNoticeColour, UiBatch::Kind::RoundedRectangle, 14.0f);
+        const Rect inner{box.min + glm::vec2(14.0f), box.size - glm::vec2(28.0f)};
+        AddText(notice.text, inner, identity, onePixel, OverlayLayout::TextSize(screen, 0.035f),
+                TextAlignment::MiddleCenter, false, kPanelText);
+    }
+
     if (ads != nullptr) {
         if (const RewardedPanelState panel = ads->rewardedPanel(); panel.visible) {
             batch_.AddRect(glm::vec2(0.0f), screen, kPanelColour);

@@ -21,7 +21,8 @@ class Log;
 // shape and fill, text from the glyph atlas, each tinted by the button it belongs to, darker while
 // pressed), a frame around the button that has the keyboard focus, then the desktop's stand-ins
 // for phone services: the banner strip, the share notice and the rewarded advert's full-screen
-// panel with its countdown and close "X".
+// panel with its countdown and close "X"; and the notice about saved progress (a damaged file
+// restored, progress that cannot be saved).
 class UiRenderer {
 public:
     explicit UiRenderer(Log& log);

@@ -1,12 +1,19 @@
 // The glumo program as a player or a script starts it: options, exit codes, saved data.
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/store/SaveFolder.hpp"
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo {
 namespace {
@@ -14,14 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ProgramTest : ::testing::Test {
+    testing::TempDir temp_;
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("glumo-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     testing::ProcessResult Run(const std::vector<std::string>& args) {
         return testing::RunProcess(GLUMO_BINARY, args,
@@ -41,9 +45,14 @@ TEST_F(ProgramTest, BadCommandLinesGiveOneLineNamingTheOptionAndExitTwo) {
         {{"--seconds", "-3"}, "--seconds"},
         {{"--seed", "x"}, "--seed"},
         {{"--data-dir"}, "--data-dir"},
+        {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
+        {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole number"},
+        {{"--seed", "+5"}, "--seed"},
+        {{"--script", "/"}, "--script: '/' is a folder, not a script file"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.front());
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
         const auto result = Run(c.args);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
@@ -73,6 +82,50 @@ TEST_F(ProgramTest, DefaultDataDirectoryFollowsXdg) {
     const auto result = Run({"--headless", "--seconds", "0"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(fs::exists(dir / "data" / "glumo" / "settings.db"));
+    EXPECT_NE(result.err.find("saved progress: " + (dir / "data" / "glumo" / "settings.db").string()),
+              std::string::npos)
+        << "the file in use is named at start: " << result.err;
+}
+
+TEST_F(ProgramTest, WithoutHomeTheSaveGoesUnderTheWorkingFolderAndTheLogSaysWhere) {
+    const fs::path work = dir / "work";
+    fs::create_directories(work);
+    const auto result = testing::RunProcess("/usr/bin/env", {"-C", work.string(), "-u", "HOME", "-u", "XDG_DATA_HOME",
+                                                             "-u", "XDG_STATE_HOME", GLUMO_BINARY, "--headless",
+                                                             "--seconds", "0"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const fs::path save = work / ".local" / "share" / "glumo";
+    EXPECT_TRUE(fs::exists(save / "settings.db"));
+    EXPECT_NE(result.err.find("HOME is not set: saved progress goes under the working folder, " + save.string()),
+              std::string::npos)
+        << result.err;
+}
+
+// One copy of the game per save: the second says so and stops; the lock dies with its holder.
+TEST_F(ProgramTest, ASecondCopyOnTheSameSaveExitsOneUntilTheFirstIsGoneEvenByAKill) {
+    const fs::path saves = dir / "saves";
+    testing::Process first(GLUMO_BINARY, {"--headless", "--seconds", "100000", "--data-dir", saves.string()},
+                           {"XDG_STATE_HOME=" + (dir / "state").string()});
+    const SaveFolder save(saves / "settings.db");
+    for (int i = 0; i < 1000 && save.LockHolder() != first.pid(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(save.LockHolder(), first.pid()) << "the first copy holds the save";
+
+    const auto second = Run({"--headless", "--seconds", "0", "--data-dir", saves.string()});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+    EXPECT_NE(second.err.find("the saved progress in " + saves.string() +
+                              " is in use by another copy of the game (process " + std::to_string(first.pid()) +
+                              ")"),
+              std::string::npos)
+        << second.err;
+
+    first.Kill(SIGKILL);
+    first.Wait();
+    const auto third = Run({"--headless", "--seconds", "0", "--data-dir", saves.string()});
+    EXPECT_EQ(third.exitCode, 0) << third.err;
+    EXPECT_EQ(third.err.find("[error]"), std::string::npos) << third.err;
 }
 
 TEST_F(ProgramTest, ABadSettingsFileIsFoundAtStartUpAndKeptAside) {
@@ -80,7 +133,8 @@ TEST_F(ProgramTest, ABadSettingsFileIsFoundAtStartUpAndKeptAside) {
     std::ofstream(dir / "saves" / "settings.db") << "this is not a database, just words";
     const auto result = Run({"--headless", "--seconds", "0", "--data-dir", (dir / "saves").string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.err.find("kept the unreadable settings file aside"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("is not a sound settings store (file is not a database); kept it aside"), std::string::npos)
+        << result.err;
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(dir / "saves")) {
         aside += entry.path().filename().string().starts_with("settings.db.corrupt-") ? 1 : 0;

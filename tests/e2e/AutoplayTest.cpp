@@ -1,7 +1,6 @@
 // The bot of --autoplay playing the real program headless: it must steer, survive and find its
 // way on from the menu and from the game-over screen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo {
 namespace {
@@ -20,17 +20,12 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 struct AutoplayTest : ::testing::Test {
+    testing::TempDir temp_;
     fs::path dir;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("glumo-autoplay-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(getpid()));  // a suite running beside this one keeps its own
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Runs the program headless with its own data directory; `name` keeps the runs apart.
     testing::ProcessResult Run(const std::string& name, std::vector<std::string> args) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo {
 namespace {
@@ -16,16 +17,13 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 struct MenuScriptTest : ::testing::Test {
+    testing::TempDir temp_;
     fs::path dir;
     testing::ProcessResult result;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("glumo-menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Plays the script from the menu, headless, on a data folder of its own.
     void Play(const std::string& script, std::vector<std::string> extra = {}) {

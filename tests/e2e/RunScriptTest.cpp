@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo {
 namespace {
@@ -20,16 +21,13 @@ using nlohmann::json;
 constexpr const char* kUntilDead = "wait 8\n";
 
 struct RunScriptTest : ::testing::Test {
+    testing::TempDir temp_;
     fs::path dir;
     testing::ProcessResult result;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("glumo-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Plays the script on "OYUN" headless with seed 1; `dump NAME` lines write dir/NAME.json.
     void Play(const std::string& script, const std::vector<std::string>& extra = {}) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo {
 namespace {
@@ -20,16 +21,11 @@ using nlohmann::json;
 constexpr const char* kSave = "set string music off\nset int mavi2durum 1\nset string HAT none\n";
 
 struct ShopScriptTest : ::testing::Test {
+    testing::TempDir temp_;
     fs::path dir;
     testing::ProcessResult result;
 
-    void SetUp() override {
-        // A folder of its own: other suites may run on the same machine at the same time.
-        std::string pattern = (fs::temp_directory_path() / "glumo-e2e-shop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { dir = temp_.path(); }
 
     // Plays the script on "Market" headless; `dump NAME` lines write dir/NAME.json.
     void Play(const std::string& script) {

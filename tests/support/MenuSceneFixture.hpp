@@ -21,7 +21,8 @@ class MenuSceneFixture : public RunSceneFixture {
 public:
     std::vector<std::string> opened;
 
-    MenuSceneFixture() {
+    explicit MenuSceneFixture(const SettingsStore::OpenOptions& storeOptions = {})
+        : RunSceneFixture(1, storeOptions) {
         game::MarketAc::x = 0;
         engine.sdk().web().SetOpener([this](const std::string& url) {
             opened.push_back(url);

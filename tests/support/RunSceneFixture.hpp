@@ -26,44 +26,26 @@
 #include "game/scenes/Scenes.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
+#include "tests/support/EngineFixture.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo::testing {
-
-// A directory of its own under the system's temporary directory, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glumo-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary directory: " + pattern);
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The real run scene "OYUN" on the headless platform: the game's own scene builders, a settings
 // store in a temporary directory (real SQLite), a fixed seed and 1/60 s frames. Write what the
 // run should find in the store first (store->SetString ..., or WriteFirstStartDefaults), then
 // LoadRun(). Objects are found by the names of the fields that reference them (game/scenes/run/RunObjectNames.hpp).
-class RunSceneFixture {
-public:
+// The folder comes first, so the store can be opened in it.
+struct SaveFolder {
     TempDir dir;
-    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
-    std::unique_ptr<SettingsStore> store = SettingsStore::Open(dir.path(), log);
-    HeadlessPlatform platform;
-    Engine engine;
+};
 
-    explicit RunSceneFixture(std::uint64_t seed = 1) : engine(platform.clock(), log, *store, seed) {
+class RunSceneFixture : public SaveFolder, public EngineFixture {
+public:
+    // storeOptions: how the store opens its file (a fault-injecting VFS, for one).
+    explicit RunSceneFixture(std::uint64_t seed = 1, const SettingsStore::OpenOptions& storeOptions = {})
+        : EngineFixture([this, storeOptions](Log& into) { return SettingsStore::Open(dir.path(), into, storeOptions); },
+                        seed) {
         game::RegisterScenes(engine.scenes());
     }
 
@@ -74,25 +56,6 @@ public:
     void LoadRun() {
         ASSERT_TRUE(engine.scenes().LoadNow(game::kRunScene));
         Step();
-    }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) platform.Step(engine);
-    }
-    // Runs frames of 1/60 s until the simulated clock has moved on by that many seconds.
-    void RunFor(double seconds) {
-        const double end = platform.clock().Now() + seconds - platform.frameTime() * 0.5;
-        while (platform.clock().Now() < end) platform.Step(engine);
-    }
-    // Runs frames until `done` holds or `seconds` have passed; whether it held.
-    template <class Condition>
-    bool RunUntil(Condition done, double seconds) {
-        const double end = platform.clock().Now() + seconds;
-        while (!done()) {
-            if (platform.clock().Now() >= end) return false;
-            platform.Step(engine);
-        }
-        return true;
     }
 
     // The scene's object of that name, shown or hidden; a failed expectation and an exception

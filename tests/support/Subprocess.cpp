@@ -1,6 +1,7 @@
 #include "tests/support/Subprocess.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,15 +25,22 @@ std::string Slurp(const std::string& path) {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv) {
+    return Process(program, args, extraEnv).Wait();
+}
+
+Process::Process(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& extraEnv) {
     char outName[] = "/tmp/glumo-test-out-XXXXXX";
     char errName[] = "/tmp/glumo-test-err-XXXXXX";
-    const int outFd = mkstemp(outName);
-    const int errFd = mkstemp(errName);
+    outFd_ = mkstemp(outName);
+    errFd_ = mkstemp(errName);
+    outName_ = outName;
+    errName_ = errName;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outFd_, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd_, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
     std::vector<std::string> argStore{program};
@@ -55,20 +63,38 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    ProcessResult result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+        pid_ = 0;
+        reaped_ = true;
     }
     posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    result.out = Slurp(outName);
-    result.err = Slurp(errName);
-    std::remove(outName);
-    std::remove(errName);
+}
+
+Process::~Process() {
+    if (!reaped_) {
+        Kill(SIGKILL);
+        Wait();
+    }
+    if (outFd_ >= 0) close(outFd_);
+    if (errFd_ >= 0) close(errFd_);
+    std::remove(outName_.c_str());
+    std::remove(errName_.c_str());
+}
+
+void Process::Kill(int signal) {
+    if (!reaped_ && pid_ > 0) kill(pid_, signal);
+}
+
+ProcessResult Process::Wait() {
+    ProcessResult result;
+    if (!reaped_) {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        reaped_ = true;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    result.out = Slurp(outName_);
+    result.err = Slurp(errName_);
     return result;
 }
 

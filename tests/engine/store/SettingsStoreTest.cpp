@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "platform/headless/HeadlessPlatform.hpp"
+#include "tests/support/DiskImage.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo {
 namespace {
@@ -17,15 +21,12 @@ namespace fs = std::filesystem;
 
 struct SettingsStoreTest : ::testing::Test {
     Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+    testing::TempDir temp_;
     fs::path dir;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("glumo-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::unique_ptr<SettingsStore> Open() { return SettingsStore::Open(dir, log); }
     fs::path file() const { return dir / SettingsStore::kFileName; }
@@ -76,8 +77,12 @@ TEST_F(SettingsStoreTest, AbsentAndMismatchedReadsGiveTheEmptyValue) {
     EXPECT_FALSE(store->HasKey("never-written"));
     EXPECT_TRUE(store->HasKey("music"));
 
+    EXPECT_EQ(log.Count("the setting \"music\" holds the int 1, not a float"), 1u) << "once per key";
+    EXPECT_EQ(log.Count("the setting \"music\" holds the int 1"), 1u);
+
     store->SetString("music", "on");  // a later write of another type replaces the value
     EXPECT_EQ(store->GetInt("music"), 0);
+    store.reset();
     EXPECT_EQ(Open()->GetString("music"), "on");
 }
 
@@ -87,6 +92,7 @@ TEST_F(SettingsStoreTest, NanIsRefusedAndTheOldValueStays) {
     store->SetFloat("HighScore", std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(store->GetFloat("HighScore"), 10.0f);
     EXPECT_EQ(log.Count("NaN"), 1u);
+    store.reset();
     EXPECT_EQ(Open()->GetFloat("HighScore"), 10.0f);
 }
 
@@ -97,10 +103,11 @@ TEST_F(SettingsStoreTest, ATransactionCommitsItsWritesTogether) {
         store->SetInt("GEM", 50);
         store->SetInt("mavi2durum", 0);
         store->SetString("renk", "mavi2");
-        // Another connection sees none of it before the scope ends.
-        auto other = Open();
-        EXPECT_FALSE(other->HasKey("GEM"));
+        // A crash before the scope ends would leave none of it.
+        EXPECT_TRUE(testing::DiskImage::Of(dir).values.empty());
     }
+    EXPECT_EQ(testing::DiskImage::Of(dir).values.size(), 3u);
+    store.reset();
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("GEM"), 50);
     EXPECT_EQ(reopened->GetString("renk"), "mavi2");
@@ -146,58 +153,6 @@ TEST_F(SettingsStoreTest, SaveCheckpointsIntoTheMainFile) {
     EXPECT_EQ(fs::file_size(dir / "settings.db-wal"), 0u);
 }
 
-TEST_F(SettingsStoreTest, AnUnreadableFileIsKeptAsideAndAFreshStoreIsUsed) {
-    struct Case {
-        const char* what;
-        void (*make)(const fs::path&);
-    };
-    const Case cases[] = {
-        {"garbage bytes",
-         [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(5000, '\x5a'); }},
-        {"a truncated store",
-         [](const fs::path& p) {
-             Log quiet{Log::Options{.toStderr = false, .filePath = {}, .capture = false}};
-             {
-                 auto s = SettingsStore::Open(p.parent_path(), quiet);
-                 for (int i = 0; i < 400; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'x'));
-                 s->Save();
-             }
-             fs::resize_file(p, fs::file_size(p) / 2 + 100);
-         }},
-        {"another program's database",
-         [](const fs::path& p) {
-             sqlite3* db = nullptr;
-             sqlite3_open(p.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE photos (id INTEGER); INSERT INTO photos VALUES (1);", nullptr,
-                          nullptr, nullptr);
-             sqlite3_close(db);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        c.make(file());
-        const auto original = fs::file_size(file());
-
-        auto store = Open();
-        EXPECT_TRUE(store->persistent());
-        EXPECT_FALSE(store->HasKey("key1"));
-        store->SetInt("GEM", 3);
-        EXPECT_EQ(Open()->GetInt("GEM"), 3);
-
-        ASSERT_EQ(CorruptCopies(), 1);
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("settings.db.corrupt-") && name.find("-wal") == std::string::npos &&
-                name.find("-shm") == std::string::npos) {
-                EXPECT_EQ(fs::file_size(entry.path()), original) << "kept aside as it was";
-                EXPECT_GE(log.Count(entry.path().string()), 1u) << "the log names where it went";
-            }
-        }
-    }
-}
-
 TEST_F(SettingsStoreTest, AFileOfANewerVersionIsLeftUntouched) {
     { Open()->SetInt("GEM", 9); }
     sqlite3* db = nullptr;
@@ -230,6 +185,83 @@ TEST_F(SettingsStoreTest, AnUnwritablePlaceKeepsValuesInMemoryAndSaysSoOnce) {
     EXPECT_EQ(store->GetInt("GEM"), 100);
     EXPECT_EQ(store->GetString("music"), "off");
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// Rows the game cannot read as their type says: each is logged once with its key and what it
+// holds; a float past the 32-bit range reads as the largest finite float, so it can be beaten.
+TEST_F(SettingsStoreTest, UnreadableValuesAreLoggedWithWhatTheyHold) {
+    { Open()->SetInt("GEM", 7); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO settings VALUES ('words', 'int', 'abc'), ('big', 'int', 5000000000), "
+                           "('blob', 'string', x'00ff'), ('HighScore', 'float', 1e300), "
+                           "('low', 'float', -1e300), ('endless', 'float', 9e999)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = Open();
+    ASSERT_TRUE(store->persistent());
+    EXPECT_EQ(store->GetInt("GEM"), 7);
+    struct Case {
+        const char* key;
+        const char* logged;
+    };
+    const Case unreadable[] = {
+        {"words", "\"words\" should hold an int but holds the text \"abc\""},
+        {"big", "\"big\" should hold an int but holds the integer 5000000000"},
+        {"blob", "\"blob\" should hold a string but holds binary data of 2 bytes"},
+    };
+    for (const Case& c : unreadable) {
+        SCOPED_TRACE(c.key);
+        EXPECT_FALSE(store->HasKey(c.key));
+        EXPECT_EQ(log.Count(c.logged), 1u);
+    }
+    constexpr float kMax = std::numeric_limits<float>::max();
+    EXPECT_EQ(store->GetFloat("HighScore"), kMax);
+    EXPECT_EQ(store->GetFloat("low"), -kMax);
+    EXPECT_EQ(store->GetFloat("endless"), kMax);
+    EXPECT_EQ(log.Count("beyond the range of a float"), 3u);
+    EXPECT_EQ(log.Count("\"HighScore\" holds the number 1e+300"), 1u);
+}
+
+// One store per save, in one process as across processes: the second one touches nothing.
+TEST_F(SettingsStoreTest, ASecondStoreOnTheSameSaveIsRefusedUntilTheFirstCloses) {
+    auto first = Open();
+    first->SetInt("GEM", 40);
+    auto second = Open();
+    EXPECT_TRUE(second->inUse());
+    EXPECT_FALSE(second->persistent());
+    EXPECT_FALSE(second->HasKey("GEM")) << "nothing is loaded";
+    second->SetInt("GEM", 1);
+    EXPECT_EQ(log.Count("is already open in this program"), 1u);
+    EXPECT_NE(log.Count(dir.string()), 0u) << "the line names the folder";
+    first->SetInt("GEM", 41);
+    second.reset();
+    first.reset();
+    auto third = Open();
+    EXPECT_FALSE(third->inUse());
+    EXPECT_EQ(third->GetInt("GEM"), 41);
+}
+
+// The WAL is folded into the file at every scene change, so it never grows through a session.
+TEST_F(SettingsStoreTest, ASceneChangeFoldsTheWalIntoTheFile) {
+    auto store = Open();
+    HeadlessPlatform platform;
+    Engine engine(platform.clock(), log, *store, 1);
+    engine.scenes().Register("A", [](Scene&) {});
+    engine.scenes().Register("B", [](Scene&) {});
+    ASSERT_TRUE(engine.scenes().LoadNow("A"));
+    for (int i = 0; i < 50; ++i) store->SetInt("key" + std::to_string(i), i);
+    const fs::path wal = dir / "settings.db-wal";
+    EXPECT_GT(fs::file_size(wal), 0u);
+    platform.Step(engine);
+    EXPECT_GT(fs::file_size(wal), 0u) << "a frame alone leaves it";
+    engine.scenes().LoadScene("B");
+    platform.Step(engine);
+    EXPECT_EQ(fs::file_size(wal), 0u);
+    EXPECT_EQ(store->GetInt("key49"), 49);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The main menu "ANAMENU" as built for the game: first start, rating prompt, the play button's
 // loading bar into a run, and the menu music across scene changes.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <string>
@@ -11,6 +10,8 @@
 #include "engine/ui/Image.hpp"
 #include "game/services/LinkSettings.hpp"
 #include "game/services/bannerAD.hpp"
+#include "tests/support/DiskImage.hpp"
+#include "tests/support/FaultVfs.hpp"
 #include "tests/support/MenuSceneFixture.hpp"
 
 namespace glumo::game {
@@ -33,16 +34,6 @@ void ExpectFirstStartDefaults(const SettingsStore& store) {
     }
 }
 
-// Makes the save file refuse to take `key`, as a full disk would refuse its page.
-void RefuseKey(const std::filesystem::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    const std::string sql = std::string("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = '") + key +
-                            "' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-
 TEST(ANAMENU, AFreshInstallationGetsEveryDefaultOnceAndNeverAgain) {
     MenuSceneFixture f;
     f.LoadMenu();
@@ -57,21 +48,31 @@ TEST(ANAMENU, AFreshInstallationGetsEveryDefaultOnceAndNeverAgain) {
     EXPECT_EQ(f.store->GetString(keys::kMusic), values::kOff);
 }
 
-TEST(ANAMENU, AFirstStartThatCannotWriteEveryDefaultLeavesTheFileAsItWasAndTriesAgain) {
+// The menu's first start with the disk giving out at each of its writes in turn, as if the game
+// died there: the file holds no default and no marker, or every default with the marker.
+TEST(ANAMENU, AFirstStartCutShortAtAnyWriteLeavesNothingOrEverything) {
+    testing::FaultVfs disk;
+    int writes = 0;
     {
-        MenuSceneFixture f;
-        RefuseKey(f.dir.path() / SettingsStore::kFileName, "HAT");
+        MenuSceneFixture f({.vfs = disk.name()});
+        disk.ResetCounts();
         f.LoadMenu();
-        auto file = SettingsStore::Open(f.dir.path(), f.log);
-        // Neither the defaults before the refused one nor the marker (the sound button rewrites
-        // the switch it shows on its own).
-        for (const char* key : {keys::kIlk, keys::kMustVote, keys::kRenk, keys::kGem}) {
-            EXPECT_FALSE(file->HasKey(key)) << key;
+        writes = disk.count(testing::FaultVfs::Op::Write);
+    }
+    ASSERT_GT(writes, 0);
+    for (int n = 1; n <= writes; ++n) {
+        SCOPED_TRACE(n);
+        MenuSceneFixture f({.vfs = disk.name()});
+        disk.FailFrom(testing::FaultVfs::Op::Write, n);
+        f.LoadMenu();
+        const auto image = testing::DiskImage::Of(f.dir.path());
+        disk.Heal();
+        ASSERT_TRUE(image.intact);
+        const bool marker = image.values.contains(keys::kIlk);
+        for (const char* key : {keys::kMustVote, keys::kRenk, keys::kHat, keys::kGem}) {
+            EXPECT_EQ(image.values.contains(key), marker) << key;
         }
     }
-    MenuSceneFixture f;
-    f.LoadMenu();
-    ExpectFirstStartDefaults(*f.store);
 }
 
 // The prompt gates both buttons of a fresh installation: it shows, and nothing else happens.

@@ -236,6 +236,49 @@ TEST(Paused, ARunCanBePausedAgainDuringGoAndBekleStaysSilent) {
     EXPECT_TRUE(rig.IsPaused());
 }
 
+// The pause wins: "go!" goes with the panel's coming, and the stalled "go!" of before cannot cut
+// the next one short once the time scale is back.
+TEST(Paused, APauseDuringGoClearsItAndTheNextGoLastsItsWholeSecond) {
+    PauseRig rig("on");
+    rig.p->Pausedtiklandi();
+    double start = rig.now();
+    rig.p->bekle();
+    rig.RunUntil(start, 3.3);
+    ASSERT_EQ(rig.countdown->text, "go!");
+    rig.LoseFocus();
+    EXPECT_TRUE(rig.IsPaused());
+    EXPECT_FALSE(rig.p->waitobj->activeSelf()) << "the panel shows alone";
+    rig.RunFor(5.0);
+    EXPECT_FALSE(rig.p->waitobj->activeSelf());
+    EXPECT_TRUE(rig.IsPaused());
+
+    start = rig.now();
+    rig.p->bekle();
+    rig.RunUntil(start, 3.85);
+    EXPECT_TRUE(rig.p->waitobj->activeSelf());
+    EXPECT_EQ(rig.countdown->text, "go!");
+    EXPECT_FALSE(rig.p->pausedbtn->activeSelf());
+    rig.RunUntil(start, 4.2);
+    EXPECT_FALSE(rig.p->waitobj->activeSelf());
+    EXPECT_TRUE(rig.p->pausedbtn->activeSelf());
+}
+
+// A death during "go!" hides the pause button for the game-over screen; "go!" ending must not
+// bring it back, or a pause and resume there would revive the run without a continue.
+TEST(Paused, ADeathDuringGoKeepsThePauseButtonHidden) {
+    PauseRig rig("on");
+    rig.p->Pausedtiklandi();
+    const double start = rig.now();
+    rig.p->bekle();
+    rig.RunUntil(start, 3.3);
+    ASSERT_EQ(rig.countdown->text, "go!");
+    rig.run->dead = true;  // what the run controller does at a death, with the button hidden
+    rig.p->pausedbtn->SetActive(false);
+    rig.RunUntil(start, 4.5);
+    EXPECT_FALSE(rig.p->waitobj->activeSelf()) << "\"go!\" still ends";
+    EXPECT_FALSE(rig.p->pausedbtn->activeSelf());
+}
+
 TEST(Paused, ALongFrameShowsAtMostOneNumberAndTheCountdownStillEndsOnTime) {
     struct Case {
         double longFrame;  // real seconds of one stalled frame, a frame after the countdown began

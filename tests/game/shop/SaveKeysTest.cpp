@@ -10,6 +10,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/shop/SaveKeys.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo::game {
 namespace {
@@ -18,16 +19,12 @@ namespace fs = std::filesystem;
 
 struct SaveKeysTest : ::testing::Test {
     Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+    testing::TempDir temp_;
     fs::path dir;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("glumo-savekeys-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 };
 
 // Written out by hand, in the menu's order, so a slip in the table shows up here.

@@ -1,7 +1,6 @@
 // The glumo program in a window, as a player starts it: it runs, draws, and its screenshots show
 // the run. Needs a display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "tests/platform/sdl/WindowSupport.hpp"
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
@@ -54,18 +54,11 @@ std::optional<Png> Load(const fs::path& file) {
 }
 
 struct WindowProgramTest : ::testing::Test {
+    testing::TempDir temp_;
     fs::path dir;
     void SetUp() override {
         if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
-        dir =
-            fs::temp_directory_path() /
-            ("glumo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(getpid()));  // a suite running beside this one keeps its own
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
+        dir = temp_.path();
     }
     testing::ProcessResult Run(std::vector<std::string> args) {
         args.insert(args.end(), {"--data-dir", (dir / "saves").string()});

@@ -1,0 +1,143 @@
+#include "engine/store/SaveFolder.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+namespace glumo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// SQLite's lock bytes on POSIX: the pending byte at 1 GiB, the reserved byte and the shared range
+// after it, 512 bytes in all. The holder of the store's exclusive lock has a write lock there.
+constexpr off_t kLockBytesStart = 0x40000000;
+constexpr off_t kLockBytesLength = 512;
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
+    return buffer;
+}
+
+std::string Errno() {
+    return std::strerror(errno);
+}
+
+}  // namespace
+
+bool SaveFolder::Present::anyCompanion() const {
+    for (const bool present : companions) {
+        if (present) return true;
+    }
+    return false;
+}
+
+fs::path SaveFolder::Companion(std::size_t index) const {
+    return Sibling(kCompanions[index]);
+}
+
+fs::path SaveFolder::Sibling(const char* suffix) const {
+    return fs::path(file_.string() + suffix);
+}
+
+SaveFolder::Present SaveFolder::Look() const {
+    Present present;
+    std::error_code error;
+    present.file = fs::exists(file_, error);
+    for (std::size_t i = 0; i < kCompanions.size(); ++i)
+        present.companions[i] = fs::exists(Companion(i), error);
+    return present;
+}
+
+bool SaveFolder::KeepAside(const Present& present, Moves& moves, std::string& error) const {
+    const std::string stamp = file_.string() + ".corrupt-" + UtcStamp();
+    std::string aside = stamp;
+    const auto taken = [](const std::string& base) {
+        std::error_code ignored;
+        if (fs::exists(base, ignored)) return true;
+        for (const char* suffix : kCompanions) {
+            if (fs::exists(base + suffix, ignored)) return true;
+        }
+        return false;
+    };
+    for (int n = 2; taken(aside); ++n) aside = stamp + "-" + std::to_string(n);
+
+    const auto move = [&](const fs::path& from, const fs::path& to) {
+        std::error_code failure;
+        fs::rename(from, to, failure);
+        if (failure) {
+            error = from.string() + " could not be moved (" + failure.message() + ")";
+            return false;
+        }
+        moves.emplace_back(from, to);
+        return true;
+    };
+    RemoveLeftovers(present);
+    std::error_code ignored;
+    if (present.file && fs::exists(file_, ignored) && !move(file_, aside)) return false;
+    for (std::size_t i = 0; i < kCompanions.size(); ++i) {
+        const fs::path companion = Companion(i);
+        if (fs::exists(companion, ignored) && !move(companion, aside + kCompanions[i])) return false;
+    }
+    std::string syncError;
+    Sync(file_.parent_path(), syncError);  // best effort: the renames are done either way
+    return true;
+}
+
+void SaveFolder::RemoveLeftovers(const Present& present) const {
+    for (std::size_t i = 0; i < kCompanions.size(); ++i) {
+        std::error_code ignored;
+        const fs::path companion = Companion(i);
+        if (!present.companions[i] && fs::exists(companion, ignored) &&
+            fs::file_size(companion, ignored) == 0)
+            fs::remove(companion, ignored);
+    }
+}
+
+bool SaveFolder::PlaceAtomically(const fs::path& from, const fs::path& to, std::string& error) {
+    if (!Sync(from, error)) return false;
+    std::error_code failure;
+    fs::rename(from, to, failure);
+    if (failure) {
+        error = "cannot rename " + from.string() + " to " + to.string() + " (" + failure.message() + ")";
+        return false;
+    }
+    return Sync(to.parent_path(), error);
+}
+
+bool SaveFolder::Sync(const fs::path& path, std::string& error) {
+    const int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + " (" + Errno() + ")";
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) error = "cannot flush " + path.string() + " to the disk (" + Errno() + ")";
+    ::close(fd);
+    return synced;
+}
+
+std::optional<long> SaveFolder::LockHolder() const {
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kLockBytesStart;
+    lock.l_len = kLockBytesLength;
+    const bool asked = ::fcntl(fd, F_GETLK, &lock) == 0;
+    ::close(fd);
+    if (!asked || lock.l_type == F_UNLCK || lock.l_pid <= 0) return std::nullopt;
+    return static_cast<long>(lock.l_pid);
+}
+
+}  // namespace glumo

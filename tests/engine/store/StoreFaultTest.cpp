@@ -1,0 +1,178 @@
+// The store on a disk that lets it down, through a VFS that fails chosen writes, syncs and opens:
+// play goes on with the values in memory, every failure is counted in the log, the player is told
+// once, and the file never holds half of a commit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/log/Log.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "tests/support/DiskImage.hpp"
+#include "tests/support/FaultVfs.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace glumo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DiskImage;
+using testing::FaultVfs;
+using Op = FaultVfs::Op;
+
+struct StoreFaultTest : ::testing::Test {
+    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+    FaultVfs disk;
+    testing::TempDir temp_;
+    fs::path dir;
+
+    void SetUp() override {
+        dir = temp_.path();
+        Reset();
+    }
+    void Reset() {
+        disk.Heal();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    std::unique_ptr<SettingsStore> Open() { return SettingsStore::Open(dir, log, {.vfs = disk.name()}); }
+    // Files the store left behind under temporary names.
+    int Leftovers() const {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            n += name.ends_with(".new") || name.find("-new") != std::string::npos ||
+                         name.ends_with(".restoring") || name.find(".corrupt-") != std::string::npos
+                     ? 1
+                     : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(StoreFaultTest, AFullDiskKeepsPlayGoingSaysSoOnceAndCatchesUpWhenSpaceReturns) {
+    for (const int code : {SQLITE_FULL, SQLITE_IOERR}) {
+        SCOPED_TRACE(code);
+        Reset();
+        log.Clear();
+        auto store = Open();
+        ASSERT_TRUE(store->persistent());
+        store->SetInt("GEM", 10);
+
+        disk.FailAll(Op::Write, code);
+        for (int i = 1; i <= 100; ++i) {
+            store->SetInt("GEM", 10 + i);
+            store->SetFloat("HighScore", static_cast<float>(i));
+        }
+        EXPECT_EQ(store->GetInt("GEM"), 110) << "play goes on with the values in memory";
+        EXPECT_EQ(store->GetFloat("HighScore"), 100.0f);
+        // 200 failures: the first at once, then one line at every doubling, each with the count.
+        EXPECT_EQ(log.Count("settings could not be written to"), 1u);
+        EXPECT_EQ(log.Count("writes have failed so far"), 7u);
+        EXPECT_EQ(log.Count("128 writes have failed so far"), 1u);
+        ASSERT_EQ(store->notices().size(), 1u) << "the player is told once";
+        EXPECT_EQ(store->notices()[0], code == SQLITE_FULL ? "progress cannot be saved: the disk is full"
+                                                           : "progress cannot be saved");
+        EXPECT_EQ(DiskImage::Of(dir).values.at("GEM"), SettingsStore::Value(10)) << "the file as it was";
+
+        disk.Heal();
+        store->SetString("music", "on");  // the next write carries every value still unsaved
+        EXPECT_TRUE(store->unsaved().empty());
+        EXPECT_EQ(log.Count("settings reach"), 1u);
+        EXPECT_EQ(log.Count("200 writes had failed"), 1u);
+        const DiskImage image = DiskImage::Of(dir);
+        EXPECT_TRUE(image.intact);
+        EXPECT_EQ(image.values.at("GEM"), SettingsStore::Value(110));
+        EXPECT_EQ(image.values.at("HighScore"), SettingsStore::Value(100.0f));
+        EXPECT_EQ(image.values.at("music"), SettingsStore::Value(std::string("on")));
+
+        disk.FailAll(Op::Write, code);
+        store->SetInt("GEM", 1);
+        EXPECT_EQ(store->notices().size(), 2u) << "a new run of failures is told again";
+        disk.Heal();
+    }
+}
+
+TEST_F(StoreFaultTest, AFailedSyncLosesNothing) {
+    auto store = Open();
+    store->SetInt("GEM", 1);
+    disk.FailNth(Op::Sync, 1, SQLITE_IOERR);
+    store->SetInt("GEM", 2);
+    EXPECT_EQ(log.Count("could not be written"), 1u);
+    store->SetString("renk", "mavi2");
+    EXPECT_TRUE(store->unsaved().empty());
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("GEM"), 2);
+    EXPECT_EQ(reopened->GetString("renk"), "mavi2");
+}
+
+// A save on a disk with no room left still loads: the store needs no shared-memory file, and what
+// cannot be written is said in so many words.
+TEST_F(StoreFaultTest, OnAFullDiskAtStartTheSavedValuesStillLoad) {
+    {
+        auto store = Open();
+        store->SetInt("GEM", 900);
+        store->SetFloat("HighScore", 5727.0f);
+    }
+    disk.FailAll(Op::Write);
+    disk.FailAll(Op::ShmMap);
+    disk.ResetCounts();
+    log.Clear();
+    auto store = Open();
+    EXPECT_TRUE(store->persistent());
+    EXPECT_EQ(store->GetInt("GEM"), 900);
+    EXPECT_EQ(store->GetFloat("HighScore"), 5727.0f);
+    EXPECT_EQ(disk.count(Op::ShmMap), 0) << "no shared memory is ever asked for";
+    EXPECT_EQ(log.Count("the last good copy of " + store->path().string() +
+                        " could not be refreshed (database or disk is full)"),
+              1u);
+    EXPECT_EQ(log.Count("could not be written"), 0u) << "nothing was written yet";
+    EXPECT_EQ(Leftovers(), 0);
+    store->SetInt("GEM", 800);
+    EXPECT_EQ(log.Count("settings could not be written to " + store->path().string() +
+                        " (database or disk is full)"),
+              1u);
+}
+
+// Every open, write and sync of a first start, failed in turn: the game always starts (on a store
+// that works, or in memory with the notice), and what is on disk is a sound store or nothing.
+TEST_F(StoreFaultTest, AFreshStartCutShortAtAnyStepLeavesNothingHalfMade) {
+    disk.ResetCounts();
+    { Open()->SetInt("GEM", 1); }
+    const std::pair<Op, int> kinds[] = {{Op::Open, disk.count(Op::Open)},
+                                        {Op::Write, disk.count(Op::Write)},
+                                        {Op::Sync, disk.count(Op::Sync)}};
+    for (const auto& [op, steps] : kinds) {
+        ASSERT_GT(steps, 0);
+        for (int n = 1; n <= steps + 1; ++n) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(op)) + ", step " + std::to_string(n));
+            Reset();
+            disk.FailNth(op, n, SQLITE_IOERR);
+            {
+                auto store = Open();
+                EXPECT_TRUE(store->persistent() || !store->notices().empty());
+                store->SetInt("GEM", 1);
+                EXPECT_EQ(store->GetInt("GEM"), 1);
+            }
+            disk.Heal();
+            EXPECT_EQ(Leftovers(), 0);
+            if (fs::exists(dir / "settings.db.last-good")) {
+                const fs::path copy = dir / "copy";
+                fs::create_directories(copy);
+                fs::copy_file(dir / "settings.db.last-good", copy / SettingsStore::kFileName);
+                const DiskImage image = DiskImage::Of(copy);
+                EXPECT_TRUE(image.intact && !image.keptAside) << "the last good copy is sound";
+                fs::remove_all(copy);
+            }
+            if (fs::exists(dir / SettingsStore::kFileName)) {
+                auto store = Open();
+                EXPECT_TRUE(store->persistent());
+                EXPECT_EQ(Leftovers(), 0) << "the file it left opens as a sound store";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glumo
