@@ -44,6 +44,23 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return whole(w, width) && whole(h, height);
 }
 
+// A whole number from 0 to 100, digits only.
+bool ParseVolume(const std::string& text, int& volume) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    volume = std::stoi(text);
+    return volume <= 100;
+}
+
+CLI::Validator Volume() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            int volume = 0;
+            return ParseVolume(text, volume) ? std::string() : "'" + text + "' is not a volume from 0 to 100";
+        },
+        "");
+}
+
 // A seed: digits only, within 64 bits (no sign, no wrap-around).
 bool ParseSeed(const std::string& text, std::uint64_t& seed) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -66,7 +83,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options& o = result.options;
 
     CLI::App cli{"Glumo: roll, swipe, collect gems.", "glumo"};
-    cli.set_version_flag("--version", std::string("glumo ") + GLUMO_VERSION);
+    cli.set_help_flag("-h,--help", "print this help and exit");
+    cli.set_version_flag("--version", std::string("glumo ") + GLUMO_VERSION, "print the version and exit");
+    cli.footer(
+        "In the window the mouse is a finger. Arrow keys or WASD (or a gamepad's d-pad and stick) steer\n"
+        "and move between buttons, Tab too; Enter, Space or A press; Escape, B or Start go back and\n"
+        "pause; F11 toggles full screen. The window's size and place and the volumes are remembered.");
     cli.add_flag("--headless", o.headless, "run without a window, on a simulated clock");
     cli.add_option("--data-dir", o.dataDir, "keep settings.db in DIR instead of the user's data directory")
         ->type_name("DIR")
@@ -88,12 +110,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             ""));
     cli.add_option("--seconds", o.seconds,
                    "seconds to run, then quit (simulated when headless, real in a window)")
-        ->type_name("S")
-        ->check(NonNegativeSeconds());
+        ->check(NonNegativeSeconds())
+        ->option_text("SECONDS");
 
-    cli.add_option("--scene", o.scene, "the first scene to load")
-        ->type_name("NAME")
-        ->check(CLI::IsMember({game::kMenuScene, game::kRunScene, game::kShopScene}));
+    cli.add_option("--scene", o.scene,
+                   std::string("the first scene to load: ") + game::kMenuScene + " (the menu), " + game::kRunScene +
+                       " (a run) or " + game::kShopScene + " (the shop)")
+        ->check(CLI::IsMember({game::kMenuScene, game::kRunScene, game::kShopScene}))
+        ->option_text("NAME");
     cli.add_option("--script", o.script, "play an automation script (one command a line)")
         ->type_name("FILE")
         ->check(CLI::Validator(
@@ -134,8 +158,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     std::vector<std::string> screenshot;
     cli.add_option("--screenshot-after", screenshot,
                    "windowed: save a screenshot of the frame as FILE.png once SECONDS have passed")
-        ->type_name("SECONDS FILE.png")
-        ->expected(2);
+        ->expected(2)
+        ->option_text("SECONDS FILE.png");
+    std::string musicVolume;
+    cli.add_option("--music-volume", musicVolume, "windowed: the music's volume from 0 to 100, kept for later runs")
+        ->check(Volume())
+        ->option_text("0-100");
+    std::string effectsVolume;
+    cli.add_option("--effects-volume", effectsVolume,
+                   "windowed: the sound effects' volume from 0 to 100, kept for later runs")
+        ->check(Volume())
+        ->option_text("0-100");
+    cli.add_flag("--verbose", o.verbose, "log the debugging lines too");
+    cli.add_flag("--quiet", o.quiet, "log errors only");
 
     // CLI11 wants argv order without the program name, reversed.
     std::vector<std::string> rest(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
@@ -158,7 +193,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
     };
     if (!seed.empty()) ParseSeed(seed, o.seed);
-    if (!windowSize.empty()) ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
+    if (!windowSize.empty()) o.windowSizeGiven = ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
+    if (o.verbose && o.quiet) return usage("--verbose and --quiet cannot be used together");
+    for (auto [text, volume] : {std::pair{&musicVolume, &o.musicVolume}, std::pair{&effectsVolume, &o.effectsVolume}}) {
+        int value = 0;
+        if (!text->empty() && ParseVolume(*text, value)) *volume = value;
+    }
     if (!screenshot.empty()) {
         double after = 0.0;
         if (!CLI::detail::lexical_cast(screenshot[0], after) || !std::isfinite(after) || after < 0.0) {
@@ -180,6 +220,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                             : o.screenshotAfter ? "--screenshot-after"
                                                 : "--window";
         return usage(std::string(named) + " needs a window; it cannot be used with --headless");
+    }
+    if (o.headless && (o.musicVolume || o.effectsVolume)) {
+        return usage(std::string(o.musicVolume ? "--music-volume" : "--effects-volume") +
+                     " needs a window; it cannot be used with --headless");
     }
     return result;
 }

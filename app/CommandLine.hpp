@@ -21,6 +21,11 @@ struct Options {
     bool autoplay = false;          // a bot plays the game
     int windowWidth = 540;          // windowed: the window's size at start
     int windowHeight = 960;
+    bool windowSizeGiven = false;   // --window was given; otherwise the window is the remembered one
+    std::optional<int> musicVolume;    // windowed: 0..100, remembered for later runs
+    std::optional<int> effectsVolume;  // windowed: 0..100, remembered for later runs
+    bool verbose = false;              // the log's debugging lines too
+    bool quiet = false;                // errors only
     std::optional<double> screenshotAfter;  // windowed: real seconds after which to save a screenshot
     std::string screenshotFile;             // where that screenshot goes (a .png file)
     std::optional<int> benchFrames;         // windowed: frames to run and time, then print the figures

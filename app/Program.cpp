@@ -19,7 +19,7 @@
 #include "game/presentation/FrameRateManager.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
-#include "platform/sdl/OpenAlBackend.hpp"
+#include "platform/sdl/DesktopPreferences.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace glumo::app {
@@ -35,7 +35,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     Engine engine(platform.clock(), log, store, options.seed);
     // Before anything can play: sounds started on the first load would be lost in a swap.
     if constexpr (std::is_same_v<Platform, SdlPlatform>) {
-        engine.audio().SetBackend(OpenAlBackend::Create(platform.clock(), log));
+        engine.audio().SetBackend(platform.CreateAudio());
     }
     game::RegisterScenes(engine.scenes());
 
@@ -119,6 +119,8 @@ int RunProgram(const std::vector<std::string>& args) {
     }
 
     Log log(Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
+    if (options.verbose) log.SetLevel(LogLevel::Debug);
+    if (options.quiet) log.SetLevel(LogLevel::Error);
     const char* xdgData = std::getenv("XDG_DATA_HOME");
     if (options.dataDir.empty() && !HomeIsSet() && (xdgData == nullptr || xdgData[0] != '/')) {
         log.Info("HOME is not set: saved progress goes under the working folder, {}", DefaultDataDir().string());
@@ -136,8 +138,22 @@ int RunProgram(const std::vector<std::string>& args) {
         HeadlessPlatform platform;
         return Play(platform, options, std::move(script), log, *store, {});
     }
+    // The desktop's own preferences, beside the saved game but apart from it.
+    DesktopPreferences prefs = DesktopPreferences::Load(
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir), log);
+    if (options.musicVolume) prefs.musicVolume = *options.musicVolume;
+    if (options.effectsVolume) prefs.effectsVolume = *options.effectsVolume;
+    WindowPlacement placement = prefs.window;
+    if (options.windowSizeGiven) {
+        placement = {.size = glm::ivec2(options.windowWidth, options.windowHeight), .position = {}, .fullscreen = false};
+    }
     SdlPlatform platform(log);
-    if (!platform.Open(options.windowWidth, options.windowHeight)) return 1;
+    if (!platform.Open(placement)) return 1;
+    platform.SetVolumes(prefs.musicVolume, prefs.effectsVolume);
+    // Hints are for a player: a script, the bot or a benchmark plays without them.
+    const bool hintsAsked =
+        !prefs.hintsShown && options.script.empty() && !options.autoplay && !options.benchFrames;
+    platform.SetShowHints(hintsAsked);
     if (options.screenshotAfter)
         platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
     if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
@@ -145,6 +161,9 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.autoplay) platform.SetOpensWebAddresses(false);
     int exitCode = Play(platform, options, std::move(script), log, *store,
                         [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
+    prefs.window = platform.windowPlacement();
+    prefs.hintsShown = prefs.hintsShown || (hintsAsked && !platform.showHints());
+    prefs.Save(log);
     if (options.benchFrames && !PrintFrameStats(platform.frameStats(), options) && exitCode == 0)
         exitCode = 1;
     // A screenshot asked for on the command line that was not written fails the run.

@@ -7,6 +7,7 @@ GLUMO_PACKAGES=(
   libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev libstb-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fontconfig libfontconfig-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 
 glumo_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }
@@ -34,14 +35,15 @@ glumo_install_packages() {
   fi
 }
 
-# Configures the preset once (and again only when CMake asks for it), then builds incrementally.
+# Configures the preset once (again when the presets change), then builds incrementally.
 glumo_build() {
   local preset=$1
   shift
   local root
   root=$(glumo_root)
   cd "$root" || return 1
-  if [ ! -f "build/$preset/CMakeCache.txt" ]; then
+  # Again when the presets changed since, so a build folder never keeps an old preset's options.
+  if [ ! -f "build/$preset/CMakeCache.txt" ] || [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ]; then
     cmake --preset "$preset" >"/tmp/glumo-configure-$preset.log" 2>&1 ||
       { cat "/tmp/glumo-configure-$preset.log"; return 1; }
   fi

@@ -18,6 +18,9 @@ public:
     int targetFrameRate = -1;
     // Sync intervals per frame: 0 is off, 1 waits for every vertical blank.
     int vSyncCount = 1;
+    // Whether the game shows its first-run hints: the desktop asks for them until they have been
+    // seen once; the game clears it when a hint has done its job.
+    bool showHints = false;
 
 private:
     friend class Engine;

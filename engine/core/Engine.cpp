@@ -35,6 +35,7 @@ void Engine::Frame(double measuredDelta) {
         mainThread_.Drain();
         input_.BeginFrame();
         ui_.ProcessTouches(input_.touches());
+        ui_.focus().Process();
     });
     // (2) Start of everything enabled since the last frame
     Pass(FramePass::Starts, [this] { scene_.RunStarts(); });

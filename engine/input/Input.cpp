@@ -11,6 +11,10 @@ void Input::BeginTouch(int fingerId, glm::vec2 position) {
     if (Finite("begin", fingerId, position)) Post({EventKind::Begin, fingerId, position});
 }
 
+void Input::BeginGesture(int fingerId, glm::vec2 position) {
+    if (Finite("begin", fingerId, position)) Post({EventKind::Begin, fingerId, position, true});
+}
+
 void Input::MoveTouch(int fingerId, glm::vec2 position) {
     if (Finite("move", fingerId, position)) Post({EventKind::Move, fingerId, position});
 }
@@ -92,7 +96,7 @@ void Input::Distribute(const std::vector<Event>& events) {
             case EventKind::Begin: {
                 Finger& finger = FingerFor(event.fingerId);
                 finger.pending.push_back(
-                    {down ? EventKind::Move : EventKind::Begin, event.fingerId, event.position});
+                    {down ? EventKind::Move : EventKind::Begin, event.fingerId, event.position, event.gesture});
                 finger.queuedDown = true;
                 break;
             }
@@ -134,12 +138,14 @@ bool Input::Advance(Finger& finger, Touch& touch) {
         if (!finger.shownDown) return false;
         touch.position = finger.position;
         touch.phase = TouchPhase::Stationary;
+        touch.gesture = finger.gesture;
         return true;
     }
     const Event event = finger.front();
     finger.PopFront();
     switch (event.kind) {
         case EventKind::Begin:
+            finger.gesture = event.gesture;
             finger.shownDown = true;
             finger.position = event.position;
             touch.phase = TouchPhase::Began;
@@ -168,6 +174,7 @@ bool Input::Advance(Finger& finger, Touch& touch) {
             break;
     }
     touch.position = finger.position;
+    touch.gesture = finger.gesture;
     return true;
 }
 

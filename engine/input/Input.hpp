@@ -25,6 +25,8 @@ public:
     // finite number drops the event with a log line; a move or end of a finger that is not down
     // is ignored, and a second begin of a finger that is down counts as a move.
     void BeginTouch(int fingerId, glm::vec2 position);
+    // The same for a finger that a key or a pad moves: its touches read as gestures.
+    void BeginGesture(int fingerId, glm::vec2 position);
     void MoveTouch(int fingerId, glm::vec2 position);
     void EndTouch(int fingerId, glm::vec2 position);
     // The finger stops without a release, where it was last seen.
@@ -47,12 +49,14 @@ private:
         EventKind kind;
         int fingerId;
         glm::vec2 position;
+        bool gesture = false;
     };
     struct Finger {
         int id = 0;
         glm::vec2 position{0.0f};  // as last shown
         bool shownDown = false;    // down as of the last phase shown
         bool queuedDown = false;   // down once every pending event has been shown
+        bool gesture = false;      // as of the last begin shown
         // Events not shown yet: those from `next` on (a queue that keeps its storage).
         std::vector<Event> pending;
         std::size_t next = 0;

@@ -13,6 +13,9 @@ struct Touch {
     // Position now minus position in the previous frame; zero in the frame the finger went down.
     glm::vec2 deltaPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
+    // Made by a key or a pad rather than a finger: the game reads it as any other touch, but it
+    // never presses a button.
+    bool gesture = false;
 };
 
 }  // namespace glumo

@@ -62,6 +62,20 @@ void Log::Write(LogLevel level, std::string_view full) {
     }
 }
 
+void Log::Debug(std::string_view text) {
+    logger_->log(spdlog::level::debug, "{}", text);
+    if (capture_) {
+        std::lock_guard lock(mutex_);
+        captured_.push_back(Line{LogLevel::Debug, std::string(text)});
+    }
+}
+
+void Log::SetLevel(LogLevel lowest) {
+    logger_->set_level(lowest == LogLevel::Debug   ? spdlog::level::debug
+                       : lowest == LogLevel::Error ? spdlog::level::err
+                                                   : spdlog::level::info);
+}
+
 std::vector<Log::Line> Log::lines() const {
     std::lock_guard lock(mutex_);
     return captured_;

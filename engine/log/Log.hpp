@@ -14,7 +14,7 @@ class logger;
 
 namespace glumo {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Error, Debug };
 
 // The game's log (the platform log on a phone): information and error lines, to stderr and, on
 // desktop, to a rotating file (1 MB, three files). Safe from any thread.
@@ -51,6 +51,16 @@ public:
     void Error(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
+
+    // Lines that help find a fault but say nothing a player needs; shown from the Debug level on.
+    void Debug(std::string_view text);
+    template <class... Args>
+    void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Debug(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+    }
+    // The least important lines written (Info to start with; Error keeps errors only, Debug shows
+    // every line). Captured lines are kept whatever the level.
+    void SetLevel(LogLevel lowest);
 
     // Captured lines (only with Options::capture).
     [[nodiscard]] std::vector<Line> lines() const;

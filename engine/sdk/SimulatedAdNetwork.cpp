@@ -230,10 +230,13 @@ RewardedPanelState SimulatedAdNetwork::rewardedPanel() const {
                               it != rewarded_.end() ? it->second->adUnitId() : std::string()};
 }
 
-std::optional<ScreenRect> SimulatedAdNetwork::bannerRect(int screenWidth, int screenHeight) const {
+std::optional<ScreenRect> SimulatedAdNetwork::bannerRect(int screenWidth, int screenHeight, float density) const {
     const SimulatedBannerView* view = ShownBanner();
     if (view == nullptr) return std::nullopt;
-    const AdSize size = view->size();
+    const float scale = std::isfinite(density) && density > 0.0f ? density : 1.0f;
+    const AdSize dp = view->size();
+    const AdSize size{static_cast<int>(std::lround(static_cast<float>(dp.width) * scale)),
+                      static_cast<int>(std::lround(static_cast<float>(dp.height) * scale))};
     const int y = view->position() == AdPosition::Bottom ? 0 : screenHeight - size.height;
     return ScreenRect{(screenWidth - size.width) / 2, y, size.width, size.height};
 }

@@ -90,7 +90,9 @@ public:
     // The rewarded panel as it stands now.
     [[nodiscard]] RewardedPanelState rewardedPanel() const;
     // Where the banner on screen sits, for a screen of that size; none when no banner shows.
-    [[nodiscard]] std::optional<ScreenRect> bannerRect(int screenWidth, int screenHeight) const;
+    // Its size is in density-independent pixels, `density` screen pixels each (a phone's 2 or 3).
+    [[nodiscard]] std::optional<ScreenRect> bannerRect(int screenWidth, int screenHeight,
+                                                       float density = 1.0f) const;
     // Loads requested and not yet answered.
     [[nodiscard]] std::size_t pendingLoads() const { return loads_.size(); }
     // The network's own thread, on which it raises its callbacks.

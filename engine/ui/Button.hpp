@@ -19,6 +19,10 @@ public:
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Keys and pads can move the focus to it (off for a button that steering keys must not light).
+    bool focusable = true;
+    // The way back from its screen: Escape and the pad's B press it while its screen is in front.
+    bool back = false;
 
     Button() = default;
     // A copy keeps the listeners and the settings, not the press.
@@ -28,6 +32,8 @@ public:
           normalColor(other.normalColor),
           pressedColor(other.pressedColor),
           disabledColor(other.disabledColor),
+          focusable(other.focusable),
+          back(other.back),
           listeners_(other.listeners_) {}
 
     // Adds a listener; listeners run in the order they were added.

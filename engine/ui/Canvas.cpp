@@ -21,6 +21,8 @@ float Canvas::ScaleFactorFor(glm::vec2 screenSize) const {
     const glm::vec2 reference = referenceResolution;
     if (!(reference.x > 0.0f && reference.y > 0.0f && screenSize.x > 0.0f && screenSize.y > 0.0f))
         return 1.0f;
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screenSize.x / reference.x, screenSize.y / reference.y);
     // Blending in log space keeps the result symmetric: twice as wide and half as high is 1.
     const float logWidth = std::log2(screenSize.x / reference.x);
     const float logHeight = std::log2(screenSize.y / reference.y);

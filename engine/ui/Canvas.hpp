@@ -9,12 +9,16 @@ namespace glumo {
 class RectTransform;
 
 // The root of a screen of widgets. Laid out for a reference resolution (portrait) and scaled to the
-// window: the scale blends the width and height ratios by matchWidthOrHeight (0: width decides,
-// 1: height decides). It sits on a root object with a RectTransform, which it sizes and places so
+// window: either the scale blends the width and height ratios by matchWidthOrHeight (0: width
+// decides, 1: height decides), or, expanding, it takes the smaller ratio, so the whole reference
+// rectangle fits in any window shape and the canvas grows beyond it on the longer side. It sits on a root object with a RectTransform, which it sizes and places so
 // that world space under it is window pixels. Canvases draw in sortingOrder, lowest first.
 class Canvas : public Component {
 public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;
 

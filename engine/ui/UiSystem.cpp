@@ -78,6 +78,8 @@ void UiSystem::ProcessTouches(const std::vector<Touch>& touches) {
     Layout();
     std::vector<Weak<Button>> clicked;
     for (const Touch& touch : touches) {
+        if (touch.gesture) continue;
+        if (touch.phase == TouchPhase::Began) focus_.Hide();
         const auto press = std::find_if(presses_.begin(), presses_.end(),
                                         [&](const Press& p) { return p.fingerId == touch.fingerId; });
         switch (touch.phase) {

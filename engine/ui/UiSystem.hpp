@@ -6,6 +6,7 @@
 
 #include "engine/core/Weak.hpp"
 #include "engine/input/Touch.hpp"
+#include "engine/ui/UiFocus.hpp"
 
 namespace glumo {
 
@@ -39,7 +40,11 @@ public:
     [[nodiscard]] const std::vector<Graphic*>& drawList() const { return drawList_; }
 
     // Frame step 1: presses, releases and clicks from this frame's touches (lays out first).
+    // Gestures of keys and pads never press a button; a finger hides the keyboard focus.
     void ProcessTouches(const std::vector<Touch>& touches);
+    // The keyboard and pad focus over the buttons (frame step 1, after the touches).
+    [[nodiscard]] UiFocus& focus() { return focus_; }
+    [[nodiscard]] const UiFocus& focus() const { return focus_; }
     // Clicks, directly, the first active object of that name that has an interactable button:
     // press and release on it. False, with a log line, when there is none.
     bool ClickByName(std::string_view objectName);
@@ -71,6 +76,7 @@ private:
     std::vector<Graphic*> drawList_;
     std::vector<Press> presses_;
     std::vector<Weak<Button>> shownPressed_;
+    UiFocus focus_{*this};
 };
 
 }  // namespace glumo

@@ -28,6 +28,8 @@ GameObject& MakeCanvas(Scene& scene, std::string name, glm::vec2 referenceResolu
     auto* canvas = root.AddComponent<Canvas>();
     canvas->referenceResolution = referenceResolution;
     canvas->matchWidthOrHeight = 0.5f;
+    // Every screen fits whole in any window: a wide one shows the portrait layout letterboxed.
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
     canvas->sortingOrder = sortingOrder;
     return root;
 }

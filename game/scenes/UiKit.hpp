@@ -44,7 +44,8 @@ inline constexpr const char* kCaption = "label";
 // The portrait reference resolution every screen of the game is laid out for.
 inline constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 
-// A root canvas for that portrait reference resolution, drawn in `sortingOrder`.
+// A root canvas for that portrait reference resolution, drawn in `sortingOrder`, scaled by the
+// smaller of the window's ratios to it so that every screen fits whole at any window shape.
 GameObject& MakeCanvas(Scene& scene, std::string name, glm::vec2 referenceResolution, int sortingOrder = 0);
 // An empty widget (a RectTransform) under parent.
 GameObject& Widget(Scene& scene, GameObject& parent, std::string name, const Place& place);

@@ -1,6 +1,7 @@
 #include "platform/sdl/OverlayLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glumo {
 
@@ -25,6 +26,12 @@ Rect OverlayLayout::Notice(glm::vec2 screen) {
     const float width = screen.x * 0.9f;
     const float height = std::max(TextSize(screen, 0.035f) * 5.0f, 60.0f);
     return Rect{glm::vec2((screen.x - width) * 0.5f, screen.y * 0.12f), glm::vec2(width, height)};
+}
+
+float OverlayLayout::BannerDensity(glm::vec2 screen) {
+    constexpr glm::vec2 kPhone{360.0f, 640.0f};
+    const float density = std::min(screen.x / kPhone.x, screen.y / kPhone.y);
+    return std::isfinite(density) && density > 0.0f ? density : 1.0f;
 }
 
 Rect OverlayLayout::StoreNotice(glm::vec2 screen) {

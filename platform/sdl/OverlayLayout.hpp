@@ -20,6 +20,10 @@ public:
     [[nodiscard]] static Rect AdvertTitle(glm::vec2 screen);
     // The share notice: a wide box in the lower part of the screen, clear of the banner.
     [[nodiscard]] static Rect Notice(glm::vec2 screen);
+    // Screen pixels per density-independent pixel of the banner: the window taken as a phone
+    // 360 by 640 of them, by the smaller ratio as the game's screens are, so the banner keeps its
+    // place beside them at any window shape and pixel density.
+    [[nodiscard]] static float BannerDensity(glm::vec2 screen);
     // The notice about saved progress: a wide box in the upper part of the screen, below the
     // score and clear of the share notice.
     [[nodiscard]] static Rect StoreNotice(glm::vec2 screen);

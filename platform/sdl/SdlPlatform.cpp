@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/VolumeMixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/DesktopAndroidBridge.hpp"
 #include "platform/sdl/GlRenderer.hpp"
+#include "platform/sdl/OpenAlBackend.hpp"
 
 namespace glumo {
 
@@ -28,7 +30,21 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(int width, int height) {
-    if (!window_.Open(width, height)) return false;
+    return Open(WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
+}
+
+std::unique_ptr<AudioBackend> SdlPlatform::CreateAudio() const {
+    return std::make_unique<VolumeMixer>(OpenAlBackend::Create(clock_, log_),
+                                         static_cast<float>(musicVolume_) / 100.0f,
+                                         static_cast<float>(effectsVolume_) / 100.0f);
+}
+
+bool SdlPlatform::Open(const WindowPlacement& placement) {
+    if (!window_.Open(placement)) return false;
+    // Pads already plugged in arrive as "added" events with the first frame's; later ones too.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        log_.Info("gamepads: none can be used ({}); the keyboard and the mouse still play", SDL_GetError());
+    }
     renderer_ = std::make_unique<GlRenderer>(log_);
     drawable_ = window_.drawableSize();
     return true;
@@ -66,6 +82,7 @@ bool SdlPlatform::Attach(Engine& engine) {
         return false;
     }
     InstallServices(engine, true);
+    engine.application().showHints = showHints_;
     engine.SetRenderer([this, &engine] {
         const double start = measureFrames_ ? ThreadCpuSeconds() : 0.0;
         renderer_->Render(engine, drawable_);
@@ -78,6 +95,7 @@ bool SdlPlatform::Attach(Engine& engine) {
 void SdlPlatform::Detach(Engine& engine) {
     engine.SetRenderer({});
     InstallServices(engine, false);
+    showHints_ = engine.application().showHints;
     if (screenshotAfter_) {
         log_.Error("screenshot: the run ended before {} seconds; {} was not written", *screenshotAfter_,
                    screenshotFile_);

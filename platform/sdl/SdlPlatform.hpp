@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Clock.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "platform/sdl/FrameStats.hpp"
@@ -30,6 +31,21 @@ public:
 
     // Opens the window; false (with one clear line on stderr) when there is no display.
     [[nodiscard]] bool Open(int width = SdlWindow::kDefaultWidth, int height = SdlWindow::kDefaultHeight);
+    // The same, placed as asked (see SdlWindow::Open).
+    [[nodiscard]] bool Open(const WindowPlacement& placement);
+    // The window's placement to remember: size and place out of full screen, and full screen.
+    [[nodiscard]] WindowPlacement windowPlacement() const { return window_.placement(); }
+    // The player's music and effects volumes, 0..100 (both full to start with).
+    void SetVolumes(int music, int effects) {
+        musicVolume_ = music;
+        effectsVolume_ = effects;
+    }
+    // The sound card's backend (OpenAL, or silence without a device) under those volumes.
+    [[nodiscard]] std::unique_ptr<AudioBackend> CreateAudio() const;
+    // Whether the game is asked for its first-run hints while it runs here; after a run, whether
+    // it still wants them (false once a hint has been seen).
+    void SetShowHints(bool show) { showHints_ = show; }
+    [[nodiscard]] bool showHints() const { return showHints_; }
     [[nodiscard]] MeasuredClock& clock() { return clock_; }
     // Runs frames until the window closes, the game quits or the given real seconds pass.
     // beforeFrame, when set, runs before each frame (the automation feeds its input there).
@@ -78,6 +94,9 @@ private:
     std::string screenshotFile_;
     int failedScreenshots_ = 0;
     bool openWebAddresses_ = true;
+    bool showHints_ = false;
+    int musicVolume_ = 100;
+    int effectsVolume_ = 100;
     std::optional<int> measureFrames_;
     double renderCpu_ = 0.0;  // CPU seconds in the renderer callback this frame
     FrameStats frameStats_;

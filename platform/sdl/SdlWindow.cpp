@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "engine/log/Log.hpp"
+#include "platform/sdl/IconPainter.hpp"
 
 namespace glumo {
 
@@ -17,12 +19,47 @@ SdlWindow::~SdlWindow() {
     if (sdlStarted_) SDL_Quit();
 }
 
+namespace {
+
+// The usable part of the display holding that point, or of the first display.
+SDL_Rect UsableBounds(const std::optional<glm::ivec2>& point) {
+    SDL_Rect area{0, 0, 0, 0};
+    int display = 0;
+    if (point) {
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds;
+            const SDL_Point p{point->x, point->y};
+            if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&p, &bounds)) display = i;
+        }
+    }
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) area = SDL_Rect{0, 0, 0, 0};
+    return area;
+}
+
+bool OnSomeDisplay(glm::ivec2 point) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        const SDL_Point p{point.x, point.y};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&p, &bounds)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SdlWindow::Open(int width, int height) {
+    return Open(WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
+}
+
+bool SdlWindow::Open(const WindowPlacement& placement) {
     // Set before SDL starts: the mouse's left button becomes finger events, fingers never become
     // mouse events, so the game sees each press once and only as a touch.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The desktop matches the window with the installed launcher by this name.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kAppId);
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kAppId);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "glumo: cannot open a window (%s); use --headless to run without a display\n",
                      SDL_GetError());
@@ -43,15 +80,29 @@ bool SdlWindow::Open(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    width = std::clamp(width, 1, 16384);
-    height = std::clamp(height, 1, 16384);
-    window_ = SDL_CreateWindow("Glumo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A position on no screen (one unplugged since) is dropped, so the window never opens unseen.
+    std::optional<glm::ivec2> position = placement.position;
+    if (position && !OnSomeDisplay(*position + glm::ivec2(40, 20))) position.reset();
+    glm::ivec2 size = placement.size.value_or(glm::ivec2(0));
+    if (!placement.size) {
+        const SDL_Rect usable = UsableBounds(position);
+        const int height = usable.h > 0 ? usable.h * 85 / 100 : kDefaultHeight;
+        const int width = std::min(height * 9 / 16, usable.w > 0 ? usable.w * 95 / 100 : kDefaultWidth);
+        size = glm::ivec2(width, width * 16 / 9);
+    }
+    const int width = std::clamp(size.x, 1, 16384);
+    const int height = std::clamp(size.y, 1, 16384);
+    const int x = position ? position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = position ? position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow("Glumo", x, y, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (placement.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
     if (window_ == nullptr) {
         std::fprintf(stderr, "glumo: cannot open a window (%s); use --headless to run without a display\n",
                      SDL_GetError());
         return false;
     }
+    SetIcon();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         std::fprintf(
@@ -60,6 +111,10 @@ bool SdlWindow::Open(int width, int height) {
             SDL_GetError());
         return false;
     }
+    log_.Debug("window: {} at {}, {}", placement.size ? "the remembered or given size" : "sized to the screen",
+               position ? "the remembered place" : "the middle of the screen",
+               placement.fullscreen ? "full screen" : "windowed");
+    windowed_ = WindowPlacement{.size = glm::ivec2(width, height), .position = position, .fullscreen = false};
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const glm::ivec2 drawable = drawableSize();
     log_.Info("window open: {}x{} ({}x{} pixels), {}", width, height, drawable.x, drawable.y,
@@ -75,9 +130,40 @@ glm::ivec2 SdlWindow::drawableSize() const {
     return {w, h};
 }
 
+void SdlWindow::SetIcon() {
+    constexpr int kSide = 64;
+    std::vector<std::uint8_t> pixels = IconPainter::Paint(kSide);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) {
+        log_.Error("window: no icon ({})", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+WindowPlacement SdlWindow::placement() const {
+    WindowPlacement now = windowed_;
+    if (window_ == nullptr) return now;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    now.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // Out of full screen (and not minimised) the window's own size and place are the ones to keep.
+    if (!now.fullscreen && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
+        glm::ivec2 size;
+        glm::ivec2 position;
+        SDL_GetWindowSize(window_, &size.x, &size.y);
+        SDL_GetWindowPosition(window_, &position.x, &position.y);
+        now.size = size;
+        now.position = position;
+    }
+    return now;
+}
+
 void SdlWindow::ToggleFullscreen() {
     if (window_ == nullptr) return;
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) windowed_ = placement();  // the window to come back to
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         log_.Error("window: cannot {} full screen ({})", full ? "leave" : "enter", SDL_GetError());
     }

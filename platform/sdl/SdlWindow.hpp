@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/sdl/WindowPlacement.hpp"
+
 struct SDL_Window;
 
 namespace glumo {
@@ -15,6 +17,8 @@ class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    // The name the installed launcher, icon and metadata go by.
+    static constexpr const char* kAppId = "example.glumo.Glumo";
 
     explicit SdlWindow(Log& log) : log_(log) {}
     ~SdlWindow();
@@ -23,6 +27,12 @@ public:
 
     // Starts SDL's video and opens a resizable window of that size with a current context.
     [[nodiscard]] bool Open(int width, int height);
+    // The same, placed as asked: without a size it fits the screen it opens on, standing (nine by
+    // sixteen) and 85% of the screen's usable height; a position off every screen is centred.
+    [[nodiscard]] bool Open(const WindowPlacement& placement);
+    // The size and position of the window as last seen out of full screen, and whether it is in
+    // full screen now: what to open with next time.
+    [[nodiscard]] WindowPlacement placement() const;
     [[nodiscard]] bool open() const { return context_ != nullptr; }
     // The size in pixels that is drawn (larger than the window's on a high-density screen).
     [[nodiscard]] glm::ivec2 drawableSize() const;
@@ -33,11 +43,15 @@ public:
     void Swap();
 
 private:
+    // The game's icon on the window, for the task bar and the window switcher.
+    void SetIcon();
+
     Log& log_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
     bool swapRefusedReported_ = false;
+    WindowPlacement windowed_;  // the placement out of full screen, as last seen
 };
 
 }  // namespace glumo

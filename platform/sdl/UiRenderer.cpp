@@ -26,6 +26,8 @@ constexpr glm::vec4 kCloseText{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr glm::vec4 kBannerColour{0.16f, 0.17f, 0.2f, 0.95f};
 constexpr glm::vec4 kBannerEdge{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr glm::vec4 kNoticeColour{0.1f, 0.1f, 0.12f, 0.88f};
+constexpr glm::vec4 kFocusColour{1.0f, 0.93f, 0.35f, 1.0f};
+constexpr glm::vec4 kFocusEdge{0.0f, 0.0f, 0.0f, 0.55f};
 
 // The tint of the nearest button on the object or above it: the one a touch there would press.
 glm::vec4 ButtonTint(const GameObject& object) {
@@ -66,8 +68,35 @@ void UiRenderer::Draw(Engine& engine, glm::ivec2 size) {
             AddLabel(*text, tint);
         }
     }
+    if (const Button* focused = engine.ui().focus().shown()) AddFocusRing(*focused);
     AddOverlays(engine, glm::vec2(size));
     batch_.Flush(size, atlas_.texture());
+}
+
+void UiRenderer::AddFocusRing(const Button& button) {
+    const auto* rect = button.gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    const auto corners = rect->WorldCorners();
+    glm::vec2 low(corners[0]);
+    glm::vec2 high(corners[0]);
+    for (const glm::vec3& corner : corners) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    // A frame just outside the button, thick enough to see from the sofa, with a dark edge that
+    // keeps it visible on light buttons and a light sky alike.
+    const float side = std::min(high.x - low.x, high.y - low.y);
+    const float thickness = std::clamp(side * 0.06f, 3.0f, 10.0f);
+    const auto frame = [this](glm::vec2 min, glm::vec2 max, float t, glm::vec4 colour) {
+        batch_.AddRect(min, glm::vec2(max.x - min.x, t), colour);
+        batch_.AddRect(glm::vec2(min.x, max.y - t), glm::vec2(max.x - min.x, t), colour);
+        batch_.AddRect(glm::vec2(min.x, min.y + t), glm::vec2(t, max.y - min.y - 2.0f * t), colour);
+        batch_.AddRect(glm::vec2(max.x - t, min.y + t), glm::vec2(t, max.y - min.y - 2.0f * t), colour);
+    };
+    const glm::vec2 gap(thickness * 0.6f);
+    frame(low - gap - glm::vec2(thickness + 2.0f), high + gap + glm::vec2(thickness + 2.0f), thickness + 4.0f,
+          kFocusEdge);
+    frame(low - gap - glm::vec2(thickness), high + gap + glm::vec2(thickness), thickness, kFocusColour);
 }
 
 void UiRenderer::AddImage(const Image& image, glm::vec4 tint) {
@@ -163,7 +192,8 @@ void UiRenderer::AddOverlays(Engine& engine, glm::vec2 screen) {
     SimulatedAdNetwork* ads = sdk.simulatedAds();
 
     if (ads != nullptr) {
-        if (const auto banner = ads->bannerRect(static_cast<int>(screen.x), static_cast<int>(screen.y))) {
+        if (const auto banner = ads->bannerRect(static_cast<int>(screen.x), static_cast<int>(screen.y),
+                                              OverlayLayout::BannerDensity(screen))) {
             const Rect strip{
                 glm::vec2(static_cast<float>(banner->x), static_cast<float>(banner->y)),
                 glm::vec2(static_cast<float>(banner->width), static_cast<float>(banner->height))};

@@ -55,6 +55,10 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
     parts.closeButton =
         &ui::MakeButton(scene, panel, names::kXbtnobject, At(kTopRight, {-30.0f, -30.0f}, {120.0f, 120.0f}),
                         palette::kButtonRed, "X", 64);
+    // Going back turns the continues down, as the X does; the focus starts on the first offer, not
+    // in this corner.
+    parts.closeButton->back = true;
+    parts.closeButton->focusable = false;
 }
 
 void BuildNoGemsPanel(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
@@ -67,6 +71,7 @@ void BuildNoGemsPanel(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     parts.noGemsClose =
         &ui::MakeButton(scene, panel.gameObject(), names::kNoGemsClose,
                         At(kBottom, {0.0f, 60.0f}, {320.0f, 140.0f}), palette::kPanel, "ok", 64);
+    parts.noGemsClose->back = true;
 }
 
 }  // namespace glumo::game

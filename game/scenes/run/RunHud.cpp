@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/content/Palette.hpp"
 #include "game/presentation/ButtonPulse.hpp"
+#include "game/presentation/FirstRunHint.hpp"
 #include "game/presentation/showFPS.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
@@ -26,6 +27,7 @@ constexpr float kPauseSize = 104.0f;
 constexpr float kPauseMiddle = 125.0f;  // a square stood on its corner reads as a gem
 // A soft dark plate under the counters keeps white text readable against the bright snow sky.
 constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.25f};
+constexpr glm::vec4 kHintFace{0.0f, 0.0f, 0.0f, 0.5f};
 
 void Plate(Scene& scene, GameObject& canvas, const char* name, const ui::Place& place) {
     ui::Panel(scene, canvas, name, place, kPlateFace).raycastTarget = false;
@@ -62,6 +64,9 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
                                .position = {kPauseMiddle, -kPauseMiddle},
                                .size = {kPauseSize, kPauseSize}};
     parts.pauseButton = &ui::MakeButton(scene, canvas, names::kPausebtn, pausePlace, kPauseFace, "II", 56);
+    // Escape and the pad pause; the steering keys must not light it up while the ball rolls.
+    parts.pauseButton->back = true;
+    parts.pauseButton->focusable = false;
     parts.pausePulse = parts.pauseButton->gameObject().AddComponent<Pauseani>();
     parts.pausePulse->pbtn = parts.pauseButton->gameObject().GetComponent<RectTransform>();
 
@@ -86,6 +91,18 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
                                 "3", 220, palette::kCountdownYellow);
     countdown.gameObject().SetActive(false);
     parts.waitobj = &countdown.gameObject();
+
+    // A new player's hint, over the road below the ball, letting every touch through.
+    GameObject& holder = ui::Widget(scene, canvas, names::kFirstRunHint, ui::Fill());
+    Image& plate = ui::Panel(scene, holder, names::kHintPlate, At(kMiddle, {0.0f, -640.0f}, {980.0f, 250.0f}),
+                             kHintFace);
+    plate.raycastTarget = false;
+    plate.gameObject().SetActive(false);
+    ui::Label(scene, plate.gameObject(), names::kHintText, ui::Fill(),
+              "swipe or use the arrow keys to change lane, up to jump, down to dive", 60, palette::kTextLight)
+        .raycastTarget = false;
+    parts.firstRunHint = holder.AddComponent<FirstRunHint>();
+    parts.firstRunHint->hint = &plate.gameObject();
 }
 
 }  // namespace glumo::game

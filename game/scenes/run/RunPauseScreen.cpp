@@ -23,6 +23,7 @@ void BuildPauseScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     parts.resumeButton =
         &ui::MakeButton(scene, panel.gameObject(), names::kDevam, ui::At(ui::kMiddle, {0.0f, 40.0f}, kButton),
                         palette::kButtonGreen, "resume", 72);
+    parts.resumeButton->back = true;  // Escape resumes, as it paused
     parts.pauseMenuButton =
         &ui::MakeButton(scene, panel.gameObject(), names::kBacktoooomenu,
                         ui::At(ui::kMiddle, {0.0f, -180.0f}, kButton), palette::kButtonGrey, "menu", 72);

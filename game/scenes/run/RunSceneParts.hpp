@@ -21,6 +21,7 @@ namespace glumo::game {
 
 class BacktomenuGAME;
 class BendControllerRadial;
+class FirstRunHint;
 class FrameRateManager;
 class Karakter;
 class KarakterHARAKET;
@@ -101,6 +102,7 @@ struct RunSceneParts {
     Pauseani* pausePulse = nullptr;
     GameObject* jumpBoost = nullptr;
     Text* jumpboosttxt = nullptr;
+    FirstRunHint* firstRunHint = nullptr;
     GameObject* waitobj = nullptr;
     GameObject* pausedpanel = nullptr;
     Button* resumeButton = nullptr;

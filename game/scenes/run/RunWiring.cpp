@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/run/BacktomenuGAME.hpp"
 #include "game/run/Karakter.hpp"
+#include "game/presentation/FirstRunHint.hpp"
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/Paused.hpp"
 #include "game/run/RETY.hpp"
@@ -217,6 +218,7 @@ void WireRunScene(RunSceneParts& parts) {
     WirePause(parts);
     WireGameOver(parts);
     BindButtons(parts);
+    parts.firstRunHint->swipe = parts.swipe;  // the first swipe puts the hint away
 }
 
 }  // namespace glumo::game

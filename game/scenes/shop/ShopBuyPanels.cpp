@@ -88,6 +88,7 @@ void BuildBuyPanels(Scene& scene, ShopSceneParts& parts) {
     parts.nogemClose =
         &ui::MakeButton(scene, card.gameObject(), shopnames::kNogemKapa,
                         At(ui::kBottom, {0.0f, 50.0f}, {320.0f, 140.0f}), kCard, shoptexts::kOk, 64);
+    parts.nogemClose->back = true;
 }
 
 }  // namespace glumo::game

@@ -21,7 +21,7 @@ public:
     RectTransform* deck = nullptr;   // the main screen and the panels
     glm::vec2 deckSize{1040.0f, 1020.0f};
     float topBar = 170.0f;         // kept free along the top
-    float bottomMargin = 110.0f;   // kept free along the bottom, for the banner
+    float bottomMargin = 170.0f;   // kept free along the bottom, for the banner
     float minStage = 420.0f;       // the least height the stage keeps in portrait
     float landscapeShare = 0.42f;  // the stage's share of the width in landscape
     float sideMargin = 20.0f;      // kept free beside the deck

@@ -47,6 +47,8 @@ void BuildShopTopBar(Scene& scene, ShopSceneParts& parts) {
     parts.backButton =
         &ui::MakeButton(scene, bar, shopnames::kBactomenu,
                         At(ui::kTopLeft, {40.0f, -30.0f}, {130.0f, 120.0f}), kPlate, shoptexts::kBack, 80);
+    parts.backButton->back = true;  // Escape leaves the shop; the focus starts on the categories
+    parts.backButton->focusable = false;
     ui::Label(scene, bar, shopnames::kTitle, At(ui::kTop, {0.0f, -30.0f}, {420.0f, 120.0f}),
               shoptexts::kTitle, 88, palette::kTextLight);
 

@@ -13,7 +13,9 @@ namespace glumo::game::shoptuning {
 // The screen: a bar along the top, the 3D stage with the ball, and the deck of buttons and panels.
 // Portrait stacks stage over deck; landscape puts the stage on the left.
 inline constexpr float kTopBarHeight = 170.0f;
-inline constexpr float kBottomMargin = 110.0f;  // room for the banner advert
+// Room for the banner advert: a phone's 50 density-independent pixels are 150 of the canvas, and a
+// little air above it.
+inline constexpr float kBottomMargin = 170.0f;
 inline constexpr glm::vec2 kDeckSize{1040.0f, 1020.0f};
 inline constexpr float kMinStageHeight = 420.0f;
 inline constexpr float kLandscapeStageShare = 0.42f;  // of the width

@@ -58,6 +58,9 @@ Button& CloseButton(Scene& scene, GameObject& parent, std::string name, glm::vec
     Button& close = ui::MakeButton(scene, parent, std::move(name), At(anchor, position, {size, size}),
                                    palette::kButtonRed, shoptexts::kClose, static_cast<int>(size * 0.5f));
     close.gameObject().GetComponent<Image>()->shape = ImageShape::Ellipse;
+    // Escape and a pad's B close the panel; the focus starts on what the panel offers, not here.
+    close.back = true;
+    close.focusable = false;
     return close;
 }
 

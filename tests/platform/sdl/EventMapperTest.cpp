@@ -1,5 +1,6 @@
 // SDL events as the game sees them: fingers and the mouse as touches, keys as drags, the advert
 // panel taking taps. No window: events are made by hand and the engine runs headless.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,10 @@
 #include <vector>
 
 #include "engine/sdk/RewardedAd.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "platform/sdl/OverlayLayout.hpp"
@@ -48,6 +53,26 @@ SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
     event.key.state = SDL_PRESSED;
     event.key.repeat = repeat;
     event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event PadButton(Uint8 button, SDL_JoystickID pad = 0) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.which = pad;
+    event.cbutton.button = button;
+    event.cbutton.state = SDL_PRESSED;
+    return event;
+}
+
+SDL_Event PadAxis(Uint8 axis, Sint16 value, SDL_JoystickID pad = 0) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.which = pad;
+    event.caxis.axis = axis;
+    event.caxis.value = value;
     return event;
 }
 
@@ -147,6 +172,7 @@ TEST_F(EventMapperTest, ArrowKeysAndWasdDragPastA30PixelDeadZoneAndLetGo) {
         while (!ended && frames++ < 20) {
             for (const Touch& t : Frame()) {
                 ASSERT_EQ(t.fingerId, EventMapper::kKeyFinger);
+                EXPECT_TRUE(t.gesture) << "steering is a gesture: it presses no button";
                 if (t.phase == TouchPhase::Began) start = t.position;
                 ASSERT_TRUE(start.has_value()) << "a drag starts with a finger going down";
                 const glm::vec2 moved = t.position - *start;
@@ -218,6 +244,212 @@ TEST_F(EventMapperTest, TheAdvertPanelTakesEveryTapAndItsXClosesIt) {
     Send(Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, x.x / kWindow.x, 1.0f - x.y / kWindow.y));
     EXPECT_TRUE(Frame().empty()) << "the tap on the X is the panel's, not the game's";
     EXPECT_FALSE(ads.rewardedPanel().visible);
+}
+
+TEST_F(EventMapperTest, GoingBackClosesTheAdvertPanelAsItsXDoes) {
+    SimulatedAdNetwork& ads = *engine.sdk().simulatedAds();
+    std::shared_ptr<RewardedAd> advert;
+    ads.LoadRewardedAd(
+        "unit", AdRequest{},
+        [&](std::shared_ptr<RewardedAd> loaded, const std::optional<AdError>&) { advert = loaded; });
+    RunFor(SimulatedAdSettings{}.loadDelaySeconds + 0.1);
+    ASSERT_NE(advert, nullptr);
+    advert->Show([](const Reward&) {});
+    ASSERT_TRUE(ads.rewardedPanel().visible);
+    Send(Key(SDLK_RETURN));  // nothing on the panel to press
+    Send(PadButton(SDL_CONTROLLER_BUTTON_A));
+    Frame();
+    EXPECT_TRUE(ads.rewardedPanel().visible);
+    Send(PadButton(SDL_CONTROLLER_BUTTON_B));
+    Frame();
+    EXPECT_FALSE(ads.rewardedPanel().visible);
+}
+
+}  // namespace
+}  // namespace glumo
+
+namespace glumo {
+namespace {
+
+class Presses : public Component {
+public:
+    std::vector<std::string> names;
+};
+
+// A screen whose "play" button covers the middle of the window, where steering drags start, with
+// "quit" below it and a panel that opens over both with its way back, "close".
+struct KeyAndPadTest : EventMapperTest {
+    Presses* presses = nullptr;
+    GameObject* panel = nullptr;
+
+    Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+        GameObject& object = scene.CreateObject(name, &parent);
+        auto* rect = object.AddComponent<RectTransform>();
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(size);
+        object.AddComponent<Image>();
+        auto* button = object.AddComponent<Button>();
+        button->AddListener([this, name] { presses->names.push_back(name); });
+        return *button;
+    }
+
+    void SetUp() override {
+        engine.ui().SetScreenSize(kWindow);
+        Build([this](Scene& scene) {
+            GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<RectTransform>();
+            canvas.AddComponent<Canvas>();
+            presses = scene.CreateObject("presses").AddComponent<Presses>();
+            AddButton(scene, canvas, "play", {0.0f, 0.0f}, {800.0f, 600.0f});
+            AddButton(scene, canvas, "quit", {0.0f, -600.0f}, {400.0f, 200.0f});
+            panel = &scene.CreateObject("panel", &canvas);
+            panel->AddComponent<RectTransform>()->SetSizeDelta({1080.0f, 1920.0f});
+            panel->AddComponent<Image>();
+            AddButton(scene, *panel, "close", {0.0f, 0.0f}, {300.0f, 200.0f}).back = true;
+            panel->SetActive(false);
+        });
+        Frame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    std::string Focused() {
+        const Button* shown = engine.ui().focus().shown();
+        return shown != nullptr ? shown->gameObject().name() : "none";
+    }
+};
+
+TEST_F(KeyAndPadTest, SteeringKeysAndPadsDragWithoutPressingTheButtonUnderTheDrag) {
+    for (const SDL_Event& steer : {Key(SDLK_UP), Key(SDLK_LEFT), PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+                                   PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000)}) {
+        Send(steer);
+        Frames(2 + EventMapper::kKeyDragMoves);
+    }
+    EXPECT_TRUE(presses->names.empty()) << "a drag that starts and ends on play is still no tap";
+    EXPECT_EQ(Focused(), "quit") << "but it moves the focus: up shows it on play, down takes it to quit";
+}
+
+TEST_F(KeyAndPadTest, KeysReachEveryButtonAndGoBack) {
+    struct Step {
+        SDL_Event event;
+        const char* focused;
+        std::vector<std::string> pressed;
+    };
+    SDL_Event shiftTab = Key(SDLK_TAB);
+    shiftTab.key.keysym.mod = KMOD_LSHIFT;
+    const Step steps[] = {
+        {Key(SDLK_RETURN), "play", {}},  // the first key only shows the focus
+        {Key(SDLK_TAB), "quit", {}},
+        {Key(SDLK_SPACE), "quit", {"quit"}},
+        {shiftTab, "play", {"quit"}},
+        {Key(SDLK_KP_ENTER), "play", {"quit", "play"}},
+        {Key(SDLK_ESCAPE), "play", {"quit", "play"}},  // this screen has no way back
+    };
+    for (const Step& step : steps) {
+        Send(step.event);
+        Frame();
+        EXPECT_EQ(Focused(), step.focused) << SDL_GetKeyName(step.event.key.keysym.sym);
+        EXPECT_EQ(presses->names, step.pressed) << SDL_GetKeyName(step.event.key.keysym.sym);
+    }
+    panel->SetActive(true);
+    Frame();
+    EXPECT_EQ(Focused(), "close");
+    Send(Key(SDLK_ESCAPE));
+    Frame();
+    EXPECT_EQ(presses->names.back(), "close");
+}
+
+TEST_F(KeyAndPadTest, APadPressesWithAGoesBackWithBOrStartAndItsStickSteersOncePerLean) {
+    panel->SetActive(true);
+    Frame();
+    Send(PadButton(SDL_CONTROLLER_BUTTON_A));
+    Frame();
+    EXPECT_EQ(Focused(), "close");
+    EXPECT_TRUE(presses->names.empty());
+    Send(PadButton(SDL_CONTROLLER_BUTTON_A));
+    Frame();
+    Send(PadButton(SDL_CONTROLLER_BUTTON_B));
+    Frame();
+    Send(PadButton(SDL_CONTROLLER_BUTTON_START));
+    Frame();
+    EXPECT_EQ(presses->names, (std::vector<std::string>{"close", "close", "close"}));
+
+    // Leaning further, or easing off only a little, is the same push; back near the middle, the
+    // next lean steers again. Down on the stick is positive, which the game reads as down.
+    const auto drags = [this](std::initializer_list<Sint16> values, Uint8 axis) {
+        for (const Sint16 value : values) Send(PadAxis(axis, value));
+        int began = 0;
+        std::optional<glm::vec2> start;
+        for (int i = 0; i < 4 * (2 + EventMapper::kKeyDragMoves); ++i) {
+            for (const Touch& t : Frame()) {
+                if (t.phase == TouchPhase::Began) {
+                    ++began;
+                    start = t.position;
+                }
+                if (t.phase == TouchPhase::Ended && axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                    EXPECT_LT(t.position.y, start->y) << "a stick pushed down drags down";
+                }
+            }
+        }
+        return began;
+    };
+    EXPECT_EQ(drags({20000, 32767, 12000, 25000}, SDL_CONTROLLER_AXIS_LEFTX), 1);
+    EXPECT_EQ(drags({5000, 20000}, SDL_CONTROLLER_AXIS_LEFTX), 1);
+    EXPECT_EQ(drags({-20000}, SDL_CONTROLLER_AXIS_LEFTX), 1) << "the other way at once";
+    EXPECT_EQ(drags({30000}, SDL_CONTROLLER_AXIS_LEFTY), 1);
+    EXPECT_EQ(drags({30000}, SDL_CONTROLLER_AXIS_RIGHTX), 0) << "the right stick does not steer";
+}
+
+// A pad plugged in while the game runs: SDL's own virtual pad, so no device is needed.
+TEST_F(KeyAndPadTest, APadPluggedInWhileTheGameRunsIsOpenedPlaysAndIsClosedWhenUnplugged) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const auto pump = [this] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) Send(event);
+        Frame();
+    };
+    pump();
+    EXPECT_EQ(mapper.padsConnected(), 1u);
+    EXPECT_EQ(log.Count("gamepad connected: test pad"), 1u);
+
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr);
+    panel->SetActive(true);
+    Frame();
+    for (const int state : {SDL_PRESSED, SDL_RELEASED, SDL_PRESSED, SDL_RELEASED}) {
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, static_cast<Uint8>(state));
+        SDL_JoystickUpdate();
+        pump();
+    }
+    EXPECT_EQ(presses->names, (std::vector<std::string>{"close"})) << "the first A shows the focus, the second presses";
+
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(mapper.padsConnected(), 0u);
+    EXPECT_EQ(log.Count("gamepad disconnected"), 1u);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+TEST_F(KeyAndPadTest, APadThatCannotBeOpenedIsLoggedAndAnUnknownRemovalIgnored) {
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 99;
+    Send(added);
+    EXPECT_EQ(mapper.padsConnected(), 0u);
+    EXPECT_EQ(log.Count("gamepad 99 could not be opened"), 1u);
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 1234;
+    Send(removed);
+    EXPECT_EQ(mapper.padsConnected(), 0u);
 }
 
 }  // namespace

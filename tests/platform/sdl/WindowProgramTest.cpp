@@ -166,3 +166,58 @@ TEST_F(WindowProgramTest, BadWindowAndScreenshotOptionsAreRefusedByName) {
 
 }  // namespace
 }  // namespace glumo
+
+namespace glumo {
+namespace {
+
+nlohmann::json ReadPreferences(const fs::path& folder) {
+    std::ifstream in(folder / "desktop.json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// Without --window the window fits the screen standing, and the next run opens it as the last
+// one left it; a --window size is used for that run and remembered in turn. Xvfb's screen is
+// 1280 x 1024 with no panels, so 85% of its height is 870 pixels.
+TEST_F(WindowProgramTest, TheWindowFitsTheScreenAtFirstAndOpensAsItWasLeftAfterwards) {
+    const fs::path first = dir / "first.png";
+    auto result = Run({"--scene", "OYUN", "--seconds", "0.5", "--screenshot-after", "0.2", first.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto png = Load(first);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_LE(png->height, 1024 * 85 / 100);
+    EXPECT_GE(png->height, 1024 * 80 / 100);
+    EXPECT_NEAR(static_cast<double>(png->width) / png->height, 9.0 / 16.0, 0.01) << "standing, as a phone";
+    const auto prefs = ReadPreferences(dir / "saves");
+    ASSERT_FALSE(prefs.is_discarded());
+    EXPECT_EQ(prefs["window"]["width"], png->width);
+    EXPECT_EQ(prefs["window"]["height"], png->height);
+    EXPECT_FALSE(prefs["window"]["fullscreen"]);
+
+    // As a player would leave it: moved, resized, in full screen, the music turned down.
+    std::ofstream(dir / "saves" / "desktop.json")
+        << R"({"window": {"width": 400, "height": 500, "x": 30, "y": 40, "fullscreen": true}, "musicVolume": 20})";
+    const fs::path full = dir / "full.png";
+    result = Run({"--scene", "OYUN", "--seconds", "0.5", "--screenshot-after", "0.3", full.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    png = Load(full);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, 1280) << "full screen";
+    EXPECT_EQ(png->height, 1024);
+    const auto kept = ReadPreferences(dir / "saves");
+    EXPECT_TRUE(kept["window"]["fullscreen"]);
+    EXPECT_EQ(kept["window"]["width"], 400) << "the window to come back to from full screen";
+    EXPECT_EQ(kept["window"]["height"], 500);
+    EXPECT_EQ(kept["musicVolume"], 20);
+
+    result = Run({"--scene", "OYUN", "--seconds", "0.3", "--window", "300x420", "--effects-volume", "55"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto given = ReadPreferences(dir / "saves");
+    EXPECT_EQ(given["window"]["width"], 300);
+    EXPECT_EQ(given["window"]["height"], 420);
+    EXPECT_FALSE(given["window"]["fullscreen"]);
+    EXPECT_EQ(given["effectsVolume"], 55);
+    EXPECT_EQ(given["musicVolume"], 20);
+}
+
+}  // namespace
+}  // namespace glumo

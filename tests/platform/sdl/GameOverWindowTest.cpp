@@ -1,0 +1,80 @@
+// The game-over screen as a wide window draws it: at 1280 x 720 every button of the panel is in
+// the picture in its own colour, with nothing drawn over it (the banner included). Needs a
+// display (scripts/test runs it under Xvfb).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/run/SONSUZYOL.hpp"
+#include "game/scenes/SceneNames.hpp"
+#include "game/scenes/Scenes.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
+#include "game/shop/SaveKeys.hpp"
+#include "platform/sdl/SdlPlatform.hpp"
+#include "tests/platform/sdl/WindowSupport.hpp"
+
+namespace glumo {
+namespace {
+
+namespace names = game::names;
+
+TEST(GameOverWindowTest, AtLandscapeEveryButtonOfTheGameOverPanelIsInThePictureAndUncovered) {
+    if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    Log log(Log::Options{.toStderr = false, .filePath = {}, .capture = true});
+    auto store = SettingsStore::InMemory(log);
+    game::WriteFirstStartDefaults(*store);
+    SdlPlatform platform(log);
+    ASSERT_TRUE(platform.Open(kWidth, kHeight));
+    auto engine = std::make_unique<Engine>(platform.clock(), log, *store, 1);
+    game::RegisterScenes(engine->scenes());
+    ASSERT_TRUE(engine->scenes().LoadNow(game::kRunScene));
+    // Unsteered, the ball meets the barrier that spans every lane within a few seconds.
+    GameObject* screen = engine->scene().FindIncludingInactive(names::kBittiscreen);
+    ASSERT_NE(screen, nullptr);
+    for (int frame = 0; frame < 60 * 20 && !screen->activeInHierarchy(); ++frame)
+        platform.RunFrames(*engine, 1);
+    ASSERT_TRUE(screen->activeInHierarchy()) << "no game over within 20 seconds";
+    platform.RunFrames(*engine, 3);
+    const Picture picture = platform.Capture().value();
+    ASSERT_EQ(picture.width, kWidth);
+    ASSERT_EQ(picture.height, kHeight);
+
+    for (const char* name : {names::kRespawnad, names::kResapwncoin, names::kTekrar, names::kBacktomenuobejct,
+                             names::kXbtnobject}) {
+        SCOPED_TRACE(name);
+        GameObject* object = engine->scene().FindIncludingInactive(name);
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeInHierarchy());
+        const auto corners = object->GetComponent<RectTransform>()->WorldCorners();
+        const glm::vec2 low(corners[0]);
+        const glm::vec2 high(corners[2]);
+        EXPECT_GE(low.x, 0.0f);
+        EXPECT_GE(low.y, 0.0f);
+        EXPECT_LE(high.x, static_cast<float>(kWidth));
+        EXPECT_LE(high.y, static_cast<float>(kHeight));
+        // Near both ends of the middle row and near the bottom edge, clear of the caption and the
+        // rounded corners, the picture shows the button's own face.
+        const glm::vec4 face = object->GetComponent<Image>()->color * object->GetComponent<Button>()->tint();
+        for (const glm::vec2 at : {glm::vec2(0.08f, 0.5f), glm::vec2(0.92f, 0.5f), glm::vec2(0.5f, 0.08f)}) {
+            const glm::vec2 point = low + (high - low) * at;
+            const int x = static_cast<int>(point.x);
+            const int y = kHeight - 1 - static_cast<int>(point.y);  // the picture's rows go down
+            const glm::u8vec4 drawn = picture.At(x, y);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_NEAR(drawn[c] / 255.0f, face[c], 0.06f) << "channel " << c << " at " << x << ", " << y;
+            }
+        }
+    }
+    engine.reset();
+}
+
+}  // namespace
+}  // namespace glumo
