@@ -12,7 +12,7 @@ namespace glumo::game {
 
 // Places one group of widgets by the shape of its canvas: one way when the screen stands
 // (portrait, as on a phone), another when it lies (a desktop window), so a screen laid out for
-// a phone still reads in a wide window. Checked every frame; applied when the shape changes.
+// a phone still reads in a wide window. Checked every frame; applied when the canvas's size changes.
 class OrientationLayout : public Component {
 public:
     // Where the group sits in its parent, and at what scale.
@@ -21,6 +21,8 @@ public:
         glm::vec2 pivot{0.5f};
         glm::vec2 position{0.0f};
         float scale = 1.0f;
+        // At most this share of the canvas's width (0: no limit): the scale shrinks to fit it.
+        float widthShare = 0.0f;
     };
 
     RectTransform* group = nullptr;   // the widgets to place; set up in the scene
@@ -32,9 +34,9 @@ public:
     void LateUpdate() override;
 
 private:
-    void Apply(bool wide);
+    void Apply(glm::vec2 canvasSize);
 
-    int applied_ = -1;  // 0 portrait, 1 landscape, -1 not yet
+    glm::vec2 appliedFor_{-1.0f};  // the canvas size the placement was made for
 };
 
 }  // namespace glumo::game

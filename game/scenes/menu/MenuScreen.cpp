@@ -137,13 +137,13 @@ GameObject& Group(Scene& scene, GameObject& canvas, const char* name, glm::vec2 
 void BuildMenuScreen(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     GameObject& header = Group(scene, canvas, menunames::kHeader, kHeaderSize,
                                {.anchor = kTop, .pivot = kTop, .position = {0.0f, 0.0f}, .scale = 1.0f},
-                               {.anchor = {0.25f, 0.5f}, .pivot = kMiddle, .position = {0.0f, 60.0f}, .scale = 0.8f});
+                               {.anchor = {0.25f, 0.5f}, .pivot = kMiddle, .position = {0.0f, 180.0f}, .scale = 1.3f, .widthShare = 0.44f});
     BuildTitle(scene, header);
     BuildCounters(scene, header, parts);
     GameObject& controls =
         Group(scene, canvas, menunames::kControls, kControlsSize,
               {.anchor = kBottom, .pivot = kBottom, .position = {0.0f, 0.0f}, .scale = 1.0f},
-              {.anchor = {0.75f, 0.5f}, .pivot = kMiddle, .position = {0.0f, 40.0f}, .scale = 0.8f});
+              {.anchor = {0.75f, 0.5f}, .pivot = kMiddle, .position = {0.0f, -40.0f}, .scale = 1.3f, .widthShare = 0.44f});
     BuildButtons(scene, controls, parts);
     BuildLoading(scene, controls, parts);
 }
