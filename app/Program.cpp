@@ -83,6 +83,14 @@ bool PrintFrameStats(const FrameStats& stats, const Options& options) {
               << *options.benchFrames << " frames of " << options.scene << ", CPU time per frame\n";
     row("update", stats.update());
     row("render", stats.render());
+    // The game paces itself to 60 frames a second; a frame within 2 ms of its slot looks steady.
+    constexpr double kInterval = 1.0 / 60.0;
+    constexpr double kSteady = 0.002;
+    std::cout << std::setprecision(1) << "pace: " << stats.framesPerSecond() << " frames per second, "
+              << stats.ShareWithin(kInterval, kSteady) * 100.0 << "% of intervals within 2 ms of 16.7 ms\n"
+              << std::setprecision(3);
+    row("interval", stats.interval());
+    row("render, all threads", stats.rendererAllThreads());
     return true;
 }
 

@@ -11,6 +11,24 @@ void FrameStats::Add(double updateSeconds, double renderSeconds) {
     render_.push_back(renderSeconds);
 }
 
+void FrameStats::AddPace(double intervalSeconds, double rendererSeconds) {
+    intervals_.push_back(intervalSeconds);
+    rendererAll_.push_back(rendererSeconds);
+}
+
+double FrameStats::framesPerSecond() const {
+    double total = 0.0;
+    for (const double interval : intervals_) total += interval;
+    return total > 0.0 ? static_cast<double>(intervals_.size()) / total : 0.0;
+}
+
+double FrameStats::ShareWithin(double target, double tolerance) const {
+    if (intervals_.empty()) return 0.0;
+    const auto near = std::count_if(intervals_.begin(), intervals_.end(),
+                                    [&](double interval) { return std::abs(interval - target) <= tolerance; });
+    return static_cast<double>(near) / static_cast<double>(intervals_.size());
+}
+
 double FrameStats::Median(std::vector<double> samples) {
     if (samples.empty()) return 0.0;
     const std::size_t half = samples.size() / 2;

@@ -22,6 +22,15 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The CPU time of every thread of the process but this one: the GL driver's rasteriser threads
+// (a software renderer draws there), and the sound mixer's, which costs next to nothing.
+double OtherThreadsCpuSeconds() {
+    timespec process{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
+    return static_cast<double>(process.tv_sec) + static_cast<double>(process.tv_nsec) * 1e-9 -
+           ThreadCpuSeconds();
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(Log& log) : log_(log), window_(log) {}
@@ -110,6 +119,14 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     if (measureFrames_) {
         const double swapEnd = ThreadCpuSeconds();
         frameStats_.Add(swapStart - frameStart - renderCpu_, renderCpu_ + swapEnd - swapStart);
+        const double now = clock_.Now();
+        const double others = OtherThreadsCpuSeconds();
+        if (lastFrameEnd_) {
+            frameStats_.AddPace(now - *lastFrameEnd_,
+                                renderCpu_ + swapEnd - swapStart + others - otherThreadsCpu_);
+        }
+        lastFrameEnd_ = now;
+        otherThreadsCpu_ = others;
     }
     if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
         screenshotAfter_.reset();
@@ -142,6 +159,7 @@ void SdlPlatform::RunFrames(Engine& engine, int frames) {
 void SdlPlatform::MeasureFrames(int frames) {
     measureFrames_ = frames;
     frameStats_ = FrameStats{};
+    lastFrameEnd_.reset();
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& file) {

@@ -78,6 +78,8 @@ private:
     std::optional<int> measureFrames_;
     double renderCpu_ = 0.0;  // CPU seconds in the renderer callback this frame
     FrameStats frameStats_;
+    std::optional<double> lastFrameEnd_;  // real time at the end of the last measured frame
+    double otherThreadsCpu_ = 0.0;        // CPU seconds of the process's other threads by then
 };
 
 }  // namespace glumo

@@ -50,5 +50,19 @@ TEST(FrameStatsTest, UpdateAndRenderAreKeptApart) {
     EXPECT_DOUBLE_EQ(stats.render().p99, 0.030);
 }
 
+TEST(FrameStatsTest, PaceCountsFramesPerSecondAndTheShareOfSteadyIntervals) {
+    FrameStats stats;
+    EXPECT_DOUBLE_EQ(stats.framesPerSecond(), 0.0);
+    EXPECT_DOUBLE_EQ(stats.ShareWithin(0.016, 0.002), 0.0);
+    // Three steady frames and a late one: four frames in 0.1 s.
+    for (const double interval : {0.016, 0.017, 0.018, 0.049}) stats.AddPace(interval, interval / 2.0);
+    EXPECT_DOUBLE_EQ(stats.framesPerSecond(), 40.0);
+    EXPECT_DOUBLE_EQ(stats.ShareWithin(0.0165, 0.002), 0.75);
+    EXPECT_DOUBLE_EQ(stats.ShareWithin(0.0165, 0.001), 0.5) << "0.016 and 0.017 only";
+    EXPECT_DOUBLE_EQ(stats.interval().p99, 0.049);
+    EXPECT_DOUBLE_EQ(stats.rendererAllThreads().median, 0.00875);
+    EXPECT_EQ(stats.frames(), 0) << "the pace is kept apart from the update and render times";
+}
+
 }  // namespace
 }  // namespace glumo
