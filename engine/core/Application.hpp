@@ -18,6 +18,8 @@ public:
     int targetFrameRate = -1;
     // Sync intervals per frame: 0 is off, 1 waits for every vertical blank.
     int vSyncCount = 1;
+    // The player asked to see the frame rate (--show-fps, F3 in the window); off for players.
+    bool showFrameRate = false;
 
 private:
     friend class Engine;
