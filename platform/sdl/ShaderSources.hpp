@@ -8,7 +8,7 @@ struct ShaderSources {
     // Lit or unlit meshes: vertex colour times material colour, bent, fogged.
     static const char* const kWorldVertex;
     static const char* const kWorldFragment;
-    // The sky behind everything, from a full-screen triangle.
+    // The sky behind everything, from a grid over the screen drawn at the far plane.
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
     // Particles as round camera-facing quads.
