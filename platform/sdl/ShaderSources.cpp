@@ -155,6 +155,42 @@ const char* const ShaderSources::kParticleFragment =
     "    fragColor = vec4(vColor.rgb, alpha);\n"
     "}\n";
 
+const char* const ShaderSources::kScreenVertex =
+    "void main() {\n"
+    "    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);\n"
+    "    gl_Position = vec4(corner, 0.0, 1.0);\n"
+    "}\n";
+
+// The pixel and its four neighbours: where the brightness steps across the pixel (an edge the
+// rasteriser drew as a staircase), the pixel is blended with the two neighbours across the edge,
+// as much as the step is sharp. Fetched whole, without filtering, which costs a software
+// rasteriser the least.
+const char* const ShaderSources::kEdgeSmoothingFragment =
+    "precision mediump float;\n"
+    "uniform sampler2D uScene;\n"
+    "uniform vec2 uTexel;\n"
+    "out vec4 fragColor;\n"
+    "#ifdef COPY_ONLY\n"
+    "void main() { fragColor = vec4(texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }\n"
+    "#else\n"
+    "const vec3 kLuma = vec3(0.299, 0.587, 0.114);\n"
+    "void main() {\n"
+    "    ivec2 p = ivec2(gl_FragCoord.xy);\n"
+    "    ivec2 last = textureSize(uScene, 0) - 1;\n"
+    "    vec3 m = texelFetch(uScene, p, 0).rgb;\n"
+    "    vec3 n = texelFetch(uScene, min(p + ivec2(0, 1), last), 0).rgb;\n"
+    "    vec3 s = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;\n"
+    "    vec3 e = texelFetch(uScene, min(p + ivec2(1, 0), last), 0).rgb;\n"
+    "    vec3 w = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;\n"
+    "    float lm = dot(m, kLuma);\n"
+    "    float across = abs(dot(n + s, kLuma) - 2.0 * lm);\n"
+    "    float along = abs(dot(e + w, kLuma) - 2.0 * lm);\n"
+    "    vec3 pair = across >= along ? n + s : e + w;\n"
+    "    float amount = clamp((max(across, along) - 0.06) * 2.0, 0.0, 0.5);\n"
+    "    fragColor = vec4(mix(m, pair * 0.5, amount), 1.0);\n"
+    "}\n"
+    "#endif\n";
+
 // aShape: x kind (0 rectangle, 1 rounded, 2 ellipse, 3 ring, 4 glyph), y fill method (0 none,
 // 1 horizontal, 2 vertical, 3 radial), z fill amount, w fill origin (0 bottom, 1 right, 2 top,
 // 3 left) plus 4 when the radial fill runs clockwise. aSize: half width and height, corner

@@ -14,6 +14,10 @@ struct ShaderSources {
     // Particles as round camera-facing quads.
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
+    // A triangle over the whole screen.
+    static const char* const kScreenVertex;
+    // Fast approximate antialiasing of a picture (COPY_ONLY: the picture as it is).
+    static const char* const kEdgeSmoothingFragment;
     // Interface shapes and glyphs in window pixels.
     static const char* const kUiVertex;
     static const char* const kUiFragment;
