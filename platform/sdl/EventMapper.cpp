@@ -69,6 +69,7 @@ EventMapper::Action EventMapper::Handle(const SDL_Event& event, Engine& engine, 
         case SDL_KEYDOWN:
             if (event.key.repeat != 0) break;
             if (event.key.keysym.sym == SDLK_F11) return Action::ToggleFullscreen;
+            if (event.key.keysym.sym == SDLK_F3) return Action::ToggleFrameRate;
             if (const auto direction = DragDirection(event.key.keysym.sym);
                 direction && !PanelUp(engine) && drags_.size() < kMaxQueuedDrags) {
                 drags_.push_back(*direction);

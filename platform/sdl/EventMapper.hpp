@@ -27,7 +27,7 @@ public:
     static constexpr std::size_t kMaxQueuedDrags = 4;
 
     // What the platform itself must do about an event.
-    enum class Action { None, ToggleFullscreen };
+    enum class Action { None, ToggleFullscreen, ToggleFrameRate };
 
     // Passes one event on; `drawable` is the window's size in pixels.
     Action Handle(const SDL_Event& event, Engine& engine, glm::vec2 drawable);

@@ -27,6 +27,7 @@ class KarakterHARAKET;
 class Paused;
 class Pauseani;
 class RETY;
+class RunScoreText;
 class SONSUZYOL;
 class Score;
 class ScoreXhizlanma;
@@ -108,6 +109,7 @@ struct RunSceneParts {
     GameObject* bittiscreen = nullptr;
     GameObject* deadscreen = nullptr;
     Text* highsc = nullptr;
+    RunScoreText* runScore = nullptr;
     Button* advertOffer = nullptr;
     Button* gemOffer = nullptr;
     GameObject* respawncointxt = nullptr;
