@@ -1,6 +1,7 @@
 // glumo-gallery: writes the game's pictures into a folder (see Gallery).
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/Gallery.hpp"

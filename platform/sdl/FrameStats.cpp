@@ -24,8 +24,9 @@ double FrameStats::framesPerSecond() const {
 
 double FrameStats::ShareWithin(double target, double tolerance) const {
     if (intervals_.empty()) return 0.0;
-    const auto near = std::count_if(intervals_.begin(), intervals_.end(),
-                                    [&](double interval) { return std::abs(interval - target) <= tolerance; });
+    const auto near = std::count_if(intervals_.begin(), intervals_.end(), [&](double interval) {
+        return std::abs(interval - target) <= tolerance;
+    });
     return static_cast<double>(near) / static_cast<double>(intervals_.size());
 }
 

@@ -13,8 +13,8 @@ class Log;
 
 // The pictures a frame is drawn into before it goes to the window, the size of the drawable: the
 // world goes into the output buffer, or, when its edges are to be smoothed, into a scene buffer
-// (a colour texture) that is then drawn smoothed into the output; the interface goes on top. The output keeps the last
-// finished frame, so a screenshot can be taken at any moment, before or after the window's own
+// (a colour texture) that is then drawn smoothed into the output; the interface goes on top. The output keeps
+// the last finished frame, so a screenshot can be taken at any moment, before or after the window's own
 // buffers have been swapped.
 class FrameTarget {
 public:

@@ -29,8 +29,9 @@ GlRenderer::GlRenderer(Log& log) : errors_(log), target_(log), world_(log), edge
     const std::string_view choice = asked != nullptr ? asked : "";
     edges_.enabled = choice == "on" ? true : choice == "off" ? false : !SoftwareRenderer();
     log.Info("render: edge smoothing {}{}", edges_.enabled ? "on" : "off",
-             choice.empty() ? (edges_.enabled ? "" : " (a software renderer; GLUMO_EDGE_SMOOTHING=on turns it on)")
-                            : " (GLUMO_EDGE_SMOOTHING)");
+             choice.empty()
+                 ? (edges_.enabled ? "" : " (a software renderer; GLUMO_EDGE_SMOOTHING=on turns it on)")
+                 : " (GLUMO_EDGE_SMOOTHING)");
 }
 
 void GlRenderer::Render(Engine& engine, glm::ivec2 size) {

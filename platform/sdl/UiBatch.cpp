@@ -96,7 +96,8 @@ void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
     for (const auto& [index, quads] : runs_) {
         ShaderProgram& program = *programs_[static_cast<std::size_t>(index)];
         if (program.Use()) {
-            glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
+            glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x),
+                        static_cast<float>(screen.y));
             glUniform1i(program.Uniform("uAtlas"), 0);
             glDrawArrays(GL_TRIANGLES, first, quads * kVerticesPerQuad);
         }

@@ -169,14 +169,14 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(kFrontFace);
-    if(!getenv("NO_MESH")) DrawItems(world, view, keywords, opaque_, false);
+    if (!getenv("NO_MESH")) DrawItems(world, view, keywords, opaque_, false);
     // The sky fills only what the opaque world left uncovered, and see-through things blend over it.
     if (!getenv("NO_SKY") && camera->clearFlags == Camera::ClearFlags::Skybox && world.settings().skybox)
         DrawSky(world, *camera, aspect);
     DrawItems(world, view, keywords, seeThrough_, true);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);  // GL's default, for the interface drawn next
-    if(!getenv("NO_PART")) DrawParticles(world, view, keywords);
+    if (!getenv("NO_PART")) DrawParticles(world, view, keywords);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -196,9 +196,9 @@ void WorldRenderer::Collect(RenderWorld& world, const View& view) {
     bend.curvature = globals.GetGlobalFloat("_Curvature");
     bend.flatMargin = globals.GetGlobalFloat("_FlatMargin");
     const bool linearFog = settings.fog && settings.fogMode == FogMode::Linear;
-    const ViewCuller culler(view.viewProjection, view.position, bend,
-                            linearFog ? std::optional<float>(std::max(settings.fogEndDistance, 0.0f))
-                                      : std::nullopt);
+    const ViewCuller culler(
+        view.viewProjection, view.position, bend,
+        linearFog ? std::optional<float>(std::max(settings.fogEndDistance, 0.0f)) : std::nullopt);
 
     opaque_.clear();
     seeThrough_.clear();
@@ -270,8 +270,8 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords, const std::vector<Item>& items,
-                              bool blended) {
+void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords,
+                              const std::vector<Item>& items, bool blended) {
     if (items.empty()) return;
     ShaderProgram* program = Variant(worldPrograms_, keywords, "world", ShaderSources::kWorldVertex,
                                      ShaderSources::kWorldFragment);
