@@ -197,4 +197,10 @@ std::shared_ptr<const Mesh> ShadowMesh(float radius) {
     return mesh;
 }
 
+std::shared_ptr<Material> ShadowMaterial() {
+    auto material = std::make_shared<Material>("shadow", "Unlit");
+    material->SetMainColor({1.0f, 1.0f, 1.0f, 0.99f});  // below 1: drawn see-through, after the opaque world
+    return material;
+}
+
 }  // namespace glumo::game::content

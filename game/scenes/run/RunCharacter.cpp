@@ -8,7 +8,6 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
-#include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "game/content/CharacterMeshes.hpp"
@@ -30,13 +29,6 @@ namespace {
 
 using namespace geometry;
 namespace palette = content::palette;
-
-// The ball's shadow fades out at its rim, so it is drawn see-through and unlit.
-std::shared_ptr<Material> ShadowMaterial() {
-    auto material = std::make_shared<Material>("shadow", "Unlit");
-    material->SetMainColor({1.0f, 1.0f, 1.0f, 0.99f});
-    return material;
-}
 
 ParticleSystem* Effect(Scene& scene, GameObject& ball, const char* name, const glm::vec4& colour, int burst,
                        float rate, float speed, std::uint32_t seed) {
@@ -93,7 +85,7 @@ void BuildCharacter(Scene& scene, RunSceneParts& parts) {
     // The shadow stays on the road under the ball, in the air too, which helps to time a landing.
     GameObject& shadow =
         kit::MeshObject(scene, names::kShadow, nullptr, content::ShadowMesh(kBallRadius * 0.9f),
-                        ShadowMaterial(), {0.0f, kRoadTop + 0.02f, kBallStartZ});
+                        content::ShadowMaterial(), {0.0f, kRoadTop + 0.02f, kBallStartZ});
     auto* follow = shadow.AddComponent<Follower>();
     follow->target = &ball;
     follow->x = true;
