@@ -155,6 +155,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                                                            std::to_string(kMaxBenchFrames);
             },
             ""));
+    cli.add_flag("--show-fps", o.showFps, "show the frame rate in the run (F3 in the window toggles it)");
     std::vector<std::string> screenshot;
     cli.add_option("--screenshot-after", screenshot,
                    "windowed: save a screenshot of the frame as FILE.png once SECONDS have passed")

@@ -29,6 +29,7 @@ struct Options {
     std::optional<double> screenshotAfter;  // windowed: real seconds after which to save a screenshot
     std::string screenshotFile;             // where that screenshot goes (a .png file)
     std::optional<int> benchFrames;         // windowed: frames to run and time, then print the figures
+    bool showFps = false;                   // show the frame-rate text (F3 in the window toggles it)
 };
 
 // Either options to run with, or an exit code after --help, --version or an error

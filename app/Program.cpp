@@ -33,6 +33,7 @@ template <class Platform>
 int Play(Platform& platform, const Options& options, std::optional<Script> script, Log& log,
          SettingsStore& store, ScriptRunner::FileAction screenshot) {
     Engine engine(platform.clock(), log, store, options.seed);
+    engine.application().showFrameRate = options.showFps;
     // Before anything can play: sounds started on the first load would be lost in a swap.
     if constexpr (std::is_same_v<Platform, SdlPlatform>) {
         engine.audio().SetBackend(platform.CreateAudio());

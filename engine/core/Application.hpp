@@ -21,6 +21,8 @@ public:
     // Whether the game shows its first-run hints: the desktop asks for them until they have been
     // seen once; the game clears it when a hint has done its job.
     bool showHints = false;
+    // The player asked to see the frame rate (--show-fps, F3 in the window); off for players.
+    bool showFrameRate = false;
 
 private:
     friend class Engine;

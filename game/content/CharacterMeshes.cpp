@@ -165,9 +165,42 @@ std::shared_ptr<const Mesh> WornJetpackMesh(float size) {
 }
 
 std::shared_ptr<const Mesh> ShadowMesh(float radius) {
-    MeshBuilder b("shadow");
-    b.Cylinder({0.0f, 0.0f, 0.0f}, radius, 0.005f, palette::kShadow, 20);
-    return b.Build();
+    // A flat disc, darkest in the middle and fading out past the ball's edge: a soft shadow,
+    // drawn see-through.
+    constexpr int kSegments = 24;
+    constexpr float kSoftEdge = 1.4f;  // the fade reaches this far beyond the radius, as a factor
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "shadow";
+    const glm::vec4 rim(glm::vec3(palette::kShadow), palette::kShadow.a * 0.8f);
+    const glm::vec4 clear(glm::vec3(palette::kShadow), 0.0f);
+    mesh->positions.push_back({0.0f, 0.0f, 0.0f});
+    mesh->colors.push_back(palette::kShadow);
+    for (const auto& [scale, colour] : {std::pair{1.0f, rim}, std::pair{kSoftEdge, clear}}) {
+        for (int s = 0; s < kSegments; ++s) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / kSegments;
+            const float reach = radius * scale;
+            mesh->positions.push_back({std::cos(angle) * reach, 0.0f, std::sin(angle) * reach});
+            mesh->colors.push_back(colour);
+        }
+    }
+    mesh->normals.assign(mesh->positions.size(), glm::vec3(0.0f, 1.0f, 0.0f));
+    // Wound so that each triangle faces up: cross(b - a, c - a) points along +y.
+    for (std::uint32_t s = 0; s < kSegments; ++s) {
+        const std::uint32_t next = (s + 1) % kSegments;
+        const std::uint32_t inner = 1 + s;
+        const std::uint32_t innerNext = 1 + next;
+        const std::uint32_t outer = 1 + kSegments + s;
+        const std::uint32_t outerNext = 1 + kSegments + next;
+        mesh->indices.insert(mesh->indices.end(), {0, innerNext, inner});
+        mesh->indices.insert(mesh->indices.end(), {inner, innerNext, outerNext, inner, outerNext, outer});
+    }
+    return mesh;
+}
+
+std::shared_ptr<Material> ShadowMaterial() {
+    auto material = std::make_shared<Material>("shadow", "Unlit");
+    material->SetMainColor({1.0f, 1.0f, 1.0f, 0.99f});  // below 1: drawn see-through, after the opaque world
+    return material;
 }
 
 }  // namespace glumo::game::content

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 
 namespace glumo::game::content {
@@ -20,7 +21,9 @@ enum class SkinStyle { Pumpkin, Orange, Baseball };
 [[nodiscard]] std::shared_ptr<const Mesh> SkinMesh(SkinStyle style, float radius);
 // The jetpack the ball wears during a flight, centred on its origin, tanks pointing up.
 [[nodiscard]] std::shared_ptr<const Mesh> WornJetpackMesh(float size);
-// A soft dark disc lying flat on its origin: the ball's shadow on the road.
+// A soft dark disc lying flat on its origin, fading out past `radius`: the ball's shadow on the road.
 [[nodiscard]] std::shared_ptr<const Mesh> ShadowMesh(float radius);
+// What the shadow is drawn with: see-through, so its rim fades, and unlit.
+[[nodiscard]] std::shared_ptr<Material> ShadowMaterial();
 
 }  // namespace glumo::game::content

@@ -157,6 +157,31 @@ MeshBuilder& MeshBuilder::Cone(const glm::vec3& base, float radius, float height
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Grid(const glm::vec3& center, const glm::vec2& size, int columns, int rows,
+                               const GroundColour& colour) {
+    columns = std::max(1, columns);
+    rows = std::max(1, rows);
+    const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
+    const glm::vec3 corner = center - glm::vec3(size.x * 0.5f, 0.0f, size.y * 0.5f);
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= columns; ++c) {
+            const glm::vec3 at =
+                corner + glm::vec3(size.x * static_cast<float>(c) / static_cast<float>(columns), 0.0f,
+                                   size.y * static_cast<float>(r) / static_cast<float>(rows));
+            Vertex(at, {0.0f, 1.0f, 0.0f}, colour(at));
+        }
+    }
+    const auto row = static_cast<std::uint32_t>(columns + 1);
+    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rows); ++r) {
+        for (std::uint32_t c = 0; c < static_cast<std::uint32_t>(columns); ++c) {
+            const std::uint32_t a = first + r * row + c;
+            Triangle(a, a + 1, a + row + 1, {0.0f, 1.0f, 0.0f});
+            Triangle(a, a + row + 1, a + row, {0.0f, 1.0f, 0.0f});
+        }
+    }
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Torus(const glm::vec3& center, float ringRadius, float tubeRadius,
                                 const glm::vec4& colour, int segments, int sides) {
     segments = std::max(3, segments);

@@ -13,6 +13,8 @@ namespace glumo::game::content {
 
 // Colours a vertex of a round shape from its direction out of the shape's centre (unit length).
 using SurfaceColour = std::function<glm::vec4(const glm::vec3& direction)>;
+// Colours a vertex of a flat grid from its position (before the placement).
+using GroundColour = std::function<glm::vec4(const glm::vec3& position)>;
 
 // Puts simple solids together into one vertex-coloured mesh. Each solid is placed by the current
 // placement (Place / ResetPlacement), so one shape can be repeated, turned and stretched. Every
@@ -43,6 +45,10 @@ public:
     // An upright cone standing on `base` (a negative height hangs it downwards), with a flat base.
     MeshBuilder& Cone(const glm::vec3& base, float radius, float height, const glm::vec4& colour,
                       int segments = 16);
+    // A flat, upward-facing grid of `columns` x `rows` cells centred at `center`, `size` wide (x)
+    // and long (z), its vertices shared so that their colours blend across the cells.
+    MeshBuilder& Grid(const glm::vec3& center, const glm::vec2& size, int columns, int rows,
+                      const GroundColour& colour);
     // A ring lying flat around `center`: `ringRadius` to the middle of the tube, `tubeRadius` thick.
     MeshBuilder& Torus(const glm::vec3& center, float ringRadius, float tubeRadius, const glm::vec4& colour,
                        int segments = 20, int sides = 8);

@@ -23,6 +23,21 @@ constexpr float kGroundDrop = 0.05f;   // the land lies a little below the road'
 constexpr float kDecorSpacing = 9.0f;  // one decoration every so many units on each side
 constexpr float kDecorNear = 4.5f;     // nearest distance of a decoration from the road's middle
 constexpr float kDecorFar = 18.0f;
+constexpr float kGroundCell = 5.0f;  // the land's colour varies from one grid point to the next
+constexpr float kKerbBlock = 2.5f;   // the kerb alternates its two colours in blocks this long
+constexpr float kHillsNear = 16.0f;  // the far hills stand this far out from the road's middle ...
+constexpr float kHillsFar = 32.0f;   // ... up to here
+constexpr float kHillSpacing = 12.0f;
+constexpr float kHillReach = 9.0f;  // the longest a hill reaches along the road from its middle
+
+// A value in [0, 1) that depends only on a point of the ground grid, so the pattern is fixed.
+float Hash(float x, float z) {
+    const auto ix = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(x * 10.0f)));
+    const auto iz = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(z * 10.0f)));
+    std::uint32_t h = ix * 374761393u + iz * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65536.0f;
+}
 
 // The decoration's own little random sequence: the same segment always looks the same, and the
 // game's random draws are never touched.
@@ -82,12 +97,13 @@ void LavaRock(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& 
     const glm::vec4 crust = look.decorA;
     const glm::vec4 glow = look.decorB;
     const auto cracked = [crust, glow](const glm::vec3& d) {
-        return std::abs(std::sin(d.x * 7.0f + d.y * 5.0f) + std::sin(d.z * 6.0f - d.y * 4.0f)) < 0.28f ? glow
-                                                                                                      : crust;
+        return std::abs(std::sin(d.x * 7.0f + d.y * 5.0f) + std::sin(d.z * 6.0f - d.y * 4.0f)) < 0.28f
+                   ? glow
+                   : crust;
     };
     b.Sphere(at + glm::vec3(0.0f, 0.55f * size, 0.0f), glm::vec3(1.1f, 0.8f, 0.95f) * size, cracked, 8, 14);
-    b.Sphere(at + glm::vec3(0.9f * size, 0.3f * size, 0.4f * size), glm::vec3(0.5f, 0.4f, 0.5f) * size, cracked,
-             6, 10);
+    b.Sphere(at + glm::vec3(0.9f * size, 0.3f * size, 0.4f * size), glm::vec3(0.5f, 0.4f, 0.5f) * size,
+             cracked, 6, 10);
 }
 
 void LavaPool(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& look) {
@@ -106,6 +122,28 @@ void Pillar(MeshBuilder& b, const glm::vec3& at, float size, const ThemeLook& lo
     b.Box(at + glm::vec3(0.0f, 0.1f * size, 0.0f), glm::vec3(1.0f, 0.2f, 1.0f) * size, look.decorB);
     b.Cylinder(at + glm::vec3(0.0f, 0.2f * size, 0.0f), 0.35f * size, 3.0f * size, look.decorB, 12);
     b.Box(at + glm::vec3(0.0f, 3.3f * size, 0.0f), glm::vec3(1.0f, 0.2f, 1.0f) * size, look.decorB);
+}
+
+// A hill, a mountain, a mesa, a crag or a cloud bank far out, whose flanks darken or brighten the
+// horizon against the sky and whose top catches the light.
+void Hill(MeshBuilder& b, int theme, const glm::vec3& at, float size, const ThemeLook& look) {
+    const auto capped = [&look](float from) {
+        return [&look, from](const glm::vec3& d) { return d.y > from ? look.hillsTop : look.hills; };
+    };
+    switch (theme) {
+        case 1:  // a snowy mountain
+            b.Sphere(at, glm::vec3(6.0f, 9.0f, 6.0f) * size, capped(0.55f), 6, 10);
+            break;
+        case 2:  // a flat-topped mesa
+            b.Sphere(at, glm::vec3(8.0f, 5.0f, 6.0f) * size, capped(0.8f), 5, 10);
+            break;
+        case 3:  // a crag glowing at the top
+            b.Sphere(at, glm::vec3(4.0f, 8.0f, 4.0f) * size, capped(0.75f), 6, 8);
+            break;
+        default:  // a rolling hill, or a cloud bank in heaven
+            b.Sphere(at, glm::vec3(9.0f, 4.5f, 7.0f) * size, capped(0.7f), 5, 12);
+            break;
+    }
 }
 
 // One decoration of the theme at a spot beside the road; `pick` in [0, 1) chooses among its kinds.
@@ -164,14 +202,40 @@ std::shared_ptr<const Mesh> RoadSegmentMesh(int theme, int segment, const RoadSh
                     look.roadStripe);
     }
     for (const float side : {-1.0f, 1.0f}) {
+        // The kerb, in blocks of its two colours.
         const float x = side * (shape.roadWidth - kEdgeWidth) * 0.5f;
-        b.SlicedBox({x, shape.roadTop + kRaised, midZ}, {kEdgeWidth, 0.01f, shape.length}, slices,
-                    look.roadEdge);
-        // The land beside the road.
+        const int blocks = std::max(1, static_cast<int>(shape.length / kKerbBlock));
+        const float block = shape.length / static_cast<float>(blocks);
+        for (int i = 0; i < blocks; ++i) {
+            b.Box({x, shape.roadTop + kRaised, block * (static_cast<float>(i) + 0.5f)},
+                  {kEdgeWidth, 0.01f, block}, i % 2 == 0 ? look.roadEdge : look.kerbAlt);
+        }
+        // The land beside the road, in patches of the theme's shade.
         const float groundX = side * (shape.roadWidth + shape.groundWidth) * 0.5f;
-        b.SlicedBox({groundX, shape.roadTop - kGroundDrop - kSlab * 0.5f, midZ},
-                    {shape.groundWidth, kSlab, shape.length}, slices,
-                    segment == 0 ? look.ground : look.groundAlt);
+        const glm::vec4 base = segment == 0 ? look.ground : look.groundAlt;
+        const auto patches = [&](const glm::vec3& p) {
+            const float broad = 0.5f + 0.25f * std::sin(p.x * 0.21f + p.z * 0.13f) +
+                                0.25f * std::sin(p.z * 0.37f - p.x * 0.11f);
+            const float fine = Hash(p.x + side * 1000.0f, p.z + static_cast<float>(segment) * 1000.0f);
+            return glm::mix(base, look.groundShade,
+                            std::clamp(broad * 0.7f + fine * 0.5f - 0.2f, 0.0f, 1.0f));
+        };
+        b.Grid({groundX, shape.roadTop - kGroundDrop, midZ}, {shape.groundWidth, shape.length},
+               std::max(1, static_cast<int>(shape.groundWidth / kGroundCell)),
+               std::max(1, static_cast<int>(shape.length / kGroundCell)), patches);
+    }
+
+    // The far hills, half a spacing apart on the two sides.
+    Scatter hills(static_cast<std::uint32_t>(t * 2 + segment + 101));
+    for (float z = 0.0f; z < shape.length; z += kHillSpacing) {
+        for (const float side : {-1.0f, 1.0f}) {
+            // Within the segment, so that a segment's mesh ends where the segment does.
+            const float along =
+                std::clamp(z + (side > 0.0f ? kHillSpacing * 0.5f : 0.0f) + hills.Next(-2.0f, 2.0f),
+                           kHillReach, shape.length - kHillReach);
+            const float x = side * hills.Next(kHillsNear, kHillsFar);
+            Hill(b, t, {x, shape.roadTop - 1.0f, along}, hills.Next(0.7f, 1.2f), look);
+        }
     }
 
     Scatter scatter(static_cast<std::uint32_t>(t * 2 + segment + 1));

@@ -117,6 +117,7 @@ EventMapper::Action EventMapper::KeyDown(const SDL_KeyboardEvent& key, Engine& e
     const SDL_Keycode code = key.keysym.sym;
     engine.log().Debug("key {}", SDL_GetKeyName(code));
     if (code == SDLK_F11) return Action::ToggleFullscreen;
+    if (code == SDLK_F3) return Action::ToggleFrameRate;
     if (const auto direction = DragDirection(code)) {
         Steer(*direction, engine);
     } else if (code == SDLK_TAB && !PanelUp(engine)) {

@@ -37,7 +37,7 @@ public:
     static constexpr float kStickRest = 0.3f;
 
     // What the platform itself must do about an event.
-    enum class Action { None, ToggleFullscreen };
+    enum class Action { None, ToggleFullscreen, ToggleFrameRate };
 
     EventMapper() = default;
     ~EventMapper();

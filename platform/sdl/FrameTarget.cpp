@@ -9,29 +9,46 @@ FrameTarget::~FrameTarget() {
 }
 
 void FrameTarget::Release() {
-    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
-    if (colour_ != 0) glDeleteRenderbuffers(1, &colour_);
+    if (scene_ != 0) glDeleteFramebuffers(1, &scene_);
+    if (output_ != 0) glDeleteFramebuffers(1, &output_);
+    if (sceneColour_ != 0) glDeleteTextures(1, &sceneColour_);
     if (depth_ != 0) glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
+    if (outputColour_ != 0) glDeleteRenderbuffers(1, &outputColour_);
+    scene_ = output_ = sceneColour_ = depth_ = outputColour_ = 0;
     size_ = glm::ivec2(0);
     finished_ = false;
 }
 
-bool FrameTarget::Begin(glm::ivec2 size) {
+bool FrameTarget::Begin(glm::ivec2 size, bool throughScene) {
     if (size.x <= 0 || size.y <= 0) return false;
-    if (framebuffer_ == 0 || size != size_) {
+    if (scene_ == 0 || size != size_) {
         Release();
-        glGenFramebuffers(1, &framebuffer_);
-        glGenRenderbuffers(1, &colour_);
+        glGenTextures(1, &sceneColour_);
+        glBindTexture(GL_TEXTURE_2D, sceneColour_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Filtered, so that the edge smoothing can read between pixels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
         glGenRenderbuffers(1, &depth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+        glGenFramebuffers(1, &scene_);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+
+        glGenRenderbuffers(1, &outputColour_);
+        glBindRenderbuffer(GL_RENDERBUFFER, outputColour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &output_);
+        glBindFramebuffer(GL_FRAMEBUFFER, output_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, outputColour_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        if (status == GL_FRAMEBUFFER_COMPLETE) status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
         if (status != GL_FRAMEBUFFER_COMPLETE) {
             if (!reported_) {
                 log_.Error("render: cannot make a {}x{} frame buffer (status 0x{:04x}); nothing is drawn",
@@ -44,14 +61,19 @@ bool FrameTarget::Begin(glm::ivec2 size) {
         }
         size_ = size;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, throughScene ? scene_ : output_);
     glViewport(0, 0, size_.x, size_.y);
     return true;
 }
 
+void FrameTarget::BindOutput() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, output_);
+    glViewport(0, 0, size_.x, size_.y);
+}
+
 void FrameTarget::Present() {
-    if (framebuffer_ == 0) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    if (output_ == 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, output_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -59,13 +81,13 @@ void FrameTarget::Present() {
 }
 
 std::optional<Picture> FrameTarget::Read() const {
-    if (!finished_ || framebuffer_ == 0) return std::nullopt;
+    if (!finished_ || output_ == 0) return std::nullopt;
     Picture picture;
     picture.width = size_.x;
     picture.height = size_.y;
     const auto rowBytes = static_cast<std::size_t>(size_.x) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(size_.y));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, output_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

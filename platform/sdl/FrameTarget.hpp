@@ -11,9 +11,11 @@ namespace glumo {
 
 class Log;
 
-// The picture a frame is drawn into before it goes to the window: a colour and depth buffer the
-// size of the drawable. It keeps the last finished frame, so a screenshot can be taken at any
-// moment, before or after the window's own buffers have been swapped.
+// The pictures a frame is drawn into before it goes to the window, the size of the drawable: the
+// world goes into the output buffer, or, when its edges are to be smoothed, into a scene buffer
+// (a colour texture) that is then drawn smoothed into the output; the interface goes on top. The output keeps
+// the last finished frame, so a screenshot can be taken at any moment, before or after the window's own
+// buffers have been swapped.
 class FrameTarget {
 public:
     explicit FrameTarget(Log& log) : log_(log) {}
@@ -21,10 +23,15 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // Makes it the size given (re-creating the buffers when the size changed) and binds it for
-    // drawing; false (logged once) when the buffers cannot be made.
-    bool Begin(glm::ivec2 size);
-    // Copies the frame to the window's framebuffer and marks it finished.
+    // Makes the buffers the size given (re-creating them when the size changed) and binds the
+    // scene buffer (throughScene) or the output for drawing the world; false (logged once) when
+    // the buffers cannot be made.
+    bool Begin(glm::ivec2 size, bool throughScene);
+    // The scene buffer's colour, to be drawn into the output.
+    [[nodiscard]] GLuint sceneTexture() const { return sceneColour_; }
+    // Binds the output buffer for drawing.
+    void BindOutput() const;
+    // Copies the output to the window's framebuffer and marks the frame finished.
     void Present();
     // The last finished frame; none before the first one.
     [[nodiscard]] std::optional<Picture> Read() const;
@@ -34,9 +41,11 @@ private:
     void Release();
 
     Log& log_;
-    GLuint framebuffer_ = 0;
-    GLuint colour_ = 0;
+    GLuint scene_ = 0;
+    GLuint sceneColour_ = 0;  // a texture
     GLuint depth_ = 0;
+    GLuint output_ = 0;
+    GLuint outputColour_ = 0;
     glm::ivec2 size_{0};
     bool finished_ = false;
     bool reported_ = false;

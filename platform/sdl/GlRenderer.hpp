@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <optional>
 
+#include "platform/sdl/EdgeSmoothing.hpp"
 #include "platform/sdl/FrameTarget.hpp"
 #include "platform/sdl/GlErrors.hpp"
 #include "platform/sdl/Picture.hpp"
@@ -15,7 +16,8 @@ class Engine;
 class Log;
 
 // The desktop renderer of the engine's render and UI models, on OpenGL ES 3.0: the world through
-// the main camera, then the interface over it, into a frame target that then goes to the window.
+// the main camera, its edges smoothed, then the interface over it, into a frame target that then
+// goes to the window.
 // Needs a current GL context for its whole life.
 class GlRenderer {
 public:
@@ -29,11 +31,13 @@ public:
     [[nodiscard]] std::optional<Picture> Capture() const { return target_.Read(); }
     [[nodiscard]] WorldRenderer& world() { return world_; }
     [[nodiscard]] UiRenderer& ui() { return ui_; }
+    [[nodiscard]] EdgeSmoothing& edges() { return edges_; }
 
 private:
     GlErrors errors_;
     FrameTarget target_;
     WorldRenderer world_;
+    EdgeSmoothing edges_;
     UiRenderer ui_;
     bool drawn_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/sdl/MeshCache.hpp"
 
+#include <glm/common.hpp>
 #include <vector>
 
 #include "engine/log/Log.hpp"
@@ -75,8 +76,11 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
         normals = &normalsSource.normals;
     }
     std::vector<Vertex> vertices(mesh.vertexCount());
+    entry.gpu.boundsMin = entry.gpu.boundsMax = mesh.positions.empty() ? glm::vec3(0.0f) : mesh.positions[0];
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const glm::vec3& p = mesh.positions[i];
+        entry.gpu.boundsMin = glm::min(entry.gpu.boundsMin, p);
+        entry.gpu.boundsMax = glm::max(entry.gpu.boundsMax, p);
         const glm::vec3& n = (*normals)[i];
         const glm::vec4 c = mesh.colors.empty() ? glm::vec4(1.0f) : mesh.colors[i];
         vertices[i] = Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei indexCount = 0;
+        glm::vec3 boundsMin{0.0f};  // the box around the vertices, in the mesh's own space
+        glm::vec3 boundsMax{0.0f};
     };
 
     explicit MeshCache(Log& log) : log_(log) {}

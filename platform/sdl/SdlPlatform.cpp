@@ -70,8 +70,12 @@ void SdlPlatform::InstallServices(Engine& engine, bool install) {
 void SdlPlatform::PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (events_.Handle(event, engine, glm::vec2(drawable_)) == EventMapper::Action::ToggleFullscreen) {
+        const EventMapper::Action action = events_.Handle(event, engine, glm::vec2(drawable_));
+        if (action == EventMapper::Action::ToggleFullscreen) {
             window_.ToggleFullscreen();
+        }
+        if (action == EventMapper::Action::ToggleFrameRate) {
+            engine.application().showFrameRate = !engine.application().showFrameRate;
         }
     }
 }

@@ -45,6 +45,8 @@
 
 namespace glumo {
 
+// Lighting and fog are worked out per vertex: the world's surfaces are flat-coloured or gently
+// curved, so the picture is the same, and a software rasteriser only interpolates a colour.
 const char* const ShaderSources::kWorldVertex =
     "layout(location = 0) in vec3 aPosition;\n"
     "layout(location = 1) in vec3 aNormal;\n"
@@ -53,56 +55,40 @@ const char* const ShaderSources::kWorldVertex =
     "uniform mat3 uNormalMatrix;\n"
     "uniform mat4 uViewProjection;\n"
     "uniform vec3 uCameraPosition;\n"
-    "out vec3 vNormal;\n"
-    "out vec4 vColor;\n"
-    "out float vDistance;\n" GLUMO_BEND_GLSL
+    "uniform vec4 uMaterialColor;\n"
+    "uniform int uLit;\n"
+    "uniform vec3 uToLight;\n"
+    "uniform vec3 uLightColor;\n"
+    "uniform vec3 uAmbient;\n"
+    "out vec4 vColor;\n" GLUMO_BEND_GLSL GLUMO_FOG_GLSL
     "void main() {\n"
     "    vec3 world = Bend((uModel * vec4(aPosition, 1.0)).xyz);\n"
-    "    vNormal = uNormalMatrix * aNormal;\n"
-    "    vColor = aColor;\n"
-    "    vDistance = length(world - uCameraPosition);\n"
+    "    vec4 base = aColor * uMaterialColor;\n"
+    "    vec3 rgb = base.rgb;\n"
+    "    if (uLit != 0) {\n"
+    "        float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);\n"
+    "        rgb *= uAmbient + uLightColor * diffuse;\n"
+    "    }\n"
+    "    vColor = vec4(mix(uFogColor.rgb, rgb, FogVisibility(length(world - uCameraPosition))), base.a);\n"
     "    gl_Position = uViewProjection * vec4(world, 1.0);\n"
     "}\n";
 
 const char* const ShaderSources::kWorldFragment =
     "precision mediump float;\n"
-    "in vec3 vNormal;\n"
     "in vec4 vColor;\n"
-    "in float vDistance;\n"
-    "uniform vec4 uMaterialColor;\n"
-    "uniform int uLit;\n"
-    "uniform vec3 uToLight;\n"
-    "uniform vec3 uLightColor;\n"
-    "uniform vec3 uAmbient;\n" GLUMO_FOG_GLSL
     "out vec4 fragColor;\n"
     "void main() {\n"
-    "    vec4 base = vColor * uMaterialColor;\n"
-    "    vec3 rgb = base.rgb;\n"
-    "    if (uLit != 0) {\n"
-    "        float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);\n"
-    "        rgb *= uAmbient + uLightColor * diffuse;\n"
-    "    }\n"
-    "    rgb = mix(uFogColor.rgb, rgb, FogVisibility(vDistance));\n"
-    "    fragColor = vec4(rgb, base.a);\n"
-    "}\n";
-
-const char* const ShaderSources::kSkyVertex =
-    "uniform mat4 uInverseViewProjection;\n"
-    "out vec3 vDirection;\n"
-    "void main() {\n"
-    "    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);\n"
-    "    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);\n"
-    "    vDirection = far.xyz / far.w;\n"
-    "    gl_Position = vec4(corner, 1.0, 1.0);\n"
+    "    fragColor = vColor;\n"
     "}\n";
 
 // A gradient from the horizon to the zenith with soft clouds that turn with "_Rotation"; the
 // tint multiplies it at twice its value, so a mid-grey tint leaves the sky as painted. Near the
-// horizon the sky melts into the fog so that the far road has no seam. High precision: the
-// directions reach to the far plane, and their squares overflow half floats.
-const char* const ShaderSources::kSkyFragment =
-    "precision highp float;\n"
-    "in vec3 vDirection;\n"
+// horizon the sky melts into the fog so that the far road has no seam. Worked out at the corners
+// of a grid over the screen and drawn at the far plane after the world, so only the pixels that
+// show sky are filled, each with an interpolated colour.
+const char* const ShaderSources::kSkyVertex =
+    "layout(location = 0) in vec2 aCorner;\n"
+    "uniform mat4 uInverseViewProjection;\n"
     "uniform vec4 uTopColor;\n"
     "uniform vec4 uHorizonColor;\n"
     "uniform vec4 uGroundColor;\n"
@@ -110,14 +96,15 @@ const char* const ShaderSources::kSkyFragment =
     "uniform float uRotation;\n"
     "uniform vec4 uFogColor;\n"
     "uniform float uFogOn;\n"
-    "out vec4 fragColor;\n"
+    "out vec4 vColor;\n"
     "void main() {\n"
-    "    vec3 d = normalize(vDirection);\n"
+    "    vec4 far = uInverseViewProjection * vec4(aCorner, 1.0, 1.0);\n"
+    "    vec3 d = normalize(far.xyz / far.w);\n"
     "    float c = cos(uRotation);\n"
     "    float s = sin(uRotation);\n"
     "    d.xz = vec2(c * d.x - s * d.z, s * d.x + c * d.z);\n"
     "    float up = d.y;\n"
-    "    vec3 sky = up >= 0.0 ? mix(uHorizonColor.rgb, uTopColor.rgb, pow(up, 0.6))\n"
+    "    vec3 sky = up >= 0.0 ? mix(uHorizonColor.rgb, uTopColor.rgb, pow(max(up, 0.0), 0.6))\n"
     "                         : mix(uHorizonColor.rgb, uGroundColor.rgb, min(-up * 4.0, 1.0));\n"
     "    float azimuth = atan(d.x, d.z);\n"
     "    float puff = 0.5 + 0.3 * sin(azimuth * 3.0 + 1.3) + 0.2 * sin(azimuth * 7.0 + up * 9.0);\n"
@@ -125,7 +112,16 @@ const char* const ShaderSources::kSkyFragment =
     "    sky = mix(sky, vec3(1.0), smoothstep(0.6, 0.85, puff) * band * 0.55);\n"
     "    sky = clamp(sky * uTint.rgb * 2.0, 0.0, 1.0);\n"
     "    float haze = uFogOn * (1.0 - smoothstep(0.0, 0.12, up));\n"
-    "    fragColor = vec4(mix(sky, uFogColor.rgb, haze), 1.0);\n"
+    "    vColor = vec4(mix(sky, uFogColor.rgb, haze), 1.0);\n"
+    "    gl_Position = vec4(aCorner, 1.0, 1.0);\n"
+    "}\n";
+
+const char* const ShaderSources::kSkyFragment =
+    "precision mediump float;\n"
+    "in vec4 vColor;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    fragColor = vColor;\n"
     "}\n";
 
 const char* const ShaderSources::kParticleVertex =
@@ -138,14 +134,13 @@ const char* const ShaderSources::kParticleVertex =
     "uniform vec3 uCameraRight;\n"
     "uniform vec3 uCameraUp;\n"
     "out vec2 vCorner;\n"
-    "out vec4 vColor;\n"
-    "out float vDistance;\n" GLUMO_BEND_GLSL
+    "out vec4 vColor;\n" GLUMO_BEND_GLSL GLUMO_FOG_GLSL
     "void main() {\n"
     "    vec3 center = Bend(aCenter);\n"
     "    vec3 world = center + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (aSize * 0.5);\n"
     "    vCorner = aCorner;\n"
-    "    vColor = aColor;\n"
-    "    vDistance = length(center - uCameraPosition);\n"
+    "    float visibility = FogVisibility(length(center - uCameraPosition));\n"
+    "    vColor = vec4(mix(uFogColor.rgb, aColor.rgb, visibility), aColor.a);\n"
     "    gl_Position = uViewProjection * vec4(world, 1.0);\n"
     "}\n";
 
@@ -153,13 +148,48 @@ const char* const ShaderSources::kParticleFragment =
     "precision mediump float;\n"
     "in vec2 vCorner;\n"
     "in vec4 vColor;\n"
-    "in float vDistance;\n" GLUMO_FOG_GLSL
     "out vec4 fragColor;\n"
     "void main() {\n"
     "    float alpha = vColor.a * (1.0 - smoothstep(0.6, 1.0, length(vCorner)));\n"
     "    if (alpha <= 0.0) discard;\n"
-    "    fragColor = vec4(mix(uFogColor.rgb, vColor.rgb, FogVisibility(vDistance)), alpha);\n"
+    "    fragColor = vec4(vColor.rgb, alpha);\n"
     "}\n";
+
+const char* const ShaderSources::kScreenVertex =
+    "void main() {\n"
+    "    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);\n"
+    "    gl_Position = vec4(corner, 0.0, 1.0);\n"
+    "}\n";
+
+// The pixel and its four neighbours: where the brightness steps across the pixel (an edge the
+// rasteriser drew as a staircase), the pixel is blended with the two neighbours across the edge,
+// as much as the step is sharp. Fetched whole, without filtering, which costs a software
+// rasteriser the least.
+const char* const ShaderSources::kEdgeSmoothingFragment =
+    "precision mediump float;\n"
+    "uniform sampler2D uScene;\n"
+    "uniform vec2 uTexel;\n"
+    "out vec4 fragColor;\n"
+    "#ifdef COPY_ONLY\n"
+    "void main() { fragColor = vec4(texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }\n"
+    "#else\n"
+    "const vec3 kLuma = vec3(0.299, 0.587, 0.114);\n"
+    "void main() {\n"
+    "    ivec2 p = ivec2(gl_FragCoord.xy);\n"
+    "    ivec2 last = textureSize(uScene, 0) - 1;\n"
+    "    vec3 m = texelFetch(uScene, p, 0).rgb;\n"
+    "    vec3 n = texelFetch(uScene, min(p + ivec2(0, 1), last), 0).rgb;\n"
+    "    vec3 s = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;\n"
+    "    vec3 e = texelFetch(uScene, min(p + ivec2(1, 0), last), 0).rgb;\n"
+    "    vec3 w = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;\n"
+    "    float lm = dot(m, kLuma);\n"
+    "    float across = abs(dot(n + s, kLuma) - 2.0 * lm);\n"
+    "    float along = abs(dot(e + w, kLuma) - 2.0 * lm);\n"
+    "    vec3 pair = across >= along ? n + s : e + w;\n"
+    "    float amount = clamp((max(across, along) - 0.06) * 2.0, 0.0, 0.5);\n"
+    "    fragColor = vec4(mix(m, pair * 0.5, amount), 1.0);\n"
+    "}\n"
+    "#endif\n";
 
 // aShape: x kind (0 rectangle, 1 rounded, 2 ellipse, 3 ring, 4 glyph), y fill method (0 none,
 // 1 horizontal, 2 vertical, 3 radial), z fill amount, w fill origin (0 bottom, 1 right, 2 top,
@@ -187,6 +217,8 @@ const char* const ShaderSources::kUiVertex =
     "    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);\n"
     "}\n";
 
+// One source, four programs by keyword: GLYPH samples the atlas, PLAIN is a flat colour, SHAPE
+// has soft edges from the distance to its outline, FILLED adds the fill on top.
 const char* const ShaderSources::kUiFragment =
     "precision highp float;\n"
     "in vec2 vLocal;\n"
@@ -196,11 +228,27 @@ const char* const ShaderSources::kUiFragment =
     "flat in vec4 vSize;\n"
     "uniform sampler2D uAtlas;\n"
     "out vec4 fragColor;\n"
+    "#if defined(SHAPE) || defined(FILLED)\n"
     "const float kTau = 6.28318530718;\n"
     "float BoxDistance(vec2 p, vec2 half_, float radius) {\n"
     "    vec2 q = abs(p) - half_ + radius;\n"
     "    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;\n"
     "}\n"
+    "float Coverage() {\n"
+    "    int kind = int(vShape.x + 0.5);\n"
+    "    vec2 half_ = max(vSize.xy, vec2(1e-3));\n"
+    "    float dist;\n"
+    "    if (kind <= 1) {\n"
+    "        float radius = kind == 1 ? min(vSize.z, min(half_.x, half_.y)) : 0.0;\n"
+    "        dist = BoxDistance(vLocal, half_, radius);\n"
+    "    } else {\n"
+    "        dist = (length(vLocal / half_) - 1.0) * min(half_.x, half_.y);\n"
+    "        if (kind == 3) dist = max(dist, -(dist + vSize.w));\n"
+    "    }\n"
+    "    return clamp(0.5 - dist / max(fwidth(dist), 1e-3), 0.0, 1.0);\n"
+    "}\n"
+    "#endif\n"
+    "#ifdef FILLED\n"
     "bool Filled() {\n"
     "    int method = int(vShape.y + 0.5);\n"
     "    float amount = vShape.z;\n"
@@ -217,24 +265,18 @@ const char* const ShaderSources::kUiFragment =
     "    if (vShape.w >= 3.5) turn = -turn;\n"
     "    return mod(turn + kTau, kTau) <= amount * kTau;\n"
     "}\n"
+    "#endif\n"
     "void main() {\n"
-    "    int kind = int(vShape.x + 0.5);\n"
-    "    float coverage;\n"
-    "    if (kind == 4) {\n"
-    "        coverage = texture(uAtlas, vUv).r;\n"
-    "    } else {\n"
-    "        if (!Filled()) discard;\n"
-    "        vec2 half_ = max(vSize.xy, vec2(1e-3));\n"
-    "        float dist;\n"
-    "        if (kind <= 1) {\n"
-    "            float radius = kind == 1 ? min(vSize.z, min(half_.x, half_.y)) : 0.0;\n"
-    "            dist = BoxDistance(vLocal, half_, radius);\n"
-    "        } else {\n"
-    "            dist = (length(vLocal / half_) - 1.0) * min(half_.x, half_.y);\n"
-    "            if (kind == 3) dist = max(dist, -(dist + vSize.w));\n"
-    "        }\n"
-    "        coverage = clamp(0.5 - dist / max(fwidth(dist), 1e-3), 0.0, 1.0);\n"
-    "    }\n"
+    "#if defined(GLYPH)\n"
+    "    float coverage = texture(uAtlas, vUv).r;\n"
+    "#elif defined(PLAIN)\n"
+    "    float coverage = 1.0;\n"
+    "#elif defined(SHAPE)\n"
+    "    float coverage = Coverage();\n"
+    "#else\n"
+    "    if (!Filled()) discard;\n"
+    "    float coverage = Coverage();\n"
+    "#endif\n"
     "    float alpha = vColor.a * coverage;\n"
     "    if (alpha <= 0.0) discard;\n"
     "    fragColor = vec4(vColor.rgb, alpha);\n"

@@ -8,12 +8,16 @@ struct ShaderSources {
     // Lit or unlit meshes: vertex colour times material colour, bent, fogged.
     static const char* const kWorldVertex;
     static const char* const kWorldFragment;
-    // The sky behind everything, from a full-screen triangle.
+    // The sky behind everything, from a grid over the screen drawn at the far plane.
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
     // Particles as round camera-facing quads.
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
+    // A triangle over the whole screen.
+    static const char* const kScreenVertex;
+    // Fast approximate antialiasing of a picture (COPY_ONLY: the picture as it is).
+    static const char* const kEdgeSmoothingFragment;
     // Interface shapes and glyphs in window pixels.
     static const char* const kUiVertex;
     static const char* const kUiFragment;

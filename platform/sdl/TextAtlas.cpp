@@ -54,6 +54,7 @@ int TextAtlas::ClampSize(float pixels) {
 
 void TextAtlas::Clear() {
     glyphs_.clear();
+    runs_.clear();
     pen_ = {kPadding, kPadding};
     shelfHeight_ = 0;
     full_ = false;
@@ -146,20 +147,35 @@ std::optional<TextAtlas::Glyph> TextAtlas::Rasterise(char32_t code, int pixelSiz
     }
     const int w = x1 - x0 + 1;
     const int h = y1 - y0 + 1;
-    std::vector<std::uint8_t> ink(static_cast<std::size_t>(w * h));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) ink[static_cast<std::size_t>(y * w + x)] = alphaAt(x0 + x, y0 + y);
-    }
+    const bool packed = Pack(*surface, x0, y0, w, h, glyph);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
+    if (!packed) return std::nullopt;
+    // SDL2_ttf starts the glyph's picture at the pen, or left of it when the glyph overhangs.
+    glyph.offset = glm::vec2(static_cast<float>(std::min(minX, 0) + x0), static_cast<float>(y0));
+    return glyph;
+}
 
+bool TextAtlas::Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& glyph) {
+    const SDL_PixelFormat& format = *surface.format;
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + (y0 + y) * surface.pitch;
+        for (int x = 0; x < w; ++x) {
+            Uint32 pixel = 0;
+            std::copy_n(row + (x0 + x) * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4),
+                        reinterpret_cast<std::uint8_t*>(&pixel));
+            ink[static_cast<std::size_t>(y * w + x)] =
+                static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
+        }
+    }
     if (pen_.x + w + kPadding > kTextureSize) {
         pen_ = {kPadding, pen_.y + shelfHeight_ + kPadding};
         shelfHeight_ = 0;
     }
-    if (pen_.y + h + kPadding > kTextureSize) {
+    if (w + 2 * kPadding > kTextureSize || pen_.y + h + kPadding > kTextureSize) {
         full_ = true;  // emptied at the start of the next frame
-        return std::nullopt;
+        return false;
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -167,12 +183,35 @@ std::optional<TextAtlas::Glyph> TextAtlas::Rasterise(char32_t code, int pixelSiz
     const float size = static_cast<float>(kTextureSize);
     glyph.uvMin = glm::vec2(static_cast<float>(pen_.x), static_cast<float>(pen_.y)) / size;
     glyph.uvMax = glm::vec2(static_cast<float>(pen_.x + w), static_cast<float>(pen_.y + h)) / size;
-    // SDL2_ttf starts the glyph's picture at the pen, or left of it when the glyph overhangs.
-    glyph.offset = glm::vec2(static_cast<float>(std::min(minX, 0) + x0), static_cast<float>(y0));
     glyph.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));
     pen_.x += w + kPadding;
     shelfHeight_ = std::max(shelfHeight_, h);
-    return glyph;
+    return true;
+}
+
+std::optional<TextAtlas::Glyph> TextAtlas::GetRun(const std::string& utf8, int pixelSize, bool bold,
+                                                  int wrapPixels, Align align) {
+    if (!available() || utf8.empty()) return std::nullopt;
+    RunKey key{utf8, pixelSize, bold, std::max(wrapPixels, 0), align};
+    if (const auto it = runs_.find(key); it != runs_.end()) return it->second;
+    if (full_) return std::nullopt;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (font == nullptr) return std::nullopt;
+    TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(wrapPixels, 0)));
+    if (surface == nullptr) return std::nullopt;  // nothing to draw, or text SDL2_ttf refuses
+    SDL_LockSurface(surface);
+    Glyph run;
+    const bool packed = Pack(*surface, 0, 0, surface->w, surface->h, run);
+    run.advance = static_cast<float>(surface->w);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    if (!packed) return std::nullopt;
+    runs_.emplace(std::move(key), run);
+    return run;
 }
 
 }  // namespace glumo

@@ -10,17 +10,20 @@
 #include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace glumo {
 
 class Log;
 
-// Glyphs of DejaVu Sans (found through fontconfig), rasterised by SDL2_ttf on first use at each
-// pixel size and packed into one single-channel texture. When the texture is full it starts
-// again empty at the next frame. Without a font, text is not drawn and the log says why once.
+// Text of DejaVu Sans (found through fontconfig), rasterised by SDL2_ttf on first use and packed
+// into one single-channel texture: single glyphs at each pixel size, for counters that change
+// every frame, and whole runs of text, shaped, kerned and wrapped by SDL2_ttf's UTF-8 functions,
+// for labels. When the texture is full it starts again empty at the next frame. Without a font,
+// text is not drawn and the log says why once.
 class TextAtlas {
 public:
-    static constexpr int kTextureSize = 1024;
+    static constexpr int kTextureSize = 2048;
     static constexpr int kMinPixelSize = 4;
     static constexpr int kMaxPixelSize = 160;
 
@@ -50,15 +53,25 @@ public:
     // no room left in the texture this frame.
     [[nodiscard]] std::optional<Glyph> GetGlyph(char32_t code, int pixelSize, bool bold);
     [[nodiscard]] LineMetrics Metrics(int pixelSize, bool bold);
+    // How the lines of a run line up.
+    enum class Align { Left, Center, Right };
+    // A whole run of UTF-8 text, shaped and kerned, wrapped at wrapPixels (0: only at '\n') with
+    // its lines aligned; its offset is 0 and its size the picture's (lines x line height high).
+    // None without a font, for empty text, or when the texture has no room left this frame.
+    [[nodiscard]] std::optional<Glyph> GetRun(const std::string& utf8, int pixelSize, bool bold,
+                                              int wrapPixels, Align align);
     // Start of a frame: empties the texture if it ran full during the last one.
     void BeginFrame();
     [[nodiscard]] GLuint texture() const { return texture_; }
 
 private:
     using Key = std::tuple<char32_t, int, bool>;
+    using RunKey = std::tuple<std::string, int, bool, int, Align>;
 
     TTF_Font* Font(int pixelSize, bool bold);
     std::optional<Glyph> Rasterise(char32_t code, int pixelSize, bool bold);
+    // Copies the alpha of a rendered surface's rectangle into the texture; false when full.
+    bool Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& glyph);
     void Clear();
 
     Log& log_;
@@ -67,6 +80,7 @@ private:
     bool ttfStarted_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Glyph> glyphs_;
+    std::map<RunKey, Glyph> runs_;
     GLuint texture_ = 0;
     glm::ivec2 pen_{1, 1};  // where the next glyph goes on the current shelf
     int shelfHeight_ = 0;

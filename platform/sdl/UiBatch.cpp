@@ -1,5 +1,7 @@
 #include "platform/sdl/UiBatch.hpp"
 
+#include <string>
+
 #include "platform/sdl/ShaderSources.hpp"
 
 namespace glumo {
@@ -7,10 +9,16 @@ namespace glumo {
 namespace {
 constexpr int kFloatsPerVertex = 18;  // position 2, local 2, uv 2, colour 4, shape 4, size 4
 constexpr int kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kVerticesPerQuad = 6;
+constexpr const char* kProgramKeywords[] = {"GLYPH", "PLAIN", "SHAPE", "FILLED"};
 }  // namespace
 
-UiBatch::UiBatch(Log& log)
-    : program_(log, "interface", ShaderSources::kUiVertex, ShaderSources::kUiFragment) {
+UiBatch::UiBatch(Log& log) {
+    for (int i = 0; i < kPrograms; ++i) {
+        programs_[static_cast<std::size_t>(i)] = std::make_unique<ShaderProgram>(
+            log, std::string("interface ") + kProgramKeywords[i], ShaderSources::kUiVertex,
+            ShaderSources::kUiFragment, std::vector<std::string>{kProgramKeywords[i]});
+    }
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -32,7 +40,18 @@ UiBatch::~UiBatch() {
     glDeleteBuffers(1, &buffer_);
 }
 
+int UiBatch::ProgramOf(const Quad& q) {
+    if (q.kind == Kind::Glyph) return 0;
+    if (q.fillMethod != 0 && q.fillAmount < 1.0f) return 3;
+    // An upright rectangle on whole pixels needs no soft edge.
+    const bool upright = q.corners[0].x == q.corners[1].x && q.corners[1].y == q.corners[2].y;
+    return q.kind == Kind::Rectangle && upright ? 1 : 2;
+}
+
 void UiBatch::Add(const Quad& q) {
+    const int program = ProgramOf(q);
+    if (runs_.empty() || runs_.back().first != program) runs_.emplace_back(program, 0);
+    ++runs_.back().second;
     const float shape[4] = {static_cast<float>(q.kind), static_cast<float>(q.fillMethod), q.fillAmount,
                             static_cast<float>(q.fillOrigin + (q.clockwise ? 4 : 0))};
     const float size[4] = {q.halfSize.x, q.halfSize.y, q.cornerRadius, q.ringThickness};
@@ -63,24 +82,31 @@ void UiBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, Kind kind
 
 void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
     if (vertices_.empty()) return;
-    if (program_.Use()) {
-        glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
-        glUniform1i(program_.Uniform("uAtlas"), 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, atlas);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(vertexArray_);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-                     vertices_.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
-        glBindVertexArray(0);
-        glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    GLint first = 0;
+    for (const auto& [index, quads] : runs_) {
+        ShaderProgram& program = *programs_[static_cast<std::size_t>(index)];
+        if (program.Use()) {
+            glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x),
+                        static_cast<float>(screen.y));
+            glUniform1i(program.Uniform("uAtlas"), 0);
+            glDrawArrays(GL_TRIANGLES, first, quads * kVerticesPerQuad);
+        }
+        first += quads * kVerticesPerQuad;
     }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
     vertices_.clear();
+    runs_.clear();
 }
 
 }  // namespace glumo

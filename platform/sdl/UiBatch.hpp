@@ -14,8 +14,11 @@ namespace glumo {
 
 class Log;
 
-// The interface's quads of one frame, in draw order, sent to the GPU in one go: shapes (with
-// their fill) and glyphs share one program, so widgets stay in order without state changes.
+// The interface's quads of one frame, in draw order, sent to the GPU in one buffer. Each quad is
+// drawn by the cheapest of four programs that can draw it (glyphs, plain upright rectangles,
+// shapes with soft edges, shapes with a fill); a software rasteriser runs every branch of a
+// program for every pixel, so one program for all would make a glyph pay for a radial fill.
+// Runs of quads of one program are drawn together, in order.
 class UiBatch {
 public:
     enum class Kind { Rectangle = 0, RoundedRectangle = 1, Ellipse = 2, Ring = 3, Glyph = 4 };
@@ -49,7 +52,12 @@ public:
     void Flush(glm::ivec2 screen, GLuint atlas);
 
 private:
-    ShaderProgram program_;
+    // By program: glyphs, plain rectangles, shapes, filled shapes.
+    static constexpr int kPrograms = 4;
+    static int ProgramOf(const Quad& quad);
+
+    std::array<std::unique_ptr<ShaderProgram>, kPrograms> programs_;
+    std::vector<std::pair<int, int>> runs_;  // program and quad count, in draw order
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     std::vector<float> vertices_;

@@ -53,6 +53,18 @@ bool RightColumn(TextAlignment a) {
            a == TextAlignment::LowerRight;
 }
 
+// Counters (the score, the gem count, a countdown) change from frame to frame and are drawn glyph
+// by glyph; any other text is drawn as a whole shaped run, kerned and wrapped by SDL2_ttf.
+bool Counter(const std::string& text) {
+    return text.find_first_not_of("0123456789 .,:+-") == std::string::npos;
+}
+
+TextAtlas::Align RunAlign(TextAlignment a) {
+    return LeftColumn(a)    ? TextAtlas::Align::Left
+           : RightColumn(a) ? TextAtlas::Align::Right
+                            : TextAtlas::Align::Center;
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(Log& log) : atlas_(log), batch_(log) {}
@@ -144,6 +156,32 @@ void UiRenderer::AddText(const std::string& text, const Rect& box, const glm::ma
         return glyph ? glyph->advance * stretch : 0.0f;
     };
     const glm::vec2 boxPixels = box.size * pixelsPerUnit;
+    const auto toScreen = [&](float px, float py) {  // pixels right of and below the box's upper left
+        const glm::vec4 local(box.min.x + px / pixelsPerUnit.x, box.max().y - py / pixelsPerUnit.y, 0.0f,
+                              1.0f);
+        return glm::vec2(toWorld * local);
+    };
+    if (!Counter(text)) {
+        const int wrap = static_cast<int>(std::floor(boxPixels.x / stretch));
+        if (const auto run = atlas_.GetRun(text, pixelSize, bold, std::max(wrap, 1), RunAlign(alignment))) {
+            const glm::vec2 size = run->size * stretch;
+            const float x0 = LeftColumn(alignment)    ? 0.0f
+                             : RightColumn(alignment) ? boxPixels.x - size.x
+                                                      : (boxPixels.x - size.x) * 0.5f;
+            const float y0 = UpperRow(alignment)   ? 0.0f
+                             : LowerRow(alignment) ? boxPixels.y - size.y
+                                                   : (boxPixels.y - size.y) * 0.5f;
+            UiBatch::Quad q;
+            q.corners = {toScreen(x0, y0 + size.y), toScreen(x0, y0), toScreen(x0 + size.x, y0),
+                         toScreen(x0 + size.x, y0 + size.y)};
+            q.uv = {glm::vec2(run->uvMin.x, run->uvMax.y), run->uvMin, glm::vec2(run->uvMax.x, run->uvMin.y),
+                    run->uvMax};
+            q.colour = colour;
+            q.kind = UiBatch::Kind::Glyph;
+            batch_.Add(q);
+        }
+        return;
+    }
     const std::vector<std::u32string> lines =
         TextLayout::Wrap(TextLayout::Decode(text), boxPixels.x, advance);
     const TextAtlas::LineMetrics metrics = atlas_.Metrics(pixelSize, bold);
@@ -153,11 +191,6 @@ void UiRenderer::AddText(const std::string& text, const Rect& box, const glm::ma
                 : LowerRow(alignment) ? boxPixels.y - total
                                       : (boxPixels.y - total) * 0.5f;
 
-    const auto toScreen = [&](float px, float py) {  // pixels right of and below the box's upper left
-        const glm::vec4 local(box.min.x + px / pixelsPerUnit.x, box.max().y - py / pixelsPerUnit.y, 0.0f,
-                              1.0f);
-        return glm::vec2(toWorld * local);
-    };
     for (const std::u32string& line : lines) {
         const float width = TextLayout::Width(line, advance);
         float pen = LeftColumn(alignment)    ? 0.0f

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -32,7 +34,15 @@ constexpr glm::vec4 kDefaultHorizon{0.72f, 0.86f, 1.0f, 1.0f};
 constexpr glm::vec4 kDefaultGround{0.45f, 0.5f, 0.55f, 1.0f};
 constexpr glm::vec4 kNeutralTint{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr long long kCollectEveryFrames = 300;
+// The sky's colours are worked out at the corners of this grid over the screen.
+constexpr int kSkyColumns = 24;
+constexpr int kSkyRows = 40;
 constexpr int kParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
+
+// The world is left-handed (x right, y up, z ahead, as the camera sees it), so a triangle that
+// faces out of its solid winds clockwise on the screen.
+constexpr GLenum kFrontFace = GL_CW;
+constexpr GLenum kMirroredFrontFace = GL_CCW;
 
 bool SeeThrough(const MeshRenderer& renderer) {
     return renderer.sharedMaterial()->color().a < 0.999f;
@@ -59,7 +69,37 @@ glm::vec4 FogParams(const RenderSettings& settings) {
 WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     skyProgram_ =
         std::make_unique<ShaderProgram>(log_, "sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment);
-    glGenVertexArrays(1, &emptyVertexArray_);
+    std::vector<float> corners;
+    for (int row = 0; row <= kSkyRows; ++row) {
+        for (int column = 0; column <= kSkyColumns; ++column) {
+            corners.push_back(-1.0f + 2.0f * static_cast<float>(column) / kSkyColumns);
+            corners.push_back(-1.0f + 2.0f * static_cast<float>(row) / kSkyRows);
+        }
+    }
+    std::vector<std::uint16_t> indices;
+    for (int row = 0; row < kSkyRows; ++row) {
+        for (int column = 0; column < kSkyColumns; ++column) {
+            const auto a = static_cast<std::uint16_t>(row * (kSkyColumns + 1) + column);
+            const auto b = static_cast<std::uint16_t>(a + 1);
+            const auto c = static_cast<std::uint16_t>(a + kSkyColumns + 1);
+            const auto d = static_cast<std::uint16_t>(c + 1);
+            indices.insert(indices.end(), {a, b, d, a, d, c});
+        }
+    }
+    skyIndexCount_ = static_cast<GLsizei>(indices.size());
+    glGenVertexArrays(1, &skyArray_);
+    glGenBuffers(1, &skyBuffer_);
+    glGenBuffers(1, &skyIndices_);
+    glBindVertexArray(skyArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+
     glGenVertexArrays(1, &particleArray_);
     glGenBuffers(1, &particleBuffer_);
     glBindVertexArray(particleArray_);
@@ -77,7 +117,9 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
 }
 
 WorldRenderer::~WorldRenderer() {
-    glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteVertexArrays(1, &skyArray_);
+    glDeleteBuffers(1, &skyBuffer_);
+    glDeleteBuffers(1, &skyIndices_);
     glDeleteVertexArrays(1, &particleArray_);
     glDeleteBuffers(1, &particleBuffer_);
 }
@@ -111,9 +153,6 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     cameraMissingReported_ = false;
 
     const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-    if (camera->clearFlags == Camera::ClearFlags::Skybox && world.settings().skybox)
-        DrawSky(world, *camera, aspect);
-
     View view;
     view.viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
     const Transform& eye = camera->transform();
@@ -124,14 +163,66 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     const ShaderGlobals& globals = world.globals();
     const int keywords =
         (globals.IsKeywordEnabled(kBendOn) ? 1 : 0) | (globals.IsKeywordEnabled(kHorizonWaves) ? 2 : 0);
+    Collect(world, view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);  // content meshes are not all closed solids
-    DrawMeshes(world, view, keywords);
-    DrawParticles(world, view, keywords);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(kFrontFace);
+    if (!getenv("NO_MESH")) DrawItems(world, view, keywords, opaque_, false);
+    // The sky fills only what the opaque world left uncovered, and see-through things blend over it.
+    if (!getenv("NO_SKY") && camera->clearFlags == Camera::ClearFlags::Skybox && world.settings().skybox)
+        DrawSky(world, *camera, aspect);
+    DrawItems(world, view, keywords, seeThrough_, true);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);  // GL's default, for the interface drawn next
+    if (!getenv("NO_PART")) DrawParticles(world, view, keywords);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void WorldRenderer::Collect(RenderWorld& world, const View& view) {
+    const ShaderGlobals& globals = world.globals();
+    const RenderSettings& settings = world.settings();
+    ViewCuller::Bend bend;
+    bend.on = globals.IsKeywordEnabled(kBendOn);
+    bend.waves = globals.IsKeywordEnabled(kHorizonWaves);
+    bend.origin = glm::vec3(globals.GetGlobalVector("_CurveOrigin"));
+    bend.ahead = glm::vec3(globals.GetGlobalVector("_ReferenceDirection"));
+    const glm::vec4 scale = globals.GetGlobalVector("_Scale");
+    bend.scaleAcross = scale.x;
+    bend.scaleAlong = scale.z;
+    bend.curvature = globals.GetGlobalFloat("_Curvature");
+    bend.flatMargin = globals.GetGlobalFloat("_FlatMargin");
+    const bool linearFog = settings.fog && settings.fogMode == FogMode::Linear;
+    const ViewCuller culler(
+        view.viewProjection, view.position, bend,
+        linearFog ? std::optional<float>(std::max(settings.fogEndDistance, 0.0f)) : std::nullopt);
+
+    opaque_.clear();
+    seeThrough_.clear();
+    drawn_ = 0;
+    culled_ = 0;
+    world.ForEachVisibleRenderer([&](MeshRenderer& renderer) {
+        const MeshCache::GpuMesh* gpu = meshes_.Get(renderer.mesh());
+        if (gpu == nullptr) return;
+        Item item{&renderer, gpu, renderer.transform().WorldMatrix(), 0.0f};
+        const ViewCuller::Sphere bounds = culler.Bounds(gpu->boundsMin, gpu->boundsMax, item.model);
+        if (!culler.Visible(bounds)) {
+            ++culled_;
+            return;
+        }
+        ++drawn_;
+        item.distance = glm::length(bounds.center - view.position);
+        (SeeThrough(renderer) ? seeThrough_ : opaque_).push_back(item);
+    });
+    // Near to far, so the depth test turns away what hides behind the near things unshaded;
+    // see-through things far to near, so each blends over what lies behind it.
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
 void WorldRenderer::SetShared(ShaderProgram& program, const RenderWorld& world, const View& view) {
@@ -166,15 +257,22 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glUniform1f(p.Uniform("uRotation"), std::isfinite(degrees) ? glm::radians(degrees) : 0.0f);
     glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(world.settings().fogColor));
     glUniform1f(p.Uniform("uFogOn"), world.settings().fog ? 1.0f : 0.0f);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind everything drawn, and only where nothing was.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyArray_);
+    glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::DrawMeshes(RenderWorld& world, const View& view, int keywords) {
+void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords,
+                              const std::vector<Item>& items, bool blended) {
+    if (items.empty()) return;
     ShaderProgram* program = Variant(worldPrograms_, keywords, "world", ShaderSources::kWorldVertex,
                                      ShaderSources::kWorldFragment);
     if (program == nullptr) return;
@@ -192,39 +290,36 @@ void WorldRenderer::DrawMeshes(RenderWorld& world, const View& view, int keyword
     const GLint materialColour = program->Uniform("uMaterialColor");
     const GLint lit = program->Uniform("uLit");
 
-    std::vector<MeshRenderer*> opaque;
-    std::vector<std::pair<float, MeshRenderer*>> seeThrough;
-    world.ForEachVisibleRenderer([&](MeshRenderer& renderer) {
-        if (SeeThrough(renderer)) {
-            const glm::vec3 offset = renderer.transform().position() - view.position;
-            seeThrough.emplace_back(glm::dot(offset, offset), &renderer);
-        } else {
-            opaque.push_back(&renderer);
-        }
-    });
-    std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-
-    const auto draw = [&](MeshRenderer& renderer) {
-        const MeshCache::GpuMesh* gpu = meshes_.Get(renderer.mesh());
-        if (gpu == nullptr) return;
-        const glm::mat4 matrix = renderer.transform().WorldMatrix();
-        const glm::mat3 normals = glm::inverseTranspose(glm::mat3(matrix));
-        const Material& material = *renderer.sharedMaterial();
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(matrix));
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    bool culling = true;
+    bool mirrored = false;
+    for (const Item& item : items) {
+        const Material& material = *item.renderer->sharedMaterial();
+        const glm::mat3 linear(item.model);
+        // A mirrored placement turns every triangle round; so must the test for which side faces us.
+        const bool flip = glm::determinant(linear) < 0.0f;
+        if (flip != mirrored) glFrontFace(flip ? kMirroredFrontFace : kFrontFace);
+        mirrored = flip;
+        const bool cull = !material.HasFloat(kCullProperty) || material.GetFloat(kCullProperty) != 0.0f;
+        if (cull != culling) (cull ? glEnable : glDisable)(GL_CULL_FACE);
+        culling = cull;
+        const glm::mat3 normals = glm::inverseTranspose(linear);
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
         glUniform4fv(materialColour, 1, glm::value_ptr(material.color()));
         glUniform1i(lit, Unlit(material) ? 0 : 1);
-        glBindVertexArray(gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    };
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (MeshRenderer* renderer : opaque) draw(*renderer);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const auto& [distance, renderer] : seeThrough) draw(*renderer);
+        glBindVertexArray(item.gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    if (!culling) glEnable(GL_CULL_FACE);
+    if (mirrored) glFrontFace(kFrontFace);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -10,18 +10,27 @@
 
 #include "platform/sdl/MeshCache.hpp"
 #include "platform/sdl/ShaderProgram.hpp"
+#include "platform/sdl/ViewCuller.hpp"
 
 namespace glumo {
 
 class Camera;
 class Log;
+class Material;
+class MeshRenderer;
 class RenderWorld;
 
-// Draws the 3D world through the main camera: the sky (or the camera's background colour), the
-// visible mesh renderers, opaque ones first and see-through ones after from far to near, then the
-// particles. Meshes and particles are bent and fogged by the world's shader globals and keywords.
+// Draws the 3D world through the main camera: the visible mesh renderers (opaque ones front to
+// back, faces turned away culled), the sky in what they leave uncovered, the see-through
+// renderers from far to near, then the particles. Meshes whose bent bounds lie outside the view or
+// past the fog's end are not sent at all. Meshes and particles are bent and fogged by the world's
+// shader globals and keywords.
 class WorldRenderer {
 public:
+    // A material float that turns face culling off for its meshes when 0 (leaves and flat cards
+    // seen from both sides); culling is on without it.
+    static constexpr const char* kCullProperty = "_Cull";
+
     explicit WorldRenderer(Log& log);
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
@@ -30,6 +39,9 @@ public:
     // Draws into the bound framebuffer of that size (clearing it first).
     void Draw(RenderWorld& world, glm::ivec2 size);
     [[nodiscard]] MeshCache& meshes() { return meshes_; }
+    // Renderers drawn and left out by the last frame's culling.
+    [[nodiscard]] int drawnLastFrame() const { return drawn_; }
+    [[nodiscard]] int culledLastFrame() const { return culled_; }
 
 private:
     // Programs by keyword combination: bit 0 "BEND_ON", bit 1 "HORIZON_WAVES".
@@ -40,12 +52,21 @@ private:
         glm::vec3 right{1.0f, 0.0f, 0.0f};
         glm::vec3 up{0.0f, 1.0f, 0.0f};
     };
+    // A renderer that passed culling, with what drawing it needs.
+    struct Item {
+        MeshRenderer* renderer = nullptr;
+        const MeshCache::GpuMesh* gpu = nullptr;
+        glm::mat4 model{1.0f};
+        float distance = 0.0f;  // from the eye to the middle of its bounds
+    };
 
     ShaderProgram* Variant(Variants& variants, int keywords, const char* name, const char* vertex,
                            const char* fragment);
     void SetShared(ShaderProgram& program, const RenderWorld& world, const View& view);
+    void Collect(RenderWorld& world, const View& view);
     void DrawSky(const RenderWorld& world, const Camera& camera, float aspect);
-    void DrawMeshes(RenderWorld& world, const View& view, int keywords);
+    void DrawItems(RenderWorld& world, const View& view, int keywords, const std::vector<Item>& items,
+                   bool blended);
     void DrawParticles(RenderWorld& world, const View& view, int keywords);
 
     Log& log_;
@@ -53,10 +74,17 @@ private:
     Variants worldPrograms_;
     Variants particlePrograms_;
     std::unique_ptr<ShaderProgram> skyProgram_;
-    GLuint emptyVertexArray_ = 0;  // the sky's triangle comes from gl_VertexID
+    GLuint skyArray_ = 0;
+    GLuint skyBuffer_ = 0;
+    GLsizei skyIndexCount_ = 0;
+    GLuint skyIndices_ = 0;
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<float> particleVertices_;
+    std::vector<Item> opaque_;
+    std::vector<Item> seeThrough_;
+    int drawn_ = 0;
+    int culled_ = 0;
     long long frames_ = 0;
     bool cameraMissingReported_ = false;
 };

@@ -82,7 +82,7 @@ void BuildMenuBackdrop(Scene& scene, MenuSceneParts& parts) {
     GameObject& ball = preview.gameObject();
     parts.ball = &ball;
     kit::MeshObject(scene, menunames::kShadow, nullptr, content::ShadowMesh(geometry::kBallRadius * 0.9f),
-                    parts.worldMaterial, {0.0f, geometry::kRoadTop + 0.02f, 0.0f});
+                    content::ShadowMaterial(), {0.0f, geometry::kRoadTop + 0.02f, 0.0f});
 
     GameObject& camera = scene.CreateObject(menunames::kCamera);
     camera.SetTag(Camera::kMainCameraTag);

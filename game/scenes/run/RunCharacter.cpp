@@ -88,7 +88,7 @@ void BuildCharacter(Scene& scene, RunSceneParts& parts) {
     // The shadow stays on the road under the ball, in the air too, which helps to time a landing.
     GameObject& shadow =
         kit::MeshObject(scene, names::kShadow, nullptr, content::ShadowMesh(kBallRadius * 0.9f),
-                        parts.worldMaterial, {0.0f, kRoadTop + 0.02f, kBallStartZ});
+                        content::ShadowMaterial(), {0.0f, kRoadTop + 0.02f, kBallStartZ});
     auto* follow = shadow.AddComponent<Follower>();
     follow->target = &ball;
     follow->x = true;

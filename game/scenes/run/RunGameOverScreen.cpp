@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/content/Palette.hpp"
+#include "game/run/RunScoreText.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
@@ -33,10 +35,15 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
                                   At(kMiddle, {0.0f, 60.0f}, {920.0f, 1300.0f}), palette::kPanel)
                             .gameObject();
     parts.deadscreen = &panel;
-    ui::Label(scene, panel, names::kGameOverTitle, At(kTop, {0.0f, -60.0f}, {800.0f, 150.0f}), "game over",
+    ui::Label(scene, panel, names::kGameOverTitle, At(kTop, {0.0f, -50.0f}, {800.0f, 140.0f}), "game over",
               100, palette::kTextLight);
-    parts.highsc = &ui::Label(scene, panel, names::kHighsc, At(kTop, {0.0f, -220.0f}, {820.0f, 110.0f}), "",
-                              64, palette::kTextGem);
+    // This run's score, and the best beneath it.
+    Text& runScore = ui::Label(scene, panel, names::kRunScore, At(kTop, {0.0f, -175.0f}, {820.0f, 100.0f}), "",
+                               72, palette::kTextLight);
+    parts.runScore = runScore.gameObject().AddComponent<RunScoreText>();
+    parts.runScore->text = &runScore;
+    parts.highsc = &ui::Label(scene, panel, names::kHighsc, At(kTop, {0.0f, -265.0f}, {820.0f, 80.0f}), "",
+                              56, palette::kTextGem);
 
     // The two continue offers appear at the first death.
     parts.advertOffer = &ui::MakeButton(scene, panel, names::kRespawnad, At(kTop, {0.0f, -400.0f}, kOffer),

@@ -5,6 +5,7 @@
 #include "game/content/Palette.hpp"
 #include "game/presentation/ButtonPulse.hpp"
 #include "game/presentation/FirstRunHint.hpp"
+#include "game/presentation/FrameRateVisibility.hpp"
 #include "game/presentation/showFPS.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
@@ -85,6 +86,9 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     fps.raycastTarget = false;
     parts.fps = fps.gameObject().AddComponent<showFPS>();
     parts.fps->fpsText = &fps;
+    // Players do not see it unless they ask for it.
+    fps.SetEnabled(false);
+    fps.gameObject().AddComponent<FrameRateVisibility>()->fpsText = &fps;
 
     // The countdown's first number keeps this colour; later ones are coloured by the countdown.
     Text& countdown = ui::Label(scene, canvas, names::kWaitobj, At(kMiddle, {0.0f, 150.0f}, {600.0f, 320.0f}),

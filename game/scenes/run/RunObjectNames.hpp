@@ -99,6 +99,7 @@ inline constexpr const char* kBittiscreen = "bittiscreen";
 inline constexpr const char* kDeadscreen = "deadscreen";
 inline constexpr const char* kGameOverTitle = "gameOverTitle";
 inline constexpr const char* kHighsc = "highsc";
+inline constexpr const char* kRunScore = "runScore";
 inline constexpr const char* kRespawnad = "respawnad";
 inline constexpr const char* kResapwncoin = "resapwncoin";
 inline constexpr const char* kRespawncointxt = "respawncointxt";

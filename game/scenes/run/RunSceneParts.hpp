@@ -28,6 +28,7 @@ class KarakterHARAKET;
 class Paused;
 class Pauseani;
 class RETY;
+class RunScoreText;
 class SONSUZYOL;
 class Score;
 class ScoreXhizlanma;
@@ -110,6 +111,7 @@ struct RunSceneParts {
     GameObject* bittiscreen = nullptr;
     GameObject* deadscreen = nullptr;
     Text* highsc = nullptr;
+    RunScoreText* runScore = nullptr;
     Button* advertOffer = nullptr;
     Button* gemOffer = nullptr;
     GameObject* respawncointxt = nullptr;

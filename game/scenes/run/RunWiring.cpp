@@ -8,6 +8,7 @@
 #include "game/run/Paused.hpp"
 #include "game/run/RETY.hpp"
 #include "game/run/SONSUZYOL.hpp"
+#include "game/run/RunScoreText.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/Swipe.hpp"
@@ -129,6 +130,7 @@ void WireSpawner(RunSceneParts& p) {
 void WireScoreAndSpeed(RunSceneParts& p) {
     p.score->skortext = p.skortext;
     p.score->highsc = p.highsc;
+    p.runScore->s = p.score;
     ScoreXhizlanma& s = *p.speed;
     s.sonsuz = p.run;
     s.rb = p.body;

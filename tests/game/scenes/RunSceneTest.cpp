@@ -27,6 +27,7 @@
 #include "game/presentation/Follower.hpp"
 #include "game/presentation/FrameRateManager.hpp"
 #include "game/presentation/showFPS.hpp"
+#include "game/run/RunScoreText.hpp"
 #include "game/scenes/run/RunTuning.hpp"
 #include "game/presentation/KAMERA.hpp"
 #include "game/run/BacktomenuGAME.hpp"
@@ -315,6 +316,14 @@ TEST_F(RunSceneTest, TheWorldBendsAroundTheCameraAndTheFrameRateShows) {
     ASSERT_EQ(fps.fpsText, &Get<Text>(names::kFpsText));
     EXPECT_FALSE(fps.fpsText->text.empty());
     EXPECT_FALSE(fps.fpsText->raycastTarget) << "a tap in its corner still steers";
+    // Worked out all along, shown only when the player asks (--show-fps, F3).
+    EXPECT_FALSE(fps.fpsText->enabled());
+    engine.application().showFrameRate = true;
+    Step();
+    EXPECT_TRUE(fps.fpsText->enabled());
+    engine.application().showFrameRate = false;
+    Step();
+    EXPECT_FALSE(fps.fpsText->enabled());
     EXPECT_EQ(Errors(), 0u);
 }
 
@@ -416,6 +425,10 @@ TEST_F(RunSceneTest, AnObstacleInTheBallsLaneEndsTheRunAndCreditsItsGems) {
     EXPECT_EQ(karakter().i, 1);
     EXPECT_EQ(store->GetInt(keys::kGem), 6);
     EXPECT_EQ(Get<Text>(names::kHighsc).text.rfind("High Score :", 0), 0u);
+    // Beside the best, this run's own score: on a first run the two are the same.
+    const std::string score = Score::Format(Get<Score>(names::kScore).scoreartis);
+    EXPECT_EQ(Get<Text>(names::kRunScore).text, RunScoreText::kPrefix + score);
+    EXPECT_EQ(Get<Text>(names::kHighsc).text, "High Score :" + score);
     RunFor(1.2);
     EXPECT_EQ(ball().transform().localScale, glm::vec3(0.0f)) << "the ball has shrunk away";
     EXPECT_EQ(Errors(), 0u);

@@ -195,6 +195,7 @@ TEST_F(EventMapperTest, ArrowKeysAndWasdDragPastA30PixelDeadZoneAndLetGo) {
 
 TEST_F(EventMapperTest, FullScreenKeyFocusAndQuitGoWhereTheyBelong) {
     EXPECT_EQ(mapper.Handle(Key(SDLK_F11), engine, kWindow), EventMapper::Action::ToggleFullscreen);
+    EXPECT_EQ(mapper.Handle(Key(SDLK_F3), engine, kWindow), EventMapper::Action::ToggleFrameRate);
     EXPECT_EQ(mapper.Handle(Key(SDLK_SPACE), engine, kWindow), EventMapper::Action::None);
 
     Send(Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.5f));
