@@ -15,6 +15,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SetActive.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/Paused.hpp"
 #include "game/run/Score.hpp"
@@ -55,10 +56,6 @@ void ShowByName(const std::vector<GameObject*>& objects, const std::string& name
     for (GameObject* object : objects) {
         if (object != nullptr) object->SetActive(object->name() == name);
     }
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 void Play(AudioSource* source) {
