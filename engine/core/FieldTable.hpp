@@ -10,6 +10,7 @@
 //                           Value("speed", &Ball::speed)};
 //     }
 //
+// A static member or a computed field names its owner: `Value.Of<Shop>("x", &Shop::x)`.
 // Adding a field to the table is all it takes for it to be dumped, and, as a required reference,
 // checked. The table is typed: a reference must be something `fields::IsSet` can test, and the names
 // of one table are checked to be distinct when it is compiled.
@@ -59,30 +60,41 @@ struct Field {
 
 namespace fields {
 
-// A field of data or of the component's own state.
-template <class Owner, class M>
-constexpr Field<Owner, M Owner::*, FieldKind::Value> Value(std::string_view name, M Owner::*member) {
-    return {name, member};
+// Makes the fields of one kind: `Reference("shadow", &Ball::shadow)` for a data member, and
+// `Value.Of<Shop>("x", &Shop::x)` or `Reference.Of<Shop>("tags", [](const Shop& s) { ... })` for a
+// static member or a computed field, whose owner is named.
+template <FieldKind K>
+struct FieldsOfKind {
+    // The data member `member` of `Owner`, named `name`.
+    template <class Owner, class M>
+    constexpr Field<Owner, M Owner::*, K> operator()(std::string_view name, M Owner::*member) const {
+        return {name, member};
+    }
+    // A static member of `Owner` (its address) or a function of `const Owner&`, named `name`.
+    template <class Owner, class Read>
+    static constexpr Field<Owner, Read, K> Of(std::string_view name, Read read) {
+        return {name, read};
+    }
+};
+
+inline constexpr FieldsOfKind<FieldKind::Value> Value{};
+inline constexpr FieldsOfKind<FieldKind::Reference> Reference{};
+inline constexpr FieldsOfKind<FieldKind::Required> Required{};
+
+// What each of a list of reference fields holds, from the fields' addresses.
+template <class T, std::size_t N>
+constexpr std::array<T*, N> Targets(const std::array<T* const*, N>& fields) {
+    std::array<T*, N> targets{};
+    for (std::size_t i = 0; i < N; ++i) targets[i] = *fields[i];
+    return targets;
 }
-// A static member or a computed field: the owner is named, `Value<Shop>("x", &Shop::x)`.
-template <class Owner, class Read>
-constexpr Field<Owner, Read, FieldKind::Value> Value(std::string_view name, Read read) {
-    return {name, read};
-}
-// A reference the scene sets; the component copes without it.
-template <class Owner, class M>
-constexpr Field<Owner, M Owner::*, FieldKind::Reference> Reference(std::string_view name, M Owner::*member) {
-    return {name, member};
-}
-// A computed list of references, `Reference<Shop>("priceTags", [](const Shop& s) { ... })`.
-template <class Owner, class Read>
-constexpr Field<Owner, Read, FieldKind::Reference> Reference(std::string_view name, Read read) {
-    return {name, read};
-}
-// A reference the component cannot work without.
-template <class Owner, class M>
-constexpr Field<Owner, M Owner::*, FieldKind::Required> Required(std::string_view name, M Owner::*member) {
-    return {name, member};
+
+// A computed list of N entries, the i-th one `read(i)`.
+template <std::size_t N, class Read>
+constexpr auto ListOf(Read read) {
+    std::array<decltype(read(std::size_t{0})), N> list{};
+    for (std::size_t i = 0; i < N; ++i) list[i] = read(i);
+    return list;
 }
 
 // Whether a reference points at something. A list is set when it has entries and each one is set.

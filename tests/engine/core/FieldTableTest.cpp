@@ -37,8 +37,8 @@ struct Probe {
                           Reference("sky", &Probe::sky),
                           Value("lane", &Probe::lane),
                           Value("speed", &Probe::speed),
-                          Value<Probe>("shared", &Probe::shared),
-                          Reference<Probe>("tags", [](const Probe& p) { return p.tags; })};
+                          Value.Of<Probe>("shared", &Probe::shared),
+                          Reference.Of<Probe>("tags", [](const Probe& p) { return p.tags; })};
     }
 };
 
