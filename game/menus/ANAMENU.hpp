@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 #include "game/shop/SaveKeys.hpp"
 
@@ -40,6 +42,25 @@ public:
     std::string birkere = keys::kIlk;   // the first-start marker's key
     float beklemeSuresi = 0.75f;        // scaled seconds between the third step and the load
     bool beklemeBasladi = false;        // set when the wait has started
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("b", &ANAMENU::b),
+                          Value("kontrol", &ANAMENU::kontrol),
+                          Reference("tiklamasfx", &ANAMENU::tiklamasfx),
+                          Value("anamenusfx", &ANAMENU::anamenusfx),
+                          Reference("btn", &ANAMENU::btn),
+                          Reference("yukle", &ANAMENU::yukle),
+                          Reference("marketbtn", &ANAMENU::marketbtn),
+                          Reference("mustvote", &ANAMENU::mustvote),
+                          Reference("load", &ANAMENU::load),
+                          Value("tiklandı", &ANAMENU::tiklandı),
+                          Value("a", &ANAMENU::a),
+                          Value("birkere", &ANAMENU::birkere),
+                          Value("beklemeSuresi", &ANAMENU::beklemeSuresi),
+                          Value("beklemeBasladi", &ANAMENU::beklemeBasladi)};
+    }
 
     // The first-start check: without the marker, every default is written, then the marker.
     void Start() override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -30,6 +32,18 @@ public:
     GameObject* loadobject = nullptr;        // the shop's loading screen, hidden until the press
     GameObject* backtomenuobejct = nullptr;  // the back button
     float beklemeSuresi = kDefaultWait;      // scaled seconds between the press and the load
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("b", &BactoMEnu::b),
+                          Value("kontrol", &BactoMEnu::kontrol),
+                          Reference("tiklamaSFX", &BactoMEnu::tiklamaSFX),
+                          Reference("load", &BactoMEnu::load),
+                          Reference("loadobject", &BactoMEnu::loadobject),
+                          Reference("backtomenuobejct", &BactoMEnu::backtomenuobejct),
+                          Value("beklemeSuresi", &BactoMEnu::beklemeSuresi)};
+    }
 
     // The back button.
     void backtomenu();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -49,6 +51,28 @@ public:
     int a = 0;                            // loading-bar steps done since then
     float beklemeSuresi = 0.75f;          // scaled seconds between the third step and the load
     bool beklemeBasladi = false;          // set when the wait has started
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Value.Of<MarketAc>("x", &MarketAc::x),
+                          Reference("m", &MarketAc::m),
+                          Reference("b", &MarketAc::b),
+                          Value("kontrol", &MarketAc::kontrol),
+                          Reference("tiklamaSFX", &MarketAc::tiklamaSFX),
+                          Reference("anaMenuSFX", &MarketAc::anaMenuSFX),
+                          Reference("anaMenuClip", &MarketAc::anaMenuClip),
+                          Reference("btn", &MarketAc::btn),
+                          Reference("yukle", &MarketAc::yukle),
+                          Reference("marketbtn", &MarketAc::marketbtn),
+                          Reference("mustvote", &MarketAc::mustvote),
+                          Reference("load", &MarketAc::load),
+                          Reference("rootObject", &MarketAc::rootObject),
+                          Value("tiklandı", &MarketAc::tiklandı),
+                          Value("a", &MarketAc::a),
+                          Value("beklemeSuresi", &MarketAc::beklemeSuresi),
+                          Value("beklemeBasladi", &MarketAc::beklemeBasladi)};
+    }
 
     // Sets up "SoundRoot": from the menu's first visit (x 0) one with the menu clip, reusing one
     // that survived an earlier visit so that exactly one ever exists; after the shop (x 1) the

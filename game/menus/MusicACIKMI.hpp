@@ -2,8 +2,10 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -41,6 +43,18 @@ public:
     AudioSource* mainmenuMusic = nullptr;        // its first audio source
     MarketAc* mark = nullptr;                    // the menu's shop button component
     int x;                                       // MarketAc::x when this component was made
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("buton", &MusicACIKMI::buton),
+                          Reference("yazı", &MusicACIKMI::yazı),
+                          Value("musickontrol", &MusicACIKMI::musickontrol),
+                          Reference("mainmenuMusicObjetc", &MusicACIKMI::mainmenuMusicObjetc),
+                          Reference("mainmenuMusic", &MusicACIKMI::mainmenuMusic),
+                          Reference("mark", &MusicACIKMI::mark),
+                          Value("x", &MusicACIKMI::x)};
+    }
 
     MusicACIKMI();
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class Image;
@@ -28,6 +30,21 @@ public:
     Image* m_Image = nullptr;              // the template segment
     std::vector<Image*> m_ProgressToFill;  // each segment's fill image, in segment order
     float m_SizeOfSegment = 0.0f;          // one segment, as a share of a full circle
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Value("m_MainColor", &CircularProgressBar::m_MainColor),
+                          Value("m_FillColor", &CircularProgressBar::m_FillColor),
+                          Value("m_NumberOfSegments", &CircularProgressBar::m_NumberOfSegments),
+                          Value("m_StartAngle", &CircularProgressBar::m_StartAngle),
+                          Value("m_EndAngle", &CircularProgressBar::m_EndAngle),
+                          Value("m_SizeOfNotch", &CircularProgressBar::m_SizeOfNotch),
+                          Value("m_FillAmount", &CircularProgressBar::m_FillAmount),
+                          Reference("m_Image", &CircularProgressBar::m_Image),
+                          Value("m_ProgressToFill", &CircularProgressBar::m_ProgressToFill),
+                          Value("m_SizeOfSegment", &CircularProgressBar::m_SizeOfSegment)};
+    }
 
     // Builds the segments from the template (none when there are no segments or no template).
     void Awake() override;

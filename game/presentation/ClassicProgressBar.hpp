@@ -1,9 +1,11 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class Image;
@@ -28,6 +30,20 @@ public:
     Image* m_Image = nullptr;              // the template segment
     std::vector<Image*> m_ProgressToFill;  // each segment's fill image, in segment order
     float m_SizeOfSegment = 0.0f;          // width of one segment
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Value("m_MainColor", &ClassicProgressBar::m_MainColor),
+                          Value("m_FillColor", &ClassicProgressBar::m_FillColor),
+                          Value("m_NumberOfSegments", &ClassicProgressBar::m_NumberOfSegments),
+                          Value("m_SizeOfNotch", &ClassicProgressBar::m_SizeOfNotch),
+                          Value("m_FillAmount", &ClassicProgressBar::m_FillAmount),
+                          Reference("m_Rect", &ClassicProgressBar::m_Rect),
+                          Reference("m_Image", &ClassicProgressBar::m_Image),
+                          Value("m_ProgressToFill", &ClassicProgressBar::m_ProgressToFill),
+                          Value("m_SizeOfSegment", &ClassicProgressBar::m_SizeOfSegment)};
+    }
 
     // Builds the segments from the template (none when there are no segments or no template).
     void Awake() override;

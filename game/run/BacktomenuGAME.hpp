@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -34,6 +36,22 @@ public:
     GameObject* Xbtnobject = nullptr;        // the close button
     GameObject* gemrespawnbtn = nullptr;     // the continue-for-gems button
     GameObject* adrespawnbtn = nullptr;      // the continue-after-advert button
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("b", &BacktomenuGAME::b),
+                          Reference("asa", &BacktomenuGAME::asa),
+                          Reference("s", &BacktomenuGAME::s),
+                          Value("kontrol", &BacktomenuGAME::kontrol),
+                          Reference("tiklamaSFX", &BacktomenuGAME::tiklamaSFX),
+                          Reference("load", &BacktomenuGAME::load),
+                          Reference("loadobject", &BacktomenuGAME::loadobject),
+                          Reference("backtomenuobejct", &BacktomenuGAME::backtomenuobejct),
+                          Reference("Xbtnobject", &BacktomenuGAME::Xbtnobject),
+                          Reference("gemrespawnbtn", &BacktomenuGAME::gemrespawnbtn),
+                          Reference("adrespawnbtn", &BacktomenuGAME::adrespawnbtn)};
+    }
 
     // Back to the menu: banner gone, offers hidden, time scale 1, click, every tween killed,
     // loading bar full, the character frozen in place, then "ANAMENU" after 0.9 scaled seconds.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo::game {
 
@@ -16,6 +18,14 @@ public:
     std::int32_t durum = 1;          // lane index: 0 left (x -1.5), 1 middle (x 0), 2 right (x 1.5)
     Swipe* swipeControls = nullptr;  // the swipe detector; set in the scene
     Karakter* k = nullptr;           // the character; set in the scene
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Value("durum", &KarakterHARAKET::durum),
+                          Required("swipeControls", &KarakterHARAKET::swipeControls),
+                          Required("k", &KarakterHARAKET::k)};
+    }
 
     // Says once if the scene left a reference unset; the steering then does nothing.
     void Start() override;

@@ -2,8 +2,10 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -54,6 +56,29 @@ public:
     GameObject* swipeeee = nullptr;     // the swipe input, inactive while paused
     GameObject* waitobj = nullptr;      // the countdown display
     Text* wsaniye = nullptr;            // its text, fetched again at the start of each countdown
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("kkk", &Paused::kkk),
+                          Reference("ka", &Paused::ka),
+                          Reference("scoreee", &Paused::scoreee),
+                          Reference("sons", &Paused::sons),
+                          Value("sure", &Paused::sure),
+                          Value("kontrol", &Paused::kontrol),
+                          Reference("tiklamaSFX", &Paused::tiklamaSFX),
+                          Reference("anasessfx", &Paused::anasessfx),
+                          Reference("pausedbtn", &Paused::pausedbtn),
+                          Reference("pausedpanel", &Paused::pausedpanel),
+                          Reference("anases", &Paused::anases),
+                          Reference("cimenses", &Paused::cimenses),
+                          Reference("jetses", &Paused::jetses),
+                          Reference("coinses", &Paused::coinses),
+                          Reference("ziplases", &Paused::ziplases),
+                          Reference("swipeeee", &Paused::swipeeee),
+                          Reference("waitobj", &Paused::waitobj),
+                          Value("wsaniye", &Paused::wsaniye)};
+    }
 
     // Losing focus pauses a running run; gaining it does nothing.
     void OnApplicationFocus(bool hasFocus) override;

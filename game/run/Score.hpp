@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -21,6 +23,14 @@ public:
     float kati = 1.0f;               // added to the score on each fixed step
     Text* highsc = nullptr;          // shows the high score
     bool timecheker = false;         // the score counts only while this is true
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("skortext", &Score::skortext), Value("skor", &Score::skor),
+                          Value("scoreartis", &Score::scoreartis), Value("kati", &Score::kati),
+                          Reference("highsc", &Score::highsc),     Value("timecheker", &Score::timecheker)};
+    }
 
     // Every fixed step: adds `kati` to the score and shows it, while `timecheker` is true.
     void FixedUpdate() override;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class MeshRenderer;
@@ -51,6 +54,19 @@ public:
     MeshRenderer* material = nullptr;  // the character's renderer, tinted by the saved colour
     karakterani* a = nullptr;          // the roll animator: its roll step `dönme`
     Karakter* k = nullptr;             // the character: `ii`, `gr`, `yeri`, `bekletime`
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Value("anamenudonus", &ScoreXhizlanma::anamenudonus),
+                          Reference("sonsuz", &ScoreXhizlanma::sonsuz),
+                          Value("hiz", &ScoreXhizlanma::hiz),
+                          Reference("rb", &ScoreXhizlanma::rb),
+                          Reference("sc", &ScoreXhizlanma::sc),
+                          Reference("material", &ScoreXhizlanma::material),
+                          Reference("a", &ScoreXhizlanma::a),
+                          Reference("k", &ScoreXhizlanma::k)};
+    }
 
     // Tints the character once, before the first frame.
     void Start() override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo::game {
 
@@ -15,6 +17,13 @@ public:
     Karakter* k = nullptr;  // the character; its `zipladurum`. Set in the scene
     float dönme = 0.0f;     // degrees rolled about the model's own x axis per fixed step
     float s = 0.0f;         // 0 lets the model roll; 1 holds it in the airborne pose
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("k", &karakterani::k), Value("dönme", &karakterani::dönme),
+                          Value("s", &karakterani::s)};
+    }
 
     // The airborne pose: Euler angles (-40, 180, -180) degrees applied about z, then x, then y.
     // It is the same as -140 degrees about x.

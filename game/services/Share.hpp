@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -26,6 +28,13 @@ public:
     Button* shareButton = nullptr;  // the share button; set up in the scene
     bool isFocus = false;           // whether the application has focus, as last reported
     bool isProcessing = false;      // a share is under way; presses are ignored meanwhile
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("shareButton", &Share::shareButton), Value("isFocus", &Share::isFocus),
+                          Value("isProcessing", &Share::isProcessing)};
+    }
 
     // Takes the focus as the platform last reported it, then listens to the share button.
     void Start() override;

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "game/services/AdSettings.hpp"
 
 namespace glumo {
@@ -36,6 +38,17 @@ public:
     AudioSource* SFX = nullptr;               // the reward sound
     GameObject* VFX = nullptr;                // the reward effect, made active on each reward
     std::string kontrol;                      // the sound switch as last read
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Value("_adUnitId", &rewardADmarket::_adUnitId),
+                          Value("_rewardedAd", &rewardADmarket::_rewardedAd),
+                          Reference("o", &rewardADmarket::o),
+                          Reference("SFX", &rewardADmarket::SFX),
+                          Reference("VFX", &rewardADmarket::VFX),
+                          Value("kontrol", &rewardADmarket::kontrol)};
+    }
 
     // Starts the advertising SDK; once it is ready the first advert is loaded.
     void Awake() override;

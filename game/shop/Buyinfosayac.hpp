@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -18,6 +20,12 @@ public:
 
     GameObject* buyinfo = nullptr;  // the information object
     std::int32_t i = 0;             // fixed steps it has been showing
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("buyinfo", &Buyinfosayac::buyinfo), Value("i", &Buyinfosayac::i)};
+    }
 
     void FixedUpdate() override;
 };

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -38,6 +40,27 @@ public:
     RectTransform* hatkenarlik = nullptr;  // the hat selection frame
     RenkSatinal* r = nullptr;              // the colour purchase: its 25 price tags
     HaTBUY* h = nullptr;                   // a hat shop component with the seven price tags set up
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("ta", &GEMiMarketeYukle::ta),
+                          Reference("t", &GEMiMarketeYukle::t),
+                          Value("ii", &GEMiMarketeYukle::ii),
+                          Value("sihirdr", &GEMiMarketeYukle::sihirdr),
+                          Value("angeld", &GEMiMarketeYukle::angeld),
+                          Value("cicekd", &GEMiMarketeYukle::cicekd),
+                          Value("noelld", &GEMiMarketeYukle::noelld),
+                          Value("hasird", &GEMiMarketeYukle::hasird),
+                          Value("kovboyd", &GEMiMarketeYukle::kovboyd),
+                          Value("lufid", &GEMiMarketeYukle::lufid),
+                          Value("hat", &GEMiMarketeYukle::hat),
+                          Value("renk", &GEMiMarketeYukle::renk),
+                          Reference("kenarlik", &GEMiMarketeYukle::kenarlik),
+                          Reference("hatkenarlik", &GEMiMarketeYukle::hatkenarlik),
+                          Reference("r", &GEMiMarketeYukle::r),
+                          Reference("h", &GEMiMarketeYukle::h)};
+    }
 
     // The shop start: counter, colour frame, colour tags, hat frame and hat tags, in that order.
     void Start() override;

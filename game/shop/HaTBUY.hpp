@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo {
@@ -45,6 +47,28 @@ public:
     GameObject* h6dolar = nullptr;
     GameObject* h7dolar = nullptr;
     std::string hattext;  // the hat "HATDURUM" named at the last buy press
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{
+            Reference("Camera", &HaTBUY::Camera),
+            Reference("satinalindiVFX", &HaTBUY::satinalindiVFX),
+            Reference("satinalSFX", &HaTBUY::satinalSFX),
+            Reference("ERRORsfx", &HaTBUY::ERRORsfx),
+            Value("kontrol", &HaTBUY::kontrol),
+            Value("butonismi", &HaTBUY::butonismi),
+            Reference("hatkenarlik", &HaTBUY::hatkenarlik),
+            Reference("ta", &HaTBUY::ta),
+            Reference("nogem", &HaTBUY::nogem),
+            Value("t", &HaTBUY::t),
+            Value("iii", &HaTBUY::iii),
+            Value("a", &HaTBUY::a),
+            Value("satdeger", &HaTBUY::satdeger),
+            Reference("buypanel", &HaTBUY::buypanel),
+            Reference.Of<HaTBUY>("priceTags", [](const HaTBUY& c) { return Targets(c.PriceTags()); }),
+            Value("hattext", &HaTBUY::hattext)};
+    }
 
     // A hat button's tap. Ownership is told by the price tag's own active flag.
     void HATbuy();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -27,6 +29,22 @@ public:
     GameObject* hatpanel = nullptr;     // the hat panel
     GameObject* bactomenu = nullptr;    // the back button
     GameObject* skinspanel = nullptr;   // the skins panel
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("skinsbtn", &MenuleriAcma::skinsbtn),
+                          Value("kontrol", &MenuleriAcma::kontrol),
+                          Reference("tiklamaSFX", &MenuleriAcma::tiklamaSFX),
+                          Reference("colorbtn", &MenuleriAcma::colorbtn),
+                          Reference("hatbtn", &MenuleriAcma::hatbtn),
+                          Reference("colorPanel", &MenuleriAcma::colorPanel),
+                          Reference("gembtn", &MenuleriAcma::gembtn),
+                          Reference("gempanel", &MenuleriAcma::gempanel),
+                          Reference("hatpanel", &MenuleriAcma::hatpanel),
+                          Reference("bactomenu", &MenuleriAcma::bactomenu),
+                          Reference("skinspanel", &MenuleriAcma::skinspanel)};
+    }
 
     void colormenuac();
     void colormenukapa();

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -60,6 +62,28 @@ public:
     onKekle* a = nullptr;         // the gem wallet, which takes the 250
     std::int32_t t = 0;           // the gem count read at the start of the last purchase
     std::string renk;             // the colour waiting to be bought
+
+    // The colours for sale, each with its price tag: PriceTag(1) ... PriceTag(kColoursForSale).
+    static constexpr std::size_t kColoursForSale = 25;
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("caamera", &RenkSatinal::caamera),
+                          Reference("satinalindiVFX", &RenkSatinal::satinalindiVFX),
+                          Reference("satinalindi", &RenkSatinal::satinalindi),
+                          Reference("ERROR", &RenkSatinal::ERROR),
+                          Value("kontrol", &RenkSatinal::kontrol),
+                          Reference("r", &RenkSatinal::r),
+                          Reference.Of<RenkSatinal>("priceTags",
+                                                    [](const RenkSatinal& c) {
+                                                        return ListOf<kColoursForSale>(
+                                                            [&](std::size_t i) { return c.PriceTag(i + 1); });
+                                                    }),
+                          Reference("nogem", &RenkSatinal::nogem),
+                          Reference("a", &RenkSatinal::a),
+                          Value("t", &RenkSatinal::t),
+                          Value("renk", &RenkSatinal::renk)};
+    }
 
     // The buy button.
     void Renkal();

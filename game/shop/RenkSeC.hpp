@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -23,6 +25,14 @@ public:
     GameObject* SAtinal = nullptr;      // the colour buy panel, shared
     RenkSatinal* satin = nullptr;       // the colour purchase, told which colour waits to be bought
     std::string butonismi;              // this button's object name, read on each tap
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Reference("kenarlik", &RenkSeC::kenarlik),
+                          Value("alinabilir", &RenkSeC::alinabilir), Reference("SAtinal", &RenkSeC::SAtinal),
+                          Reference("satin", &RenkSeC::satin), Value("butonismi", &RenkSeC::butonismi)};
+    }
 
     // The tap: "mavi1" is chosen without a look at the store; another colour's flag 1 opens the
     // buy panel (choice and frame stay), any other flag chooses it. Other names do nothing.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -21,6 +23,12 @@ public:
     Text* t = nullptr;         // the gem counter's text, looked up on `ta` by every operation
     std::int32_t ii = 0;       // the gem count as read back after the last change
     GameObject* ta = nullptr;  // the gem counter object, carrying the text
+
+    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
+    static constexpr auto Fields() {
+        using namespace fields;
+        return std::tuple{Value("t", &onKekle::t), Value("ii", &onKekle::ii), Reference("ta", &onKekle::ta)};
+    }
 
     // Adds `miktar` (any amount, zero and negative included) and shows the new count.
     void gemsatinal(std::int32_t miktar);
