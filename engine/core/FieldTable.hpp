@@ -2,12 +2,12 @@
 
 // A component's field table: each public field that others read (the state dump, a wiring check, the
 // scene tests) declared once, with its name as spelled in the component, how to read it and its kind.
-// A component declares the table next to its fields, in their order:
+// A component's header declares the table right after the class, in the order of the fields:
 //
-//     static constexpr auto Fields() {
+//     constexpr auto Fields(FieldsOf<Ball>) {
 //         using namespace fields;
-//         return std::tuple{Required("k", &Ball::k), Reference("shadow", &Ball::shadow),
-//                           Value("speed", &Ball::speed)};
+//         return std::make_tuple(Required("k", &Ball::k), Reference("shadow", &Ball::shadow),
+//                                Value("speed", &Ball::speed));
 //     }
 //
 // A static member or a computed field names its owner: `Value.Of<Shop>("x", &Shop::x)`.
@@ -57,6 +57,16 @@ struct Field {
         }
     }
 };
+
+// The tag a component's table is found by: `Fields(FieldsOf<Ball>{})`, looked up beside `Ball`.
+template <class Owner>
+struct FieldsOf {};
+
+// `Owner`'s field table.
+template <class Owner>
+constexpr auto TableOf() {
+    return Fields(FieldsOf<Owner>{});
+}
 
 namespace fields {
 
@@ -141,19 +151,19 @@ constexpr bool DistinctNames(const Table& table) {
 
 }  // namespace fields
 
-// Calls `visit(field, value)` for each field of `Owner::Fields()`, in table order; `field.name` and
+// Calls `visit(field, value)` for each field of `Owner`'s table, in table order; `field.name` and
 // `field.kind` say which field it is.
 template <class Owner, class Visit>
 void ForEachField(const Owner& owner, Visit&& visit) {
-    static_assert(fields::DistinctNames(Owner::Fields()), "two fields of one table share a name");
-    std::apply([&](const auto&... field) { (visit(field, field.Of(owner)), ...); }, Owner::Fields());
+    static_assert(fields::DistinctNames(TableOf<Owner>()), "two fields of one table share a name");
+    std::apply([&](const auto&... field) { (visit(field, field.Of(owner)), ...); }, TableOf<Owner>());
 }
 
 // The names of `Owner`'s fields, in table order.
 template <class Owner>
 std::vector<std::string_view> FieldNames() {
     return std::apply([](const auto&... field) { return std::vector<std::string_view>{field.name...}; },
-                      Owner::Fields());
+                      TableOf<Owner>());
 }
 
 // The required references of `owner` that are unset, in table order: what a wiring check reports.

@@ -43,25 +43,6 @@ public:
     float beklemeSuresi = 0.75f;        // scaled seconds between the third step and the load
     bool beklemeBasladi = false;        // set when the wait has started
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("b", &ANAMENU::b),
-                          Value("kontrol", &ANAMENU::kontrol),
-                          Reference("tiklamasfx", &ANAMENU::tiklamasfx),
-                          Value("anamenusfx", &ANAMENU::anamenusfx),
-                          Reference("btn", &ANAMENU::btn),
-                          Reference("yukle", &ANAMENU::yukle),
-                          Reference("marketbtn", &ANAMENU::marketbtn),
-                          Reference("mustvote", &ANAMENU::mustvote),
-                          Reference("load", &ANAMENU::load),
-                          Value("tiklandı", &ANAMENU::tiklandı),
-                          Value("a", &ANAMENU::a),
-                          Value("birkere", &ANAMENU::birkere),
-                          Value("beklemeSuresi", &ANAMENU::beklemeSuresi),
-                          Value("beklemeBasladi", &ANAMENU::beklemeBasladi)};
-    }
-
     // The first-start check: without the marker, every default is written, then the marker.
     void Start() override;
     // One loading-bar step while the play press is being carried out.
@@ -78,5 +59,18 @@ public:
     // Waits `saniye` scaled seconds, then loads "OYUN" and sets MarketAc::x to 0.
     Routine BekleVeMarketSahnesiniAc(float saniye);
 };
+
+// ANAMENU's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<ANAMENU>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("b", &ANAMENU::b), Value("kontrol", &ANAMENU::kontrol),
+        Reference("tiklamasfx", &ANAMENU::tiklamasfx), Value("anamenusfx", &ANAMENU::anamenusfx),
+        Reference("btn", &ANAMENU::btn), Reference("yukle", &ANAMENU::yukle),
+        Reference("marketbtn", &ANAMENU::marketbtn), Reference("mustvote", &ANAMENU::mustvote),
+        Reference("load", &ANAMENU::load), Value("tiklandı", &ANAMENU::tiklandı), Value("a", &ANAMENU::a),
+        Value("birkere", &ANAMENU::birkere), Value("beklemeSuresi", &ANAMENU::beklemeSuresi),
+        Value("beklemeBasladi", &ANAMENU::beklemeBasladi));
+}
 
 }  // namespace glumo::game

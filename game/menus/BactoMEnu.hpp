@@ -33,23 +33,22 @@ public:
     GameObject* backtomenuobejct = nullptr;  // the back button
     float beklemeSuresi = kDefaultWait;      // scaled seconds between the press and the load
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("b", &BactoMEnu::b),
-                          Value("kontrol", &BactoMEnu::kontrol),
-                          Reference("tiklamaSFX", &BactoMEnu::tiklamaSFX),
-                          Reference("load", &BactoMEnu::load),
-                          Reference("loadobject", &BactoMEnu::loadobject),
-                          Reference("backtomenuobejct", &BactoMEnu::backtomenuobejct),
-                          Value("beklemeSuresi", &BactoMEnu::beklemeSuresi)};
-    }
-
     // The back button.
     void backtomenu();
     // Hides the back button, shows the loading screen with its bar full (in the frame of the
     // press), waits `saniye` scaled seconds and loads the main menu.
     Routine BekleVeMarketSahnesiniAc(float saniye);
 };
+
+// BactoMEnu's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<BactoMEnu>) {
+    using namespace fields;
+    return std::make_tuple(Reference("b", &BactoMEnu::b), Value("kontrol", &BactoMEnu::kontrol),
+                           Reference("tiklamaSFX", &BactoMEnu::tiklamaSFX),
+                           Reference("load", &BactoMEnu::load),
+                           Reference("loadobject", &BactoMEnu::loadobject),
+                           Reference("backtomenuobejct", &BactoMEnu::backtomenuobejct),
+                           Value("beklemeSuresi", &BactoMEnu::beklemeSuresi));
+}
 
 }  // namespace glumo::game

@@ -52,28 +52,6 @@ public:
     float beklemeSuresi = 0.75f;          // scaled seconds between the third step and the load
     bool beklemeBasladi = false;          // set when the wait has started
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Value.Of<MarketAc>("x", &MarketAc::x),
-                          Reference("m", &MarketAc::m),
-                          Reference("b", &MarketAc::b),
-                          Value("kontrol", &MarketAc::kontrol),
-                          Reference("tiklamaSFX", &MarketAc::tiklamaSFX),
-                          Reference("anaMenuSFX", &MarketAc::anaMenuSFX),
-                          Reference("anaMenuClip", &MarketAc::anaMenuClip),
-                          Reference("btn", &MarketAc::btn),
-                          Reference("yukle", &MarketAc::yukle),
-                          Reference("marketbtn", &MarketAc::marketbtn),
-                          Reference("mustvote", &MarketAc::mustvote),
-                          Reference("load", &MarketAc::load),
-                          Reference("rootObject", &MarketAc::rootObject),
-                          Value("tiklandı", &MarketAc::tiklandı),
-                          Value("a", &MarketAc::a),
-                          Value("beklemeSuresi", &MarketAc::beklemeSuresi),
-                          Value("beklemeBasladi", &MarketAc::beklemeBasladi)};
-    }
-
     // Sets up "SoundRoot": from the menu's first visit (x 0) one with the menu clip, reusing one
     // that survived an earlier visit so that exactly one ever exists; after the shop (x 1) the
     // playing one is found again and left alone. It is kept across scene loads.
@@ -87,5 +65,19 @@ public:
     // Waits `saniye` scaled seconds, then loads "Market" and sets x to 1.
     Routine BekleVeMarketSahnesiniAc(float saniye);
 };
+
+// MarketAc's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<MarketAc>) {
+    using namespace fields;
+    return std::make_tuple(
+        Value.Of<MarketAc>("x", &MarketAc::x), Reference("m", &MarketAc::m), Reference("b", &MarketAc::b),
+        Value("kontrol", &MarketAc::kontrol), Reference("tiklamaSFX", &MarketAc::tiklamaSFX),
+        Reference("anaMenuSFX", &MarketAc::anaMenuSFX), Reference("anaMenuClip", &MarketAc::anaMenuClip),
+        Reference("btn", &MarketAc::btn), Reference("yukle", &MarketAc::yukle),
+        Reference("marketbtn", &MarketAc::marketbtn), Reference("mustvote", &MarketAc::mustvote),
+        Reference("load", &MarketAc::load), Reference("rootObject", &MarketAc::rootObject),
+        Value("tiklandı", &MarketAc::tiklandı), Value("a", &MarketAc::a),
+        Value("beklemeSuresi", &MarketAc::beklemeSuresi), Value("beklemeBasladi", &MarketAc::beklemeBasladi));
+}
 
 }  // namespace glumo::game

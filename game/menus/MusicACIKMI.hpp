@@ -44,18 +44,6 @@ public:
     MarketAc* mark = nullptr;                    // the menu's shop button component
     int x;                                       // MarketAc::x when this component was made
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("buton", &MusicACIKMI::buton),
-                          Reference("yazı", &MusicACIKMI::yazı),
-                          Value("musickontrol", &MusicACIKMI::musickontrol),
-                          Reference("mainmenuMusicObjetc", &MusicACIKMI::mainmenuMusicObjetc),
-                          Reference("mainmenuMusic", &MusicACIKMI::mainmenuMusic),
-                          Reference("mark", &MusicACIKMI::mark),
-                          Value("x", &MusicACIKMI::x)};
-    }
-
     MusicACIKMI();
 
     // Finds "SoundRoot" and gives its music the fixed playback settings.
@@ -75,5 +63,15 @@ private:
     void PlayMusic();
     void StopMusic();
 };
+
+// MusicACIKMI's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<MusicACIKMI>) {
+    using namespace fields;
+    return std::make_tuple(Reference("buton", &MusicACIKMI::buton), Reference("yazı", &MusicACIKMI::yazı),
+                           Value("musickontrol", &MusicACIKMI::musickontrol),
+                           Reference("mainmenuMusicObjetc", &MusicACIKMI::mainmenuMusicObjetc),
+                           Reference("mainmenuMusic", &MusicACIKMI::mainmenuMusic),
+                           Reference("mark", &MusicACIKMI::mark), Value("x", &MusicACIKMI::x));
+}
 
 }  // namespace glumo::game

@@ -31,21 +31,6 @@ public:
     std::vector<Image*> m_ProgressToFill;  // each segment's fill image, in segment order
     float m_SizeOfSegment = 0.0f;          // one segment, as a share of a full circle
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Value("m_MainColor", &CircularProgressBar::m_MainColor),
-                          Value("m_FillColor", &CircularProgressBar::m_FillColor),
-                          Value("m_NumberOfSegments", &CircularProgressBar::m_NumberOfSegments),
-                          Value("m_StartAngle", &CircularProgressBar::m_StartAngle),
-                          Value("m_EndAngle", &CircularProgressBar::m_EndAngle),
-                          Value("m_SizeOfNotch", &CircularProgressBar::m_SizeOfNotch),
-                          Value("m_FillAmount", &CircularProgressBar::m_FillAmount),
-                          Reference("m_Image", &CircularProgressBar::m_Image),
-                          Value("m_ProgressToFill", &CircularProgressBar::m_ProgressToFill),
-                          Value("m_SizeOfSegment", &CircularProgressBar::m_SizeOfSegment)};
-    }
-
     // Builds the segments from the template (none when there are no segments or no template).
     void Awake() override;
     // Fills each segment: m_FillAmount x (end - start) / 360 - m_SizeOfSegment x i, kept to 0..1
@@ -57,5 +42,21 @@ public:
     // fragment x 360.
     [[nodiscard]] static float ConvertCircleFragmentToAngle(float fragment);
 };
+
+// CircularProgressBar's fields, declared once: the state dump, the wiring checks and the scene tests read
+// them.
+constexpr auto Fields(FieldsOf<CircularProgressBar>) {
+    using namespace fields;
+    return std::make_tuple(Value("m_MainColor", &CircularProgressBar::m_MainColor),
+                           Value("m_FillColor", &CircularProgressBar::m_FillColor),
+                           Value("m_NumberOfSegments", &CircularProgressBar::m_NumberOfSegments),
+                           Value("m_StartAngle", &CircularProgressBar::m_StartAngle),
+                           Value("m_EndAngle", &CircularProgressBar::m_EndAngle),
+                           Value("m_SizeOfNotch", &CircularProgressBar::m_SizeOfNotch),
+                           Value("m_FillAmount", &CircularProgressBar::m_FillAmount),
+                           Reference("m_Image", &CircularProgressBar::m_Image),
+                           Value("m_ProgressToFill", &CircularProgressBar::m_ProgressToFill),
+                           Value("m_SizeOfSegment", &CircularProgressBar::m_SizeOfSegment));
+}
 
 }  // namespace glumo::game

@@ -31,20 +31,6 @@ public:
     std::vector<Image*> m_ProgressToFill;  // each segment's fill image, in segment order
     float m_SizeOfSegment = 0.0f;          // width of one segment
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Value("m_MainColor", &ClassicProgressBar::m_MainColor),
-                          Value("m_FillColor", &ClassicProgressBar::m_FillColor),
-                          Value("m_NumberOfSegments", &ClassicProgressBar::m_NumberOfSegments),
-                          Value("m_SizeOfNotch", &ClassicProgressBar::m_SizeOfNotch),
-                          Value("m_FillAmount", &ClassicProgressBar::m_FillAmount),
-                          Reference("m_Rect", &ClassicProgressBar::m_Rect),
-                          Reference("m_Image", &ClassicProgressBar::m_Image),
-                          Value("m_ProgressToFill", &ClassicProgressBar::m_ProgressToFill),
-                          Value("m_SizeOfSegment", &ClassicProgressBar::m_SizeOfSegment)};
-    }
-
     // Builds the segments from the template (none when there are no segments or no template).
     void Awake() override;
     // Fills each segment: m_FillAmount x N - i, kept to 0..1 by the image.
@@ -53,5 +39,20 @@ public:
     // The bar's width x fragment.
     [[nodiscard]] float ConvertFragmentToWidth(float fragment) const;
 };
+
+// ClassicProgressBar's fields, declared once: the state dump, the wiring checks and the scene tests read
+// them.
+constexpr auto Fields(FieldsOf<ClassicProgressBar>) {
+    using namespace fields;
+    return std::make_tuple(Value("m_MainColor", &ClassicProgressBar::m_MainColor),
+                           Value("m_FillColor", &ClassicProgressBar::m_FillColor),
+                           Value("m_NumberOfSegments", &ClassicProgressBar::m_NumberOfSegments),
+                           Value("m_SizeOfNotch", &ClassicProgressBar::m_SizeOfNotch),
+                           Value("m_FillAmount", &ClassicProgressBar::m_FillAmount),
+                           Reference("m_Rect", &ClassicProgressBar::m_Rect),
+                           Reference("m_Image", &ClassicProgressBar::m_Image),
+                           Value("m_ProgressToFill", &ClassicProgressBar::m_ProgressToFill),
+                           Value("m_SizeOfSegment", &ClassicProgressBar::m_SizeOfSegment));
+}
 
 }  // namespace glumo::game

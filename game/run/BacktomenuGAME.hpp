@@ -37,25 +37,23 @@ public:
     GameObject* gemrespawnbtn = nullptr;     // the continue-for-gems button
     GameObject* adrespawnbtn = nullptr;      // the continue-after-advert button
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("b", &BacktomenuGAME::b),
-                          Reference("asa", &BacktomenuGAME::asa),
-                          Reference("s", &BacktomenuGAME::s),
-                          Value("kontrol", &BacktomenuGAME::kontrol),
-                          Reference("tiklamaSFX", &BacktomenuGAME::tiklamaSFX),
-                          Reference("load", &BacktomenuGAME::load),
-                          Reference("loadobject", &BacktomenuGAME::loadobject),
-                          Reference("backtomenuobejct", &BacktomenuGAME::backtomenuobejct),
-                          Reference("Xbtnobject", &BacktomenuGAME::Xbtnobject),
-                          Reference("gemrespawnbtn", &BacktomenuGAME::gemrespawnbtn),
-                          Reference("adrespawnbtn", &BacktomenuGAME::adrespawnbtn)};
-    }
-
     // Back to the menu: banner gone, offers hidden, time scale 1, click, every tween killed,
     // loading bar full, the character frozen in place, then "ANAMENU" after 0.9 scaled seconds.
     void backtoooomenu();
 };
+
+// BacktomenuGAME's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<BacktomenuGAME>) {
+    using namespace fields;
+    return std::make_tuple(Reference("b", &BacktomenuGAME::b), Reference("asa", &BacktomenuGAME::asa),
+                           Reference("s", &BacktomenuGAME::s), Value("kontrol", &BacktomenuGAME::kontrol),
+                           Reference("tiklamaSFX", &BacktomenuGAME::tiklamaSFX),
+                           Reference("load", &BacktomenuGAME::load),
+                           Reference("loadobject", &BacktomenuGAME::loadobject),
+                           Reference("backtomenuobejct", &BacktomenuGAME::backtomenuobejct),
+                           Reference("Xbtnobject", &BacktomenuGAME::Xbtnobject),
+                           Reference("gemrespawnbtn", &BacktomenuGAME::gemrespawnbtn),
+                           Reference("adrespawnbtn", &BacktomenuGAME::adrespawnbtn));
+}
 
 }  // namespace glumo::game

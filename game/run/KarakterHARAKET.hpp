@@ -19,18 +19,18 @@ public:
     Swipe* swipeControls = nullptr;  // the swipe detector; set in the scene
     Karakter* k = nullptr;           // the character; set in the scene
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Value("durum", &KarakterHARAKET::durum),
-                          Required("swipeControls", &KarakterHARAKET::swipeControls),
-                          Required("k", &KarakterHARAKET::k)};
-    }
-
     // Says once if the scene left a reference unset; the steering then does nothing.
     void Start() override;
     // Every frame: left, right, up, down, tested in that order.
     void Update() override;
 };
+
+// KarakterHARAKET's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<KarakterHARAKET>) {
+    using namespace fields;
+    return std::make_tuple(Value("durum", &KarakterHARAKET::durum),
+                           Required("swipeControls", &KarakterHARAKET::swipeControls),
+                           Required("k", &KarakterHARAKET::k));
+}
 
 }  // namespace glumo::game

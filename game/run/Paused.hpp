@@ -57,29 +57,6 @@ public:
     GameObject* waitobj = nullptr;      // the countdown display
     Text* wsaniye = nullptr;            // its text, fetched again at the start of each countdown
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("kkk", &Paused::kkk),
-                          Reference("ka", &Paused::ka),
-                          Reference("scoreee", &Paused::scoreee),
-                          Reference("sons", &Paused::sons),
-                          Value("sure", &Paused::sure),
-                          Value("kontrol", &Paused::kontrol),
-                          Reference("tiklamaSFX", &Paused::tiklamaSFX),
-                          Reference("anasessfx", &Paused::anasessfx),
-                          Reference("pausedbtn", &Paused::pausedbtn),
-                          Reference("pausedpanel", &Paused::pausedpanel),
-                          Reference("anases", &Paused::anases),
-                          Reference("cimenses", &Paused::cimenses),
-                          Reference("jetses", &Paused::jetses),
-                          Reference("coinses", &Paused::coinses),
-                          Reference("ziplases", &Paused::ziplases),
-                          Reference("swipeeee", &Paused::swipeeee),
-                          Reference("waitobj", &Paused::waitobj),
-                          Value("wsaniye", &Paused::wsaniye)};
-    }
-
     // Losing focus pauses a running run; gaining it does nothing.
     void OnApplicationFocus(bool hasFocus) override;
 
@@ -125,5 +102,19 @@ private:
     void ShowNumber();
     void ReadSoundSwitch();
 };
+
+// Paused's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Paused>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("kkk", &Paused::kkk), Reference("ka", &Paused::ka), Reference("scoreee", &Paused::scoreee),
+        Reference("sons", &Paused::sons), Value("sure", &Paused::sure), Value("kontrol", &Paused::kontrol),
+        Reference("tiklamaSFX", &Paused::tiklamaSFX), Reference("anasessfx", &Paused::anasessfx),
+        Reference("pausedbtn", &Paused::pausedbtn), Reference("pausedpanel", &Paused::pausedpanel),
+        Reference("anases", &Paused::anases), Reference("cimenses", &Paused::cimenses),
+        Reference("jetses", &Paused::jetses), Reference("coinses", &Paused::coinses),
+        Reference("ziplases", &Paused::ziplases), Reference("swipeeee", &Paused::swipeeee),
+        Reference("waitobj", &Paused::waitobj), Value("wsaniye", &Paused::wsaniye));
+}
 
 }  // namespace glumo::game

@@ -33,23 +33,19 @@ public:
     GameObject* gemrespawnbtn = nullptr;     // the continue-for-gems button
     GameObject* adrespawnbtn = nullptr;      // the continue-after-advert button
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("b", &RETY::b),
-                          Value("kotrol", &RETY::kotrol),
-                          Reference("tikalamSFX", &RETY::tikalamSFX),
-                          Reference("load", &RETY::load),
-                          Reference("loadobject", &RETY::loadobject),
-                          Reference("backtomenuobejct", &RETY::backtomenuobejct),
-                          Reference("Xbtnobject", &RETY::Xbtnobject),
-                          Reference("gemrespawnbtn", &RETY::gemrespawnbtn),
-                          Reference("adrespawnbtn", &RETY::adrespawnbtn)};
-    }
-
     // Retry: banner gone, offers hidden, click, every tween killed, loading bar full, then "OYUN"
     // after 0.9 scaled seconds. The time scale is left as it is.
     void tekrar();
 };
+
+// RETY's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<RETY>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("b", &RETY::b), Value("kotrol", &RETY::kotrol), Reference("tikalamSFX", &RETY::tikalamSFX),
+        Reference("load", &RETY::load), Reference("loadobject", &RETY::loadobject),
+        Reference("backtomenuobejct", &RETY::backtomenuobejct), Reference("Xbtnobject", &RETY::Xbtnobject),
+        Reference("gemrespawnbtn", &RETY::gemrespawnbtn), Reference("adrespawnbtn", &RETY::adrespawnbtn));
+}
 
 }  // namespace glumo::game

@@ -24,14 +24,6 @@ public:
     Text* highsc = nullptr;          // shows the high score
     bool timecheker = false;         // the score counts only while this is true
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("skortext", &Score::skortext), Value("skor", &Score::skor),
-                          Value("scoreartis", &Score::scoreartis), Value("kati", &Score::kati),
-                          Reference("highsc", &Score::highsc),     Value("timecheker", &Score::timecheker)};
-    }
-
     // Every fixed step: adds `kati` to the score and shows it, while `timecheker` is true.
     void FixedUpdate() override;
 
@@ -44,5 +36,13 @@ public:
     // whole numbers have no decimal point.
     [[nodiscard]] static std::string Format(float value);
 };
+
+// Score's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Score>) {
+    using namespace fields;
+    return std::make_tuple(Reference("skortext", &Score::skortext), Value("skor", &Score::skor),
+                           Value("scoreartis", &Score::scoreartis), Value("kati", &Score::kati),
+                           Reference("highsc", &Score::highsc), Value("timecheker", &Score::timecheker));
+}
 
 }  // namespace glumo::game

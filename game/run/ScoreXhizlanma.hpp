@@ -55,19 +55,6 @@ public:
     karakterani* a = nullptr;          // the roll animator: its roll step `dönme`
     Karakter* k = nullptr;             // the character: `ii`, `gr`, `yeri`, `bekletime`
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Value("anamenudonus", &ScoreXhizlanma::anamenudonus),
-                          Reference("sonsuz", &ScoreXhizlanma::sonsuz),
-                          Value("hiz", &ScoreXhizlanma::hiz),
-                          Reference("rb", &ScoreXhizlanma::rb),
-                          Reference("sc", &ScoreXhizlanma::sc),
-                          Reference("material", &ScoreXhizlanma::material),
-                          Reference("a", &ScoreXhizlanma::a),
-                          Reference("k", &ScoreXhizlanma::k)};
-    }
-
     // Tints the character once, before the first frame.
     void Start() override;
     // Every fixed step: the speed step.
@@ -82,5 +69,15 @@ public:
 private:
     void ApplyLevel(float score);
 };
+
+// ScoreXhizlanma's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<ScoreXhizlanma>) {
+    using namespace fields;
+    return std::make_tuple(Value("anamenudonus", &ScoreXhizlanma::anamenudonus),
+                           Reference("sonsuz", &ScoreXhizlanma::sonsuz), Value("hiz", &ScoreXhizlanma::hiz),
+                           Reference("rb", &ScoreXhizlanma::rb), Reference("sc", &ScoreXhizlanma::sc),
+                           Reference("material", &ScoreXhizlanma::material),
+                           Reference("a", &ScoreXhizlanma::a), Reference("k", &ScoreXhizlanma::k));
+}
 
 }  // namespace glumo::game

@@ -29,13 +29,6 @@ public:
     bool isFocus = false;           // whether the application has focus, as last reported
     bool isProcessing = false;      // a share is under way; presses are ignored meanwhile
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("shareButton", &Share::shareButton), Value("isFocus", &Share::isFocus),
-                          Value("isProcessing", &Share::isProcessing)};
-    }
-
     // Takes the focus as the platform last reported it, then listens to the share button.
     void Start() override;
     // Keeps the new focus state in `isFocus`.
@@ -55,5 +48,12 @@ private:
     // The send intent inside a chooser, handed to the host activity. Throws JavaException.
     void StartShareSheet();
 };
+
+// Share's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Share>) {
+    using namespace fields;
+    return std::make_tuple(Reference("shareButton", &Share::shareButton), Value("isFocus", &Share::isFocus),
+                           Value("isProcessing", &Share::isProcessing));
+}
 
 }  // namespace glumo::game

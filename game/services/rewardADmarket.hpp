@@ -39,17 +39,6 @@ public:
     GameObject* VFX = nullptr;                // the reward effect, made active on each reward
     std::string kontrol;                      // the sound switch as last read
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Value("_adUnitId", &rewardADmarket::_adUnitId),
-                          Value("_rewardedAd", &rewardADmarket::_rewardedAd),
-                          Reference("o", &rewardADmarket::o),
-                          Reference("SFX", &rewardADmarket::SFX),
-                          Reference("VFX", &rewardADmarket::VFX),
-                          Value("kontrol", &rewardADmarket::kontrol)};
-    }
-
     // Starts the advertising SDK; once it is ready the first advert is loaded.
     void Awake() override;
     // Lets go of an advert still held when the scene ends.
@@ -64,5 +53,14 @@ private:
     void OnAdLoaded(std::shared_ptr<RewardedAd> ad, const std::optional<AdError>& error);
     void OnRewarded(const Reward& reward);
 };
+
+// rewardADmarket's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<rewardADmarket>) {
+    using namespace fields;
+    return std::make_tuple(
+        Value("_adUnitId", &rewardADmarket::_adUnitId), Value("_rewardedAd", &rewardADmarket::_rewardedAd),
+        Reference("o", &rewardADmarket::o), Reference("SFX", &rewardADmarket::SFX),
+        Reference("VFX", &rewardADmarket::VFX), Value("kontrol", &rewardADmarket::kontrol));
+}
 
 }  // namespace glumo::game

@@ -21,13 +21,13 @@ public:
     GameObject* buyinfo = nullptr;  // the information object
     std::int32_t i = 0;             // fixed steps it has been showing
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("buyinfo", &Buyinfosayac::buyinfo), Value("i", &Buyinfosayac::i)};
-    }
-
     void FixedUpdate() override;
 };
+
+// Buyinfosayac's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Buyinfosayac>) {
+    using namespace fields;
+    return std::make_tuple(Reference("buyinfo", &Buyinfosayac::buyinfo), Value("i", &Buyinfosayac::i));
+}
 
 }  // namespace glumo::game

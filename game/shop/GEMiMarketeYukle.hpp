@@ -41,27 +41,6 @@ public:
     RenkSatinal* r = nullptr;              // the colour purchase: its 25 price tags
     HaTBUY* h = nullptr;                   // a hat shop component with the seven price tags set up
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("ta", &GEMiMarketeYukle::ta),
-                          Reference("t", &GEMiMarketeYukle::t),
-                          Value("ii", &GEMiMarketeYukle::ii),
-                          Value("sihirdr", &GEMiMarketeYukle::sihirdr),
-                          Value("angeld", &GEMiMarketeYukle::angeld),
-                          Value("cicekd", &GEMiMarketeYukle::cicekd),
-                          Value("noelld", &GEMiMarketeYukle::noelld),
-                          Value("hasird", &GEMiMarketeYukle::hasird),
-                          Value("kovboyd", &GEMiMarketeYukle::kovboyd),
-                          Value("lufid", &GEMiMarketeYukle::lufid),
-                          Value("hat", &GEMiMarketeYukle::hat),
-                          Value("renk", &GEMiMarketeYukle::renk),
-                          Reference("kenarlik", &GEMiMarketeYukle::kenarlik),
-                          Reference("hatkenarlik", &GEMiMarketeYukle::hatkenarlik),
-                          Reference("r", &GEMiMarketeYukle::r),
-                          Reference("h", &GEMiMarketeYukle::h)};
-    }
-
     // The shop start: counter, colour frame, colour tags, hat frame and hat tags, in that order.
     void Start() override;
 
@@ -74,5 +53,20 @@ private:
     // The hat frame onto the saved hat (or the no-hat row for "none"), then the owned hats' tags.
     void hatkenarlikyeriilk();
 };
+
+// GEMiMarketeYukle's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<GEMiMarketeYukle>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("ta", &GEMiMarketeYukle::ta), Reference("t", &GEMiMarketeYukle::t),
+        Value("ii", &GEMiMarketeYukle::ii), Value("sihirdr", &GEMiMarketeYukle::sihirdr),
+        Value("angeld", &GEMiMarketeYukle::angeld), Value("cicekd", &GEMiMarketeYukle::cicekd),
+        Value("noelld", &GEMiMarketeYukle::noelld), Value("hasird", &GEMiMarketeYukle::hasird),
+        Value("kovboyd", &GEMiMarketeYukle::kovboyd), Value("lufid", &GEMiMarketeYukle::lufid),
+        Value("hat", &GEMiMarketeYukle::hat), Value("renk", &GEMiMarketeYukle::renk),
+        Reference("kenarlik", &GEMiMarketeYukle::kenarlik),
+        Reference("hatkenarlik", &GEMiMarketeYukle::hatkenarlik), Reference("r", &GEMiMarketeYukle::r),
+        Reference("h", &GEMiMarketeYukle::h));
+}
 
 }  // namespace glumo::game

@@ -48,28 +48,6 @@ public:
     GameObject* h7dolar = nullptr;
     std::string hattext;  // the hat "HATDURUM" named at the last buy press
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{
-            Reference("Camera", &HaTBUY::Camera),
-            Reference("satinalindiVFX", &HaTBUY::satinalindiVFX),
-            Reference("satinalSFX", &HaTBUY::satinalSFX),
-            Reference("ERRORsfx", &HaTBUY::ERRORsfx),
-            Value("kontrol", &HaTBUY::kontrol),
-            Value("butonismi", &HaTBUY::butonismi),
-            Reference("hatkenarlik", &HaTBUY::hatkenarlik),
-            Reference("ta", &HaTBUY::ta),
-            Reference("nogem", &HaTBUY::nogem),
-            Value("t", &HaTBUY::t),
-            Value("iii", &HaTBUY::iii),
-            Value("a", &HaTBUY::a),
-            Value("satdeger", &HaTBUY::satdeger),
-            Reference("buypanel", &HaTBUY::buypanel),
-            Reference.Of<HaTBUY>("priceTags", [](const HaTBUY& c) { return Targets(c.PriceTags()); }),
-            Value("hattext", &HaTBUY::hattext)};
-    }
-
     // A hat button's tap. Ownership is told by the price tag's own active flag.
     void HATbuy();
     // The buy panel's button.
@@ -81,5 +59,20 @@ public:
     [[nodiscard]] std::array<GameObject**, 7> PriceTags();
     [[nodiscard]] std::array<GameObject* const*, 7> PriceTags() const;
 };
+
+// HaTBUY's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<HaTBUY>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("Camera", &HaTBUY::Camera), Reference("satinalindiVFX", &HaTBUY::satinalindiVFX),
+        Reference("satinalSFX", &HaTBUY::satinalSFX), Reference("ERRORsfx", &HaTBUY::ERRORsfx),
+        Value("kontrol", &HaTBUY::kontrol), Value("butonismi", &HaTBUY::butonismi),
+        Reference("hatkenarlik", &HaTBUY::hatkenarlik), Reference("ta", &HaTBUY::ta),
+        Reference("nogem", &HaTBUY::nogem), Value("t", &HaTBUY::t), Value("iii", &HaTBUY::iii),
+        Value("a", &HaTBUY::a), Value("satdeger", &HaTBUY::satdeger),
+        Reference("buypanel", &HaTBUY::buypanel),
+        Reference.Of<HaTBUY>("priceTags", [](const HaTBUY& c) { return Targets(c.PriceTags()); }),
+        Value("hattext", &HaTBUY::hattext));
+}
 
 }  // namespace glumo::game

@@ -26,17 +26,17 @@ public:
     RenkSatinal* satin = nullptr;       // the colour purchase, told which colour waits to be bought
     std::string butonismi;              // this button's object name, read on each tap
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("kenarlik", &RenkSeC::kenarlik),
-                          Value("alinabilir", &RenkSeC::alinabilir), Reference("SAtinal", &RenkSeC::SAtinal),
-                          Reference("satin", &RenkSeC::satin), Value("butonismi", &RenkSeC::butonismi)};
-    }
-
     // The tap: "mavi1" is chosen without a look at the store; another colour's flag 1 opens the
     // buy panel (choice and frame stay), any other flag chooses it. Other names do nothing.
     void renkdegis();
 };
+
+// RenkSeC's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<RenkSeC>) {
+    using namespace fields;
+    return std::make_tuple(Reference("kenarlik", &RenkSeC::kenarlik),
+                           Value("alinabilir", &RenkSeC::alinabilir), Reference("SAtinal", &RenkSeC::SAtinal),
+                           Reference("satin", &RenkSeC::satin), Value("butonismi", &RenkSeC::butonismi));
+}
 
 }  // namespace glumo::game

@@ -24,12 +24,6 @@ public:
     std::int32_t ii = 0;       // the gem count as read back after the last change
     GameObject* ta = nullptr;  // the gem counter object, carrying the text
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Value("t", &onKekle::t), Value("ii", &onKekle::ii), Reference("ta", &onKekle::ta)};
-    }
-
     // Adds `miktar` (any amount, zero and negative included) and shows the new count.
     void gemsatinal(std::int32_t miktar);
     // Adds 10000 and shows the new count.
@@ -41,5 +35,11 @@ private:
     // Reads "GEM" back into `ii` and writes it into the counter.
     void ShowCount();
 };
+
+// onKekle's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<onKekle>) {
+    using namespace fields;
+    return std::make_tuple(Value("t", &onKekle::t), Value("ii", &onKekle::ii), Reference("ta", &onKekle::ta));
+}
 
 }  // namespace glumo::game

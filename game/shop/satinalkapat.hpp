@@ -17,17 +17,17 @@ public:
     GameObject* satinalmenu = nullptr;  // the buy panel this instance closes
     GameObject* nogem = nullptr;        // the not-enough-gems panel
 
-    // The fields above, declared once: the state dump, the wiring checks and the scene tests read them.
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("satinalmenu", &satinalkapat::satinalmenu),
-                          Reference("nogem", &satinalkapat::nogem)};
-    }
-
     // Hides the buy panel, then the not-enough-gems panel.
     void satinalkapa();
     // The same, for the close buttons bound to this name.
     void hatsatinalkapa();
 };
+
+// satinalkapat's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<satinalkapat>) {
+    using namespace fields;
+    return std::make_tuple(Reference("satinalmenu", &satinalkapat::satinalmenu),
+                           Reference("nogem", &satinalkapat::nogem));
+}
 
 }  // namespace glumo::game

@@ -34,26 +34,26 @@ public:
     std::int32_t lane = 2;
     std::string colour = "mavi1";
     bool dead = false;
-
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Reference("panel", &Probe::panel), Required("label", &Probe::label),
-                          Reference("hats", &Probe::hats),   Value("speed", &Probe::speed),
-                          Value("lane", &Probe::lane),       Value("colour", &Probe::colour),
-                          Value("dead", &Probe::dead)};
-    }
 };
+
+constexpr auto Fields(FieldsOf<Probe>) {
+    using namespace fields;
+    return std::make_tuple(Reference("panel", &Probe::panel), Required("label", &Probe::label),
+                           Reference("hats", &Probe::hats), Value("speed", &Probe::speed),
+                           Value("lane", &Probe::lane), Value("colour", &Probe::colour),
+                           Value("dead", &Probe::dead));
+}
 
 // The same with one more entry in its table.
 class ProbeWithOneMore : public Probe {
 public:
     GameObject* light = nullptr;
-
-    static constexpr auto Fields() {
-        return std::tuple_cat(Probe::Fields(),
-                              std::tuple{fields::Reference("light", &ProbeWithOneMore::light)});
-    }
 };
+
+constexpr auto Fields(FieldsOf<ProbeWithOneMore>) {
+    return std::tuple_cat(TableOf<Probe>(),
+                          std::make_tuple(fields::Reference("light", &ProbeWithOneMore::light)));
+}
 
 // The keys of one dumped component.
 std::set<std::string> Keys(const json& fields) {

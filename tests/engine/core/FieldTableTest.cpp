@@ -27,30 +27,26 @@ struct Probe {
     int lane = 1;
     float speed = 2.5f;
     std::array<Target*, 2> tags{};
-
-    static constexpr auto Fields() {
-        using namespace fields;
-        return std::tuple{Required("body", &Probe::body),
-                          Reference("shadow", &Probe::shadow),
-                          Reference("hats", &Probe::hats),
-                          Required("camera", &Probe::camera),
-                          Reference("sky", &Probe::sky),
-                          Value("lane", &Probe::lane),
-                          Value("speed", &Probe::speed),
-                          Value.Of<Probe>("shared", &Probe::shared),
-                          Reference.Of<Probe>("tags", [](const Probe& p) { return p.tags; })};
-    }
 };
+
+constexpr auto Fields(FieldsOf<Probe>) {
+    using namespace fields;
+    return std::make_tuple(Required("body", &Probe::body), Reference("shadow", &Probe::shadow),
+                           Reference("hats", &Probe::hats), Required("camera", &Probe::camera),
+                           Reference("sky", &Probe::sky), Value("lane", &Probe::lane),
+                           Value("speed", &Probe::speed), Value.Of<Probe>("shared", &Probe::shared),
+                           Reference.Of<Probe>("tags", [](const Probe& p) { return p.tags; }));
+}
 
 // The same holder with one more entry in its table: a required `light`.
 struct ProbeWithOneMore : Probe {
     Target* light = nullptr;
-
-    static constexpr auto Fields() {
-        return std::tuple_cat(Probe::Fields(),
-                              std::tuple{fields::Required("light", &ProbeWithOneMore::light)});
-    }
 };
+
+constexpr auto Fields(FieldsOf<ProbeWithOneMore>) {
+    return std::tuple_cat(TableOf<Probe>(),
+                          std::make_tuple(fields::Required("light", &ProbeWithOneMore::light)));
+}
 
 TEST(FieldTableTest, EachFieldIsReadInTableOrderWithItsKind) {
     Probe probe;
