@@ -10,8 +10,8 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/SetActive.hpp"
 #include "game/menus/MarketAc.hpp"
-#include "game/menus/MenuObjects.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/services/LinkSettings.hpp"
 #include "game/services/bannerAD.hpp"
@@ -56,22 +56,22 @@ void ANAMENU::FixedUpdate() {
 
 void ANAMENU::oynatıkla() {
     if (store().GetString(keys::kMustVote) == values::kIlk) {
-        menu::SetActive(mustvote, true);
+        SetActive(mustvote, true);
         return;
     }
     if (b != nullptr) b->Destroyad();
     kontrol = store().GetString(keys::kMusic);
     if (kontrol == values::kOn && tiklamasfx != nullptr) tiklamasfx->Play();
     tiklandı = true;
-    menu::SetActive(btn, false);
-    menu::SetActive(marketbtn, false);
-    menu::SetActive(yukle, true);
+    SetActive(btn, false);
+    SetActive(marketbtn, false);
+    SetActive(yukle, true);
     a = 0;
     tweens().KillAll();
 }
 
 void ANAMENU::mustvotetiklandi() {
-    menu::SetActive(mustvote, false);
+    SetActive(mustvote, false);
     store().SetString(keys::kMustVote, values::kIki);
     engine().sdk().web().Open(LinkSettings::kStorePageUrl);
 }

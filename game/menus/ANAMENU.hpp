@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 #include "game/shop/SaveKeys.hpp"
 
@@ -57,5 +59,18 @@ public:
     // Waits `saniye` scaled seconds, then loads "OYUN" and sets MarketAc::x to 0.
     Routine BekleVeMarketSahnesiniAc(float saniye);
 };
+
+// ANAMENU's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<ANAMENU>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("b", &ANAMENU::b), Value("kontrol", &ANAMENU::kontrol),
+        Reference("tiklamasfx", &ANAMENU::tiklamasfx), Value("anamenusfx", &ANAMENU::anamenusfx),
+        Reference("btn", &ANAMENU::btn), Reference("yukle", &ANAMENU::yukle),
+        Reference("marketbtn", &ANAMENU::marketbtn), Reference("mustvote", &ANAMENU::mustvote),
+        Reference("load", &ANAMENU::load), Value("tiklandı", &ANAMENU::tiklandı), Value("a", &ANAMENU::a),
+        Value("birkere", &ANAMENU::birkere), Value("beklemeSuresi", &ANAMENU::beklemeSuresi),
+        Value("beklemeBasladi", &ANAMENU::beklemeBasladi));
+}
 
 }  // namespace glumo::game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -37,5 +39,16 @@ public:
     // press), waits `saniye` scaled seconds and loads the main menu.
     Routine BekleVeMarketSahnesiniAc(float saniye);
 };
+
+// BactoMEnu's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<BactoMEnu>) {
+    using namespace fields;
+    return std::make_tuple(Reference("b", &BactoMEnu::b), Value("kontrol", &BactoMEnu::kontrol),
+                           Reference("tiklamaSFX", &BactoMEnu::tiklamaSFX),
+                           Reference("load", &BactoMEnu::load),
+                           Reference("loadobject", &BactoMEnu::loadobject),
+                           Reference("backtomenuobejct", &BactoMEnu::backtomenuobejct),
+                           Value("beklemeSuresi", &BactoMEnu::beklemeSuresi));
+}
 
 }  // namespace glumo::game

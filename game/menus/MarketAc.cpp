@@ -8,7 +8,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/menus/MenuObjects.hpp"
+#include "game/SetActive.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/shop/SaveKeys.hpp"
@@ -60,7 +60,7 @@ void MarketAc::FixedUpdate() {
 
 void MarketAc::marketbtntiklandi() {
     if (store().GetString(keys::kMustVote) == values::kIlk) {
-        menu::SetActive(mustvote, true);
+        SetActive(mustvote, true);
         return;
     }
     if (b != nullptr) b->Destroyad();
@@ -68,9 +68,9 @@ void MarketAc::marketbtntiklandi() {
     if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
     a = 0;
     tiklandı = true;
-    menu::SetActive(btn, false);
-    menu::SetActive(marketbtn, false);
-    menu::SetActive(yukle, true);
+    SetActive(btn, false);
+    SetActive(marketbtn, false);
+    SetActive(yukle, true);
 }
 
 Routine MarketAc::BekleVeMarketSahnesiniAc(float saniye) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -63,5 +65,19 @@ public:
     // Waits `saniye` scaled seconds, then loads "Market" and sets x to 1.
     Routine BekleVeMarketSahnesiniAc(float saniye);
 };
+
+// MarketAc's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<MarketAc>) {
+    using namespace fields;
+    return std::make_tuple(
+        Value.Of<MarketAc>("x", &MarketAc::x), Reference("m", &MarketAc::m), Reference("b", &MarketAc::b),
+        Value("kontrol", &MarketAc::kontrol), Reference("tiklamaSFX", &MarketAc::tiklamaSFX),
+        Reference("anaMenuSFX", &MarketAc::anaMenuSFX), Reference("anaMenuClip", &MarketAc::anaMenuClip),
+        Reference("btn", &MarketAc::btn), Reference("yukle", &MarketAc::yukle),
+        Reference("marketbtn", &MarketAc::marketbtn), Reference("mustvote", &MarketAc::mustvote),
+        Reference("load", &MarketAc::load), Reference("rootObject", &MarketAc::rootObject),
+        Value("tiklandı", &MarketAc::tiklandı), Value("a", &MarketAc::a),
+        Value("beklemeSuresi", &MarketAc::beklemeSuresi), Value("beklemeBasladi", &MarketAc::beklemeBasladi));
+}
 
 }  // namespace glumo::game

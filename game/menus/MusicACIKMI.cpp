@@ -6,8 +6,8 @@
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SetActive.hpp"
 #include "game/menus/MarketAc.hpp"
-#include "game/menus/MenuObjects.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
@@ -39,7 +39,7 @@ void MusicACIKMI::butonbaslangic() {
     if (musickontrol == values::kOn) {
         ShowLabel(kOnText, kOnColour);
         store().SetString(keys::kMusic, values::kOn);
-        menu::SetActive(mainmenuMusicObjetc, true);
+        SetActive(mainmenuMusicObjetc, true);
         if (x == 0) PlayMusic();
     }
     if (musickontrol == values::kOff) {
@@ -59,7 +59,7 @@ void MusicACIKMI::ButonaTiklandi() {
         ShowLabel(kOnText, kOnColour);
         store().SetString(keys::kMusic, values::kOn);
         musickontrol = store().GetString(keys::kMusic);
-        menu::SetActive(mainmenuMusicObjetc, true);
+        SetActive(mainmenuMusicObjetc, true);
         PlayMusic();
     }
 }

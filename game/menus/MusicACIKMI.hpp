@@ -2,8 +2,10 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -61,5 +63,15 @@ private:
     void PlayMusic();
     void StopMusic();
 };
+
+// MusicACIKMI's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<MusicACIKMI>) {
+    using namespace fields;
+    return std::make_tuple(Reference("buton", &MusicACIKMI::buton), Reference("yazı", &MusicACIKMI::yazı),
+                           Value("musickontrol", &MusicACIKMI::musickontrol),
+                           Reference("mainmenuMusicObjetc", &MusicACIKMI::mainmenuMusicObjetc),
+                           Reference("mainmenuMusic", &MusicACIKMI::mainmenuMusic),
+                           Reference("mark", &MusicACIKMI::mark), Value("x", &MusicACIKMI::x));
+}
 
 }  // namespace glumo::game

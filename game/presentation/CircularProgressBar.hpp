@@ -1,9 +1,11 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class Image;
@@ -40,5 +42,21 @@ public:
     // fragment x 360.
     [[nodiscard]] static float ConvertCircleFragmentToAngle(float fragment);
 };
+
+// CircularProgressBar's fields, declared once: the state dump, the wiring checks and the scene tests read
+// them.
+constexpr auto Fields(FieldsOf<CircularProgressBar>) {
+    using namespace fields;
+    return std::make_tuple(Value("m_MainColor", &CircularProgressBar::m_MainColor),
+                           Value("m_FillColor", &CircularProgressBar::m_FillColor),
+                           Value("m_NumberOfSegments", &CircularProgressBar::m_NumberOfSegments),
+                           Value("m_StartAngle", &CircularProgressBar::m_StartAngle),
+                           Value("m_EndAngle", &CircularProgressBar::m_EndAngle),
+                           Value("m_SizeOfNotch", &CircularProgressBar::m_SizeOfNotch),
+                           Value("m_FillAmount", &CircularProgressBar::m_FillAmount),
+                           Reference("m_Image", &CircularProgressBar::m_Image),
+                           Value("m_ProgressToFill", &CircularProgressBar::m_ProgressToFill),
+                           Value("m_SizeOfSegment", &CircularProgressBar::m_SizeOfSegment));
+}
 
 }  // namespace glumo::game

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class Image;
@@ -37,5 +39,20 @@ public:
     // The bar's width x fragment.
     [[nodiscard]] float ConvertFragmentToWidth(float fragment) const;
 };
+
+// ClassicProgressBar's fields, declared once: the state dump, the wiring checks and the scene tests read
+// them.
+constexpr auto Fields(FieldsOf<ClassicProgressBar>) {
+    using namespace fields;
+    return std::make_tuple(Value("m_MainColor", &ClassicProgressBar::m_MainColor),
+                           Value("m_FillColor", &ClassicProgressBar::m_FillColor),
+                           Value("m_NumberOfSegments", &ClassicProgressBar::m_NumberOfSegments),
+                           Value("m_SizeOfNotch", &ClassicProgressBar::m_SizeOfNotch),
+                           Value("m_FillAmount", &ClassicProgressBar::m_FillAmount),
+                           Reference("m_Rect", &ClassicProgressBar::m_Rect),
+                           Reference("m_Image", &ClassicProgressBar::m_Image),
+                           Value("m_ProgressToFill", &ClassicProgressBar::m_ProgressToFill),
+                           Value("m_SizeOfSegment", &ClassicProgressBar::m_SizeOfSegment));
+}
 
 }  // namespace glumo::game

@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/SetActive.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
@@ -16,12 +17,6 @@
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
-
-namespace {
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-}  // namespace
 
 void BacktomenuGAME::backtoooomenu() {
     if (b != nullptr) b->Destroyad();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -39,5 +41,19 @@ public:
     // loading bar full, the character frozen in place, then "ANAMENU" after 0.9 scaled seconds.
     void backtoooomenu();
 };
+
+// BacktomenuGAME's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<BacktomenuGAME>) {
+    using namespace fields;
+    return std::make_tuple(Reference("b", &BacktomenuGAME::b), Reference("asa", &BacktomenuGAME::asa),
+                           Reference("s", &BacktomenuGAME::s), Value("kontrol", &BacktomenuGAME::kontrol),
+                           Reference("tiklamaSFX", &BacktomenuGAME::tiklamaSFX),
+                           Reference("load", &BacktomenuGAME::load),
+                           Reference("loadobject", &BacktomenuGAME::loadobject),
+                           Reference("backtomenuobejct", &BacktomenuGAME::backtomenuobejct),
+                           Reference("Xbtnobject", &BacktomenuGAME::Xbtnobject),
+                           Reference("gemrespawnbtn", &BacktomenuGAME::gemrespawnbtn),
+                           Reference("adrespawnbtn", &BacktomenuGAME::adrespawnbtn));
+}
 
 }  // namespace glumo::game

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SetActive.hpp"
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Tags.hpp"
@@ -52,9 +53,6 @@ void Play(AudioSource* sound) {
 }
 void Stop(AudioSource* sound) {
     if (sound != nullptr) sound->Stop();
-}
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 void Park(GameObject* pickup, const glm::vec3& at) {
     if (pickup != nullptr) pickup->transform().SetPosition(at);

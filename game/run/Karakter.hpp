@@ -3,8 +3,10 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/tween/Tween.hpp"
 
@@ -128,5 +130,30 @@ private:
 
     double boostClock_ = -1.0;  // the real time the boost was last counted at; -1 between boosts
 };
+
+// Karakter's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Karakter>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("jumpboosttxt", &Karakter::jumpboosttxt),
+        Reference("jumpBoostVFX", &Karakter::jumpBoostVFX), Reference("gemVFX", &Karakter::gemVFX),
+        Reference("jetpeckVFX", &Karakter::jetpeckVFX), Reference("havucVFX", &Karakter::havucVFX),
+        Reference("musicCheck", &Karakter::musicCheck), Reference("ss", &Karakter::ss),
+        Reference("jumpBoost", &Karakter::jumpBoost), Reference("havucObject", &Karakter::havucObject),
+        Reference("cimensesobject", &Karakter::cimensesobject),
+        Reference("ziplasesobjcet", &Karakter::ziplasesobjcet),
+        Reference("gemsesObject", &Karakter::gemsesObject), Reference("gemScore", &Karakter::gemScore),
+        Reference("jetpeck", &Karakter::jetpeck), Reference("jettpeck", &Karakter::jettpeck),
+        Reference("ass", &Karakter::ass), Reference("rb", &Karakter::rb),
+        Value("bekletime", &Karakter::bekletime), Value("jumpPower", &Karakter::jumpPower),
+        Value("kakontrolsure", &Karakter::kakontrolsure), Value("hedefbasamak", &Karakter::hedefbasamak),
+        Value("zipladurum", &Karakter::zipladurum), Value("gr", &Karakter::gr), Value("ii", &Karakter::ii),
+        Value("bekkle", &Karakter::bekkle), Value("yeri", &Karakter::yeri), Reference("s", &Karakter::s),
+        Reference("kamera", &Karakter::kamera), Value("salla", &Karakter::salla),
+        Reference("ziplases", &Karakter::ziplases), Reference("cimenses", &Karakter::cimenses),
+        Reference("gemsesSound", &Karakter::gemsesSound), Reference("jetsfx", &Karakter::jetsfx),
+        Reference("t", &Karakter::t), Value("i", &Karakter::i), Reference("es", &Karakter::es),
+        Value("sayac", &Karakter::sayac), Value("havucPower", &Karakter::havucPower));
+}
 
 }  // namespace glumo::game

@@ -8,9 +8,9 @@
 namespace glumo::game {
 
 void KarakterHARAKET::Start() {
-    if (swipeControls == nullptr || k == nullptr) {
-        log().Error("KarakterHARAKET on \"{}\": swipe detector or character not set, no steering",
-                    gameObject().name());
+    if (const auto missing = MissingRequired(*this); !missing.empty()) {
+        log().Error("KarakterHARAKET on \"{}\": the scene left {} unset; no steering", gameObject().name(),
+                    JoinNames(missing));
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo::game {
 
@@ -22,5 +24,13 @@ public:
     // Every frame: left, right, up, down, tested in that order.
     void Update() override;
 };
+
+// KarakterHARAKET's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<KarakterHARAKET>) {
+    using namespace fields;
+    return std::make_tuple(Value("durum", &KarakterHARAKET::durum),
+                           Required("swipeControls", &KarakterHARAKET::swipeControls),
+                           Required("k", &KarakterHARAKET::k));
+}
 
 }  // namespace glumo::game

@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SetActive.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
@@ -18,10 +19,6 @@
 namespace glumo::game {
 
 namespace {
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
 
 // Where the continue countdown brings the character back, and how fast.
 constexpr float kRegrowSeconds = 0.25f;

@@ -2,8 +2,10 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -102,5 +104,19 @@ private:
 
     RoutineId goText_{};  // the running ShowGoText, stopped by a pause
 };
+
+// Paused's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Paused>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("kkk", &Paused::kkk), Reference("ka", &Paused::ka), Reference("scoreee", &Paused::scoreee),
+        Reference("sons", &Paused::sons), Value("sure", &Paused::sure), Value("kontrol", &Paused::kontrol),
+        Reference("tiklamaSFX", &Paused::tiklamaSFX), Reference("anasessfx", &Paused::anasessfx),
+        Reference("pausedbtn", &Paused::pausedbtn), Reference("pausedpanel", &Paused::pausedpanel),
+        Reference("anases", &Paused::anases), Reference("cimenses", &Paused::cimenses),
+        Reference("jetses", &Paused::jetses), Reference("coinses", &Paused::coinses),
+        Reference("ziplases", &Paused::ziplases), Reference("swipeeee", &Paused::swipeeee),
+        Reference("waitobj", &Paused::waitobj), Value("wsaniye", &Paused::wsaniye));
+}
 
 }  // namespace glumo::game

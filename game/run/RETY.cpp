@@ -6,17 +6,12 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/SetActive.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
-
-namespace {
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-}  // namespace
 
 void RETY::tekrar() {
     if (b != nullptr) b->Destroyad();

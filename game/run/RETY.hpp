@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -35,5 +37,15 @@ public:
     // after 0.9 scaled seconds. The time scale is left as it is.
     void tekrar();
 };
+
+// RETY's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<RETY>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("b", &RETY::b), Value("kotrol", &RETY::kotrol), Reference("tikalamSFX", &RETY::tikalamSFX),
+        Reference("load", &RETY::load), Reference("loadobject", &RETY::loadobject),
+        Reference("backtomenuobejct", &RETY::backtomenuobejct), Reference("Xbtnobject", &RETY::Xbtnobject),
+        Reference("gemrespawnbtn", &RETY::gemrespawnbtn), Reference("adrespawnbtn", &RETY::adrespawnbtn));
+}
 
 }  // namespace glumo::game

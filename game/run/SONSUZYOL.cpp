@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
@@ -15,6 +17,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SetActive.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/Paused.hpp"
 #include "game/run/Score.hpp"
@@ -55,10 +58,6 @@ void ShowByName(const std::vector<GameObject*>& objects, const std::string& name
     for (GameObject* object : objects) {
         if (object != nullptr) object->SetActive(object->name() == name);
     }
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
 }
 
 void Play(AudioSource* source) {
@@ -157,23 +156,12 @@ bool SONSUZYOL::SoundOn() const {
 }
 
 bool SONSUZYOL::CheckWiring() {
-    std::string missing;
-    const auto need = [&missing](const void* reference, const char* name) {
-        if (reference != nullptr) return;
-        if (!missing.empty()) missing += ", ";
-        missing += name;
-    };
-    need(k, "k");
-    need(k != nullptr ? k->musicCheck : nullptr, "k.musicCheck");
-    need(s, "s");
-    need(saaa, "saaa");
-    need(p, "p");
-    need(es, "es");
-    need(asa, "asa");
-    need(RB, "RB");
+    std::vector<std::string_view> missing = MissingRequired(*this);
+    // The sound switch is read through the character.
+    if (k == nullptr || k->musicCheck == nullptr) missing.push_back("k.musicCheck");
     if (missing.empty()) return true;
     log().Error("SONSUZYOL on '{}': the scene left {} unset; deaths and continues are off",
-                gameObject().name(), missing);
+                gameObject().name(), JoinNames(missing));
     return false;
 }
 

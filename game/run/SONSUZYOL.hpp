@@ -4,9 +4,11 @@
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -121,5 +123,35 @@ private:
 
     bool wired_ = false;  // every reference the run needs is set
 };
+
+// SONSUZYOL's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<SONSUZYOL>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("hats", &SONSUZYOL::hats), Reference("skins", &SONSUZYOL::skins),
+        Reference("phats", &SONSUZYOL::phats), Reference("oskins", &SONSUZYOL::oskins),
+        Reference("bhat", &SONSUZYOL::bhat), Reference("nobinbessyuzERROR", &SONSUZYOL::nobinbessyuzERROR),
+        Required("p", &SONSUZYOL::p), Required("es", &SONSUZYOL::es),
+        Reference("respawnad", &SONSUZYOL::respawnad), Reference("resapwncoin", &SONSUZYOL::resapwncoin),
+        Reference("respawncointxt", &SONSUZYOL::respawncointxt), Reference("DARE", &SONSUZYOL::DARE),
+        Reference("deadscreen", &SONSUZYOL::deadscreen),
+        Reference("GameoverSFXobject", &SONSUZYOL::GameoverSFXobject), Value("dead", &SONSUZYOL::dead),
+        Required("saaa", &SONSUZYOL::saaa), Reference("swittt", &SONSUZYOL::swittt),
+        Required("RB", &SONSUZYOL::RB), Reference("karliyol1", &SONSUZYOL::karliyol1),
+        Reference("karliyol2", &SONSUZYOL::karliyol2), Reference("colyolu1", &SONSUZYOL::colyolu1),
+        Reference("colyolu2", &SONSUZYOL::colyolu2), Reference("cimenyol1", &SONSUZYOL::cimenyol1),
+        Reference("cimenyol2", &SONSUZYOL::cimenyol2), Reference("cehennemyol1", &SONSUZYOL::cehennemyol1),
+        Reference("cehennemyol2", &SONSUZYOL::cehennemyol2), Reference("cennetyol1", &SONSUZYOL::cennetyol1),
+        Reference("cennetyol2", &SONSUZYOL::cennetyol2), Value("yol1", &SONSUZYOL::yol1),
+        Value("yol2", &SONSUZYOL::yol2), Required("s", &SONSUZYOL::s),
+        Reference("bittiscreen", &SONSUZYOL::bittiscreen), Reference("anases", &SONSUZYOL::anases),
+        Reference("cimensss", &SONSUZYOL::cimensss), Reference("pausebtn", &SONSUZYOL::pausebtn),
+        Reference("GameoverSFX", &SONSUZYOL::GameoverSFX), Reference("GlumoSFX", &SONSUZYOL::GlumoSFX),
+        Reference("jumpSFX", &SONSUZYOL::jumpSFX), Reference("errorsfx", &SONSUZYOL::errorsfx),
+        Value("Tema", &SONSUZYOL::Tema), Value("ilk", &SONSUZYOL::ilk),
+        Value("olumSonra", &SONSUZYOL::olumSonra), Value("zaman", &SONSUZYOL::zaman),
+        Required("k", &SONSUZYOL::k), Reference("sa", &SONSUZYOL::sa),
+        Value("ikiyolarasi", &SONSUZYOL::ikiyolarasi), Required("asa", &SONSUZYOL::asa));
+}
 
 }  // namespace glumo::game

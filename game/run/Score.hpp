@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -34,5 +36,13 @@ public:
     // whole numbers have no decimal point.
     [[nodiscard]] static std::string Format(float value);
 };
+
+// Score's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Score>) {
+    using namespace fields;
+    return std::make_tuple(Reference("skortext", &Score::skortext), Value("skor", &Score::skor),
+                           Value("scoreartis", &Score::scoreartis), Value("kati", &Score::kati),
+                           Reference("highsc", &Score::highsc), Value("timecheker", &Score::timecheker));
+}
 
 }  // namespace glumo::game

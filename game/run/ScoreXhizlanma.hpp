@@ -1,6 +1,9 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class MeshRenderer;
@@ -66,5 +69,15 @@ public:
 private:
     void ApplyLevel(float score);
 };
+
+// ScoreXhizlanma's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<ScoreXhizlanma>) {
+    using namespace fields;
+    return std::make_tuple(Value("anamenudonus", &ScoreXhizlanma::anamenudonus),
+                           Reference("sonsuz", &ScoreXhizlanma::sonsuz), Value("hiz", &ScoreXhizlanma::hiz),
+                           Reference("rb", &ScoreXhizlanma::rb), Reference("sc", &ScoreXhizlanma::sc),
+                           Reference("material", &ScoreXhizlanma::material),
+                           Reference("a", &ScoreXhizlanma::a), Reference("k", &ScoreXhizlanma::k));
+}
 
 }  // namespace glumo::game

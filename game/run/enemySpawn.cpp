@@ -208,19 +208,8 @@ glm::vec3 enemySpawn::NormalScaleOf(const GameObject* object) const {
 }
 
 void enemySpawn::ReportMissingReferences() {
-    const std::pair<std::string_view, const void*> references[] = {
-        {"kk", kk},     {"karkter", karkter}, {"e1", e1},           {"e2", e2},     {"e3", e3},
-        {"ue1", ue1},   {"tas1", tas1},       {"tas2", tas2},       {"tas3", tas3}, {"tas4", tas4},
-        {"tas5", tas5}, {"yay", yay},         {"jetpeck", jetpeck}, {"GEM1", GEM1}, {"GEM2", GEM2},
-        {"GEM3", GEM3}, {"GEM4", GEM4},       {"GEM5", GEM5},       {"GEM6", GEM6}, {"GEM7", GEM7},
-        {"GEM8", GEM8}, {"GEM9", GEM9},       {"JG1", JG1},         {"JG2", JG2},   {"JG3", JG3},
-        {"JG4", JG4},   {"JG5", JG5},         {"JG6", JG6},         {"JG7", JG7},   {"JG8", JG8},
-        {"JG9", JG9},
-    };
-    for (const auto& [name, target] : references) {
-        if (target == nullptr)
-            log().Error("enemySpawn: \"{}\" is not set in the scene; it is left alone", name);
-    }
+    for (const std::string_view name : MissingRequired(*this))
+        log().Error("enemySpawn: \"{}\" is not set in the scene; it is left alone", name);
 }
 
 }  // namespace glumo::game

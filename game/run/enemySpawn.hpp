@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -104,5 +106,30 @@ private:
 
     std::array<glm::vec3, 19> normalScales_{};  // Chain(), then GemRows(), then yay, as the scene made them
 };
+
+// enemySpawn's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<enemySpawn>) {
+    using namespace fields;
+    return std::make_tuple(
+        Required("kk", &enemySpawn::kk), Required("karkter", &enemySpawn::karkter),
+        Required("e1", &enemySpawn::e1), Required("e2", &enemySpawn::e2), Required("e3", &enemySpawn::e3),
+        Required("ue1", &enemySpawn::ue1), Required("tas1", &enemySpawn::tas1),
+        Required("tas2", &enemySpawn::tas2), Required("tas3", &enemySpawn::tas3),
+        Required("tas4", &enemySpawn::tas4), Required("tas5", &enemySpawn::tas5),
+        Required("yay", &enemySpawn::yay), Required("jetpeck", &enemySpawn::jetpeck),
+        Required("GEM1", &enemySpawn::GEM1), Required("GEM2", &enemySpawn::GEM2),
+        Required("GEM3", &enemySpawn::GEM3), Required("GEM4", &enemySpawn::GEM4),
+        Required("GEM5", &enemySpawn::GEM5), Required("GEM6", &enemySpawn::GEM6),
+        Required("GEM7", &enemySpawn::GEM7), Required("GEM8", &enemySpawn::GEM8),
+        Required("GEM9", &enemySpawn::GEM9), Required("JG1", &enemySpawn::JG1),
+        Required("JG2", &enemySpawn::JG2), Required("JG3", &enemySpawn::JG3),
+        Required("JG4", &enemySpawn::JG4), Required("JG5", &enemySpawn::JG5),
+        Required("JG6", &enemySpawn::JG6), Required("JG7", &enemySpawn::JG7),
+        Required("JG8", &enemySpawn::JG8), Required("JG9", &enemySpawn::JG9),
+        Value("engelarasifark", &enemySpawn::engelarasifark), Value("jettcoiny", &enemySpawn::jettcoiny),
+        Value("jettcoinara", &enemySpawn::jettcoinara), Value("ileri", &enemySpawn::ileri),
+        Value("randomlane", &enemySpawn::randomlane), Value("aralik", &enemySpawn::aralik),
+        Value("yekseni", &enemySpawn::yekseni));
+}
 
 }  // namespace glumo::game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo::game {
 
@@ -25,5 +27,12 @@ public:
     // Every fixed step: one roll step on the road, else the airborne pose.
     void FixedUpdate() override;
 };
+
+// karakterani's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<karakterani>) {
+    using namespace fields;
+    return std::make_tuple(Reference("k", &karakterani::k), Value("dönme", &karakterani::dönme),
+                           Value("s", &karakterani::s));
+}
 
 }  // namespace glumo::game

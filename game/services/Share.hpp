@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace glumo {
@@ -46,5 +48,12 @@ private:
     // The send intent inside a chooser, handed to the host activity. Throws JavaException.
     void StartShareSheet();
 };
+
+// Share's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Share>) {
+    using namespace fields;
+    return std::make_tuple(Reference("shareButton", &Share::shareButton), Value("isFocus", &Share::isFocus),
+                           Value("isProcessing", &Share::isProcessing));
+}
 
 }  // namespace glumo::game

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "game/services/AdSettings.hpp"
 
 namespace glumo {
@@ -51,5 +53,14 @@ private:
     void OnAdLoaded(std::shared_ptr<RewardedAd> ad, const std::optional<AdError>& error);
     void OnRewarded(const Reward& reward);
 };
+
+// rewardADmarket's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<rewardADmarket>) {
+    using namespace fields;
+    return std::make_tuple(
+        Value("_adUnitId", &rewardADmarket::_adUnitId), Value("_rewardedAd", &rewardADmarket::_rewardedAd),
+        Reference("o", &rewardADmarket::o), Reference("SFX", &rewardADmarket::SFX),
+        Reference("VFX", &rewardADmarket::VFX), Value("kontrol", &rewardADmarket::kontrol));
+}
 
 }  // namespace glumo::game

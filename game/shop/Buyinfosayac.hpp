@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -21,5 +23,11 @@ public:
 
     void FixedUpdate() override;
 };
+
+// Buyinfosayac's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<Buyinfosayac>) {
+    using namespace fields;
+    return std::make_tuple(Reference("buyinfo", &Buyinfosayac::buyinfo), Value("i", &Buyinfosayac::i));
+}
 
 }  // namespace glumo::game

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -51,5 +53,20 @@ private:
     // The hat frame onto the saved hat (or the no-hat row for "none"), then the owned hats' tags.
     void hatkenarlikyeriilk();
 };
+
+// GEMiMarketeYukle's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<GEMiMarketeYukle>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("ta", &GEMiMarketeYukle::ta), Reference("t", &GEMiMarketeYukle::t),
+        Value("ii", &GEMiMarketeYukle::ii), Value("sihirdr", &GEMiMarketeYukle::sihirdr),
+        Value("angeld", &GEMiMarketeYukle::angeld), Value("cicekd", &GEMiMarketeYukle::cicekd),
+        Value("noelld", &GEMiMarketeYukle::noelld), Value("hasird", &GEMiMarketeYukle::hasird),
+        Value("kovboyd", &GEMiMarketeYukle::kovboyd), Value("lufid", &GEMiMarketeYukle::lufid),
+        Value("hat", &GEMiMarketeYukle::hat), Value("renk", &GEMiMarketeYukle::renk),
+        Reference("kenarlik", &GEMiMarketeYukle::kenarlik),
+        Reference("hatkenarlik", &GEMiMarketeYukle::hatkenarlik), Reference("r", &GEMiMarketeYukle::r),
+        Reference("h", &GEMiMarketeYukle::h));
+}
 
 }  // namespace glumo::game

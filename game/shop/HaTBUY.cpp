@@ -7,20 +7,13 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SetActive.hpp"
 #include "game/shop/GemMath.hpp"
 #include "game/shop/RefusalShake.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "game/shop/ShopCatalogue.hpp"
 
 namespace glumo::game {
-
-namespace {
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
-}  // namespace
 
 void HaTBUY::HATbuy() {
     butonismi = gameObject().name();

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo {
@@ -57,5 +59,20 @@ public:
     [[nodiscard]] std::array<GameObject**, 7> PriceTags();
     [[nodiscard]] std::array<GameObject* const*, 7> PriceTags() const;
 };
+
+// HaTBUY's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<HaTBUY>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("Camera", &HaTBUY::Camera), Reference("satinalindiVFX", &HaTBUY::satinalindiVFX),
+        Reference("satinalSFX", &HaTBUY::satinalSFX), Reference("ERRORsfx", &HaTBUY::ERRORsfx),
+        Value("kontrol", &HaTBUY::kontrol), Value("butonismi", &HaTBUY::butonismi),
+        Reference("hatkenarlik", &HaTBUY::hatkenarlik), Reference("ta", &HaTBUY::ta),
+        Reference("nogem", &HaTBUY::nogem), Value("t", &HaTBUY::t), Value("iii", &HaTBUY::iii),
+        Value("a", &HaTBUY::a), Value("satdeger", &HaTBUY::satdeger),
+        Reference("buypanel", &HaTBUY::buypanel),
+        Reference.Of<HaTBUY>("priceTags", [](const HaTBUY& c) { return Targets(c.PriceTags()); }),
+        Value("hattext", &HaTBUY::hattext));
+}
 
 }  // namespace glumo::game

@@ -3,17 +3,10 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/SetActive.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
-
-namespace {
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
-}  // namespace
 
 void MenuleriAcma::colormenuac() {
     Open(colorPanel);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -45,5 +47,17 @@ private:
     void Close(GameObject* panel, bool mainScreenFirst);
     void Click();
 };
+
+// MenuleriAcma's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<MenuleriAcma>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("skinsbtn", &MenuleriAcma::skinsbtn), Value("kontrol", &MenuleriAcma::kontrol),
+        Reference("tiklamaSFX", &MenuleriAcma::tiklamaSFX), Reference("colorbtn", &MenuleriAcma::colorbtn),
+        Reference("hatbtn", &MenuleriAcma::hatbtn), Reference("colorPanel", &MenuleriAcma::colorPanel),
+        Reference("gembtn", &MenuleriAcma::gembtn), Reference("gempanel", &MenuleriAcma::gempanel),
+        Reference("hatpanel", &MenuleriAcma::hatpanel), Reference("bactomenu", &MenuleriAcma::bactomenu),
+        Reference("skinspanel", &MenuleriAcma::skinspanel));
+}
 
 }  // namespace glumo::game

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/SetActive.hpp"
 #include "game/shop/RefusalShake.hpp"
 #include "game/shop/RenkSeC.hpp"
 #include "game/shop/SaveKeys.hpp"
@@ -11,14 +12,6 @@
 #include "game/shop/onKekle.hpp"
 
 namespace glumo::game {
-
-namespace {
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
-}  // namespace
 
 void RenkSatinal::Renkal() {
     // A shake left over from an earlier press ends at rest; the next one starts from there.

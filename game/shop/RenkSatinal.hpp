@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class AudioSource;
@@ -64,6 +66,8 @@ public:
     // The buy button.
     void Renkal();
 
+    // The colours for sale, each with its price tag: PriceTag(1) ... PriceTag(kColoursForSale).
+    static constexpr std::size_t kColoursForSale = 25;
     // The price tag of the colour at `colour` in the catalogue ("mavi2" is 1 ... "siyah" 25): m1st
     // is "mavi2"'s, mo4st "mor4"'s. nullptr for "mavi1", past the end, or while unset.
     [[nodiscard]] GameObject* PriceTag(std::size_t colour) const;
@@ -74,5 +78,22 @@ private:
     template <class Self>
     static auto PriceTagFields(Self& self);
 };
+
+// RenkSatinal's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<RenkSatinal>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("caamera", &RenkSatinal::caamera),
+        Reference("satinalindiVFX", &RenkSatinal::satinalindiVFX),
+        Reference("satinalindi", &RenkSatinal::satinalindi), Reference("ERROR", &RenkSatinal::ERROR),
+        Value("kontrol", &RenkSatinal::kontrol), Reference("r", &RenkSatinal::r),
+        Reference.Of<RenkSatinal>("priceTags",
+                                  [](const RenkSatinal& c) {
+                                      return ListOf<RenkSatinal::kColoursForSale>(
+                                          [&](std::size_t i) { return c.PriceTag(i + 1); });
+                                  }),
+        Reference("nogem", &RenkSatinal::nogem), Reference("a", &RenkSatinal::a), Value("t", &RenkSatinal::t),
+        Value("renk", &RenkSatinal::renk));
+}
 
 }  // namespace glumo::game

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -28,5 +30,13 @@ public:
     // buy panel (choice and frame stay), any other flag chooses it. Other names do nothing.
     void renkdegis();
 };
+
+// RenkSeC's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<RenkSeC>) {
+    using namespace fields;
+    return std::make_tuple(Reference("kenarlik", &RenkSeC::kenarlik),
+                           Value("alinabilir", &RenkSeC::alinabilir), Reference("SAtinal", &RenkSeC::SAtinal),
+                           Reference("satin", &RenkSeC::satin), Value("butonismi", &RenkSeC::butonismi));
+}
 
 }  // namespace glumo::game

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo {
@@ -56,5 +58,22 @@ public:
     // The price tag fields d1, d2, d3 in catalogue order.
     [[nodiscard]] std::array<GameObject**, 3> PriceTags() { return {&d1, &d2, &d3}; }
 };
+
+// SkinsPANELkontrol's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<SkinsPANELkontrol>) {
+    using namespace fields;
+    return std::make_tuple(
+        Reference("Camera", &SkinsPANELkontrol::Camera),
+        Reference("satinalindiVFX", &SkinsPANELkontrol::satinalindiVFX),
+        Reference("satinalSFX", &SkinsPANELkontrol::satinalSFX),
+        Reference("ERRORsfx", &SkinsPANELkontrol::ERRORsfx), Value("kontrol", &SkinsPANELkontrol::kontrol),
+        Value("butonismi", &SkinsPANELkontrol::butonismi), Value("t", &SkinsPANELkontrol::t),
+        Reference("ta", &SkinsPANELkontrol::ta), Reference("nogem", &SkinsPANELkontrol::nogem),
+        Reference("skinKENARlik", &SkinsPANELkontrol::skinKENARlik), Reference("d1", &SkinsPANELkontrol::d1),
+        Reference("d2", &SkinsPANELkontrol::d2), Reference("d3", &SkinsPANELkontrol::d3),
+        Reference("SKinBUYpanel", &SkinsPANELkontrol::SKinBUYpanel),
+        Value("skindeger", &SkinsPANELkontrol::skindeger), Value("gem", &SkinsPANELkontrol::gem),
+        Value("satdeger", &SkinsPANELkontrol::satdeger));
+}
 
 }  // namespace glumo::game

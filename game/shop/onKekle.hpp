@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -33,5 +35,11 @@ private:
     // Reads "GEM" back into `ii` and writes it into the counter.
     void ShowCount();
 };
+
+// onKekle's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<onKekle>) {
+    using namespace fields;
+    return std::make_tuple(Value("t", &onKekle::t), Value("ii", &onKekle::ii), Reference("ta", &onKekle::ta));
+}
 
 }  // namespace glumo::game

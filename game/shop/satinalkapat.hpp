@@ -1,6 +1,9 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldTable.hpp"
 
 namespace glumo {
 class GameObject;
@@ -19,5 +22,12 @@ public:
     // The same, for the close buttons bound to this name.
     void hatsatinalkapa();
 };
+
+// satinalkapat's fields, declared once: the state dump, the wiring checks and the scene tests read them.
+constexpr auto Fields(FieldsOf<satinalkapat>) {
+    using namespace fields;
+    return std::make_tuple(Reference("satinalmenu", &satinalkapat::satinalmenu),
+                           Reference("nogem", &satinalkapat::nogem));
+}
 
 }  // namespace glumo::game

@@ -9,9 +9,11 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/services/LinkSettings.hpp"
+#include "game/services/Share.hpp"
 #include "game/services/bannerAD.hpp"
 #include "tests/support/DiskImage.hpp"
 #include "tests/support/FaultVfs.hpp"
+#include "tests/support/FieldChecks.hpp"
 #include "tests/support/MenuSceneFixture.hpp"
 
 namespace glumo::game {
@@ -46,6 +48,15 @@ TEST(ANAMENU, AFreshInstallationGetsEveryDefaultOnceAndNeverAgain) {
     f.LoadMenu();
     EXPECT_EQ(f.store->GetInt(keys::kGem), 77);
     EXPECT_EQ(f.store->GetString(keys::kMusic), values::kOff);
+}
+
+TEST(ANAMENU, EveryReferenceOfTheMenusComponentsIsSet) {
+    MenuSceneFixture f;
+    f.LoadMenu();
+    testing::ExpectEveryReferenceSet<ANAMENU>(f.engine.scene(), "ANAMENU");
+    testing::ExpectEveryReferenceSet<MarketAc>(f.engine.scene(), "MarketAc");
+    testing::ExpectEveryReferenceSet<MusicACIKMI>(f.engine.scene(), "MusicACIKMI");
+    testing::ExpectEveryReferenceSet<Share>(f.engine.scene(), "Share");
 }
 
 // The menu's first start with the disk giving out at each of its writes in turn, as if the game

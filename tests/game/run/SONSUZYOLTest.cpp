@@ -543,7 +543,7 @@ TEST(SONSUZYOLWiringTest, AnUnwiredControllerSaysSoAndNeverCrashes) {
         obstacle->AddComponent<BoxCollider>()->isTrigger = true;
     });
     f.Step(3);
-    EXPECT_EQ(f.log.Count("the scene left k, k.musicCheck, s, saaa, p, es, asa, RB unset"), 1u);
+    EXPECT_EQ(f.log.Count("the scene left p, es, saaa, RB, s, k, asa, k.musicCheck unset"), 1u);
     EXPECT_FALSE(run->dead);
     run->Respawn();
     run->gemrespawn();

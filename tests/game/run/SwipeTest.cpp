@@ -198,5 +198,22 @@ TEST_F(SwipeTest, EachSwipeBecomesItsSteeringCall) {
     }
 }
 
+TEST(SteeringWiringTest, AnUnwiredSteeringNamesWhatIsMissingAndDoesNothing) {
+    testing::EngineFixture f;
+    KarakterHARAKET* steering = nullptr;
+    f.Build([&](Scene& scene) {
+        GameObject& controls = scene.CreateObject("swipe");
+        steering = controls.AddComponent<KarakterHARAKET>();
+        steering->swipeControls = controls.AddComponent<Swipe>();
+    });
+    f.Step();
+    EXPECT_EQ(f.log.Count("KarakterHARAKET on \"swipe\": the scene left k unset; no steering"), 1u);
+    f.engine.input().BeginTouch(0, kStart);
+    f.Step();
+    f.engine.input().MoveTouch(0, kStart + glm::vec2(-80.0f, 0.0f));
+    f.Step();
+    EXPECT_EQ(steering->durum, 1);
+}
+
 }  // namespace
 }  // namespace glumo::game

@@ -41,6 +41,7 @@
 #include "game/run/musicCHECK.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/services/rewardAD.hpp"
+#include "tests/support/FieldChecks.hpp"
 #include "tests/support/RunSceneFixture.hpp"
 
 namespace glumo::game {
@@ -49,23 +50,6 @@ namespace {
 namespace geo = geometry;
 
 struct RunSceneTest : ::testing::Test, testing::RunSceneFixture {
-    // The object, checked to be set and named after the field that references it.
-    static void ExpectNamed(const char* expected, const GameObject* object) {
-        ASSERT_NE(object, nullptr) << expected << " is not set";
-        EXPECT_EQ(object->name(), expected);
-    }
-
-    // Each reference set; `what` and the position in the list say which one is not.
-    template <class... T>
-    static void ExpectSet(const char* what, const T*... references) {
-        int at = 0;
-        const auto check = [&](const void* reference) {
-            EXPECT_NE(reference, nullptr) << what << " reference #" << at;
-            ++at;
-        };
-        (check(references), ...);
-    }
-
     void Place(std::string_view name, const glm::vec3& at) { Object(name).transform().SetPosition(at); }
     [[nodiscard]] glm::vec3 BallAt() { return ball().transform().position(); }
 };
@@ -143,98 +127,65 @@ TEST_F(RunSceneTest, EveryNamedObjectIsInTheSceneOnce) {
 TEST_F(RunSceneTest, EveryReferenceTheRunNeedsIsSetAndNamedAfterItsField) {
     WriteFirstStartDefaults();
     LoadRun();
+    const Scene& scene = engine.scene();
+    testing::ExpectEveryReferenceSet<SONSUZYOL>(scene, "SONSUZYOL");
+    testing::ExpectEveryReferenceSet<Karakter>(scene, "Karakter");
+    testing::ExpectEveryReferenceSet<KarakterHARAKET>(scene, "KarakterHARAKET");
+    testing::ExpectEveryReferenceSet<karakterani>(scene, "karakterani");
+    testing::ExpectEveryReferenceSet<enemySpawn>(scene, "enemySpawn");
+    testing::ExpectEveryReferenceSet<Score>(scene, "Score");
+    testing::ExpectEveryReferenceSet<ScoreXhizlanma>(scene, "ScoreXhizlanma");
+    testing::ExpectEveryReferenceSet<Paused>(scene, "Paused");
+    testing::ExpectEveryReferenceSet<RETY>(scene, "RETY");
+    testing::ExpectEveryReferenceSet<BacktomenuGAME>(scene, "BacktomenuGAME");
+
+    // Objects are named after the fields that reference them, but where one object serves fields
+    // of other names.
     const SONSUZYOL& c = run();
-    ExpectNamed("nobinbessyuzERROR", c.nobinbessyuzERROR);
-    ExpectNamed("respawnad", c.respawnad);
-    ExpectNamed("resapwncoin", c.resapwncoin);
-    ExpectNamed("respawncointxt", c.respawncointxt);
-    ExpectNamed("deadscreen", c.deadscreen);
-    ExpectNamed("GameoverSFXobject", c.GameoverSFXobject);
-    ExpectNamed("swittt", c.swittt);
-    ExpectNamed("bittiscreen", c.bittiscreen);
-    ExpectNamed("anases", c.anases);
-    ExpectNamed("cimensss", c.cimensss);
-    ExpectNamed("pausebtn", c.pausebtn);
-    for (auto [name, segment] : {std::pair{"cimenyol1", c.cimenyol1},
-                                 {"cimenyol2", c.cimenyol2},
-                                 {"karliyol1", c.karliyol1},
-                                 {"karliyol2", c.karliyol2},
-                                 {"colyolu1", c.colyolu1},
-                                 {"colyolu2", c.colyolu2},
-                                 {"cehennemyol1", c.cehennemyol1},
-                                 {"cehennemyol2", c.cehennemyol2},
-                                 {"cennetyol1", c.cennetyol1},
-                                 {"cennetyol2", c.cennetyol2}}) {
-        ExpectNamed(name, segment);
-    }
-    ExpectSet("SONSUZYOL", c.skybox0.get(), c.p, c.es, c.DARE, c.saaa, c.RB, c.s, c.GameoverSFX, c.GlumoSFX,
-              c.jumpSFX, c.errorsfx, c.k, c.sa, c.asa);
+    testing::ExpectObjectsNamedAfterTheirFields(c);
+    EXPECT_NE(c.skybox0, nullptr);  // the sky's material: not an object, so outside the table
     // The segments are laid end to end at the controller's spacing.
     EXPECT_FLOAT_EQ(c.cimenyol2->transform().position().z - c.cimenyol1->transform().position().z,
                     c.ikiyolarasi);
     EXPECT_EQ(c.respawncointxt->GetComponent<Text>()->text, "100 gem \ncontinue");
 
     const Karakter& k = karakter();
-    ExpectNamed("jumpBoost", k.jumpBoost);
-    ExpectNamed("havucObject", k.havucObject);
-    ExpectNamed("cimensss", k.cimensesobject);
-    ExpectNamed("ziplasesobjcet", k.ziplasesobjcet);
-    ExpectNamed("gemsesObject", k.gemsesObject);
-    ExpectNamed("gemScore", k.gemScore);
-    ExpectNamed("jetpeck", k.jettpeck);
-    ExpectNamed(names::kWornJetpack, k.jetpeck);
-    ExpectSet("Karakter", k.jumpboosttxt, k.jumpBoostVFX, k.gemVFX, k.jetpeckVFX, k.havucVFX, k.musicCheck,
-              k.ss, k.ass, k.rb, k.s, k.kamera, k.ziplases, k.cimenses, k.gemsesSound, k.jetsfx, k.t, k.es);
+    testing::ExpectObjectsNamedAfterTheirFields(k, {{"cimensesobject", names::kCimensss},
+                                                    {"jetpeck", names::kWornJetpack},
+                                                    {"jettpeck", names::kJetpeck}});
     EXPECT_GT(k.bekletime, 0.0f);
 
     const enemySpawn& e = spawner();
-    ExpectNamed("karkter", e.karkter);
+    testing::ExpectObjectsNamedAfterTheirFields(e);
     const std::array<GameObject*, 9> chain{e.e1, e.e2, e.e3, e.ue1, e.tas1, e.tas2, e.tas3, e.tas4, e.tas5};
     const std::array<GameObject*, 9> rows{e.GEM1, e.GEM2, e.GEM3, e.GEM4, e.GEM5,
                                           e.GEM6, e.GEM7, e.GEM8, e.GEM9};
     const std::array<GameObject*, 9> column{e.JG1, e.JG2, e.JG3, e.JG4, e.JG5, e.JG6, e.JG7, e.JG8, e.JG9};
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        ExpectNamed(names::kObstacles[i], chain[i]);
-        ExpectNamed(names::kGemRows[i], rows[i]);
-        ExpectNamed(names::kJetpackGems[i], column[i]);
+        EXPECT_EQ(chain[i]->name(), names::kObstacles[i]);
+        EXPECT_EQ(rows[i]->name(), names::kGemRows[i]);
+        EXPECT_EQ(column[i]->name(), names::kJetpackGems[i]);
         EXPECT_TRUE(chain[i]->CompareTag(tags::kEngel));
         EXPECT_TRUE(rows[i]->CompareTag(tags::kGem));
         EXPECT_TRUE(column[i]->CompareTag(tags::kGem));
     }
-    ExpectNamed("yay", e.yay);
-    ExpectNamed("jetpeck", e.jetpeck);
     EXPECT_EQ(e.kk, &k);
     EXPECT_FLOAT_EQ(e.yekseni, geo::kRoadTop);
 
-    const auto& score = Get<Score>(names::kScore);
-    ExpectNamed("skortext", score.skortext);
-    EXPECT_NE(score.highsc, nullptr);
-    const auto& speed = Get<ScoreXhizlanma>(names::kSpeed);
-    ExpectSet("ScoreXhizlanma", speed.sonsuz, speed.rb, speed.sc, speed.material, speed.a, speed.k);
-
+    testing::ExpectObjectsNamedAfterTheirFields(Get<Score>(names::kScore));
     const auto& pause = Get<Paused>(names::kPauseControl);
-    ExpectNamed("pausebtn", pause.pausedbtn);
-    ExpectNamed("pausedpanel", pause.pausedpanel);
-    ExpectNamed("anases", pause.anases);
-    ExpectNamed("cimensss", pause.cimenses);
-    ExpectNamed("jetses", pause.jetses);
-    ExpectNamed("gemsesObject", pause.coinses);
-    ExpectNamed("ziplasesobjcet", pause.ziplases);
-    ExpectNamed("swittt", pause.swipeeee);
-    ExpectNamed("waitobj", pause.waitobj);
-    ExpectSet("Paused", pause.kkk, pause.ka, pause.scoreee, pause.sons, pause.tiklamaSFX, pause.anasessfx);
+    testing::ExpectObjectsNamedAfterTheirFields(pause, {{"pausedbtn", names::kPausebtn},
+                                                        {"cimenses", names::kCimensss},
+                                                        {"coinses", names::kGemsesObject},
+                                                        {"ziplases", names::kZiplasesobjcet},
+                                                        {"swipeeee", names::kSwittt}});
     EXPECT_EQ(Get<musicCHECK>(names::kSoundSwitch).sesler, &pause);
 
-    const auto& retry = Get<RETY>(names::kGameOverActions);
-    const auto& menu = Get<BacktomenuGAME>(names::kGameOverActions);
-    for (const auto* out : {&retry.loadobject, &menu.loadobject}) ExpectNamed("loadobject", *out);
-    for (const auto* out : {&retry.backtomenuobejct, &menu.backtomenuobejct})
-        ExpectNamed("backtomenuobejct", *out);
-    for (const auto* out : {&retry.Xbtnobject, &menu.Xbtnobject}) ExpectNamed("Xbtnobject", *out);
-    for (const auto* out : {&retry.gemrespawnbtn, &menu.gemrespawnbtn}) ExpectNamed("resapwncoin", *out);
-    for (const auto* out : {&retry.adrespawnbtn, &menu.adrespawnbtn}) ExpectNamed("respawnad", *out);
-    ExpectSet("RETY", retry.b, retry.tikalamSFX, retry.load);
-    ExpectSet("BacktomenuGAME", menu.b, menu.asa, menu.s, menu.tiklamaSFX, menu.load);
+    // The two game-over actions share the screen's buttons.
+    const std::map<std::string_view, std::string_view> offers{{"gemrespawnbtn", names::kResapwncoin},
+                                                              {"adrespawnbtn", names::kRespawnad}};
+    testing::ExpectObjectsNamedAfterTheirFields(Get<RETY>(names::kGameOverActions), offers);
+    testing::ExpectObjectsNamedAfterTheirFields(Get<BacktomenuGAME>(names::kGameOverActions), offers);
     EXPECT_EQ(Get<rewardAD>(names::kRewardedAd).s, &c);
     EXPECT_EQ(Get<KAMERA>(names::kKamera).kure, &ball());
     EXPECT_EQ(Get<KarakterHARAKET>(names::kSwittt).k, &k);

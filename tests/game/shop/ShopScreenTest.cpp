@@ -11,14 +11,21 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/menus/BactoMEnu.hpp"
+#include "game/presentation/CircularProgressBar.hpp"
+#include "game/presentation/ClassicProgressBar.hpp"
 #include "game/services/bannerAD.hpp"
+#include "game/services/rewardADmarket.hpp"
 #include "game/shop/Buyinfosayac.hpp"
 #include "game/shop/GEMiMarketeYukle.hpp"
 #include "game/shop/HaTBUY.hpp"
+#include "game/shop/MenuleriAcma.hpp"
 #include "game/shop/RenkSatinal.hpp"
 #include "game/shop/RenkSeC.hpp"
 #include "game/shop/ShopCatalogue.hpp"
 #include "game/shop/SkinsPANELkontrol.hpp"
+#include "game/shop/onKekle.hpp"
+#include "game/shop/satinalkapat.hpp"
+#include "tests/support/FieldChecks.hpp"
 #include "tests/support/ShopSceneFixture.hpp"
 
 namespace glumo::game {
@@ -41,6 +48,25 @@ TEST_F(ShopScreenTest, TheFirstStartDefaultsHideNoTagAndPutTheFramesOnTheDefault
     EXPECT_EQ(GemCounter(), "0");
     EXPECT_TRUE(Shown(sn::kColorbtn));
     EXPECT_FALSE(Shown(sn::kColorPanel));
+}
+
+TEST_F(ShopScreenTest, EveryReferenceOfTheShopsComponentsIsSet) {
+    WriteFirstStartDefaults();
+    LoadShop();
+    const Scene& scene = engine->scene();
+    testing::ExpectEveryReferenceSet<onKekle>(scene, "onKekle");
+    testing::ExpectEveryReferenceSet<RenkSeC>(scene, "RenkSeC");
+    testing::ExpectEveryReferenceSet<RenkSatinal>(scene, "RenkSatinal");
+    testing::ExpectEveryReferenceSet<HaTBUY>(scene, "HaTBUY");
+    testing::ExpectEveryReferenceSet<SkinsPANELkontrol>(scene, "SkinsPANELkontrol");
+    testing::ExpectEveryReferenceSet<GEMiMarketeYukle>(scene, "GEMiMarketeYukle");
+    testing::ExpectEveryReferenceSet<MenuleriAcma>(scene, "MenuleriAcma");
+    testing::ExpectEveryReferenceSet<satinalkapat>(scene, "satinalkapat");
+    testing::ExpectEveryReferenceSet<Buyinfosayac>(scene, "Buyinfosayac");
+    testing::ExpectEveryReferenceSet<BactoMEnu>(scene, "BactoMEnu");
+    testing::ExpectEveryReferenceSet<rewardADmarket>(scene, "rewardADmarket");
+    testing::ExpectEveryReferenceSet<CircularProgressBar>(scene, "CircularProgressBar");
+    testing::ExpectEveryReferenceSet<ClassicProgressBar>(scene, "ClassicProgressBar");
 }
 
 TEST_F(ShopScreenTest, TheStartReadsEachFlagByItsOwnRule) {
