@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 
 namespace glumo::app {
 

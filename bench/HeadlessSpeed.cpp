@@ -16,7 +16,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "tests/support/AllocationCounter.hpp"

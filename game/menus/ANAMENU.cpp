@@ -12,7 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
 #include "game/menus/MarketAc.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/services/LinkSettings.hpp"
 #include "game/services/bannerAD.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/shop/SaveKeys.hpp"
 

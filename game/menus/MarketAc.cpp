@@ -9,7 +9,7 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/shop/SaveKeys.hpp"
 

@@ -8,18 +8,18 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
+#include "game/run/BannerRemoval.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
-#include "game/scenes/SceneNames.hpp"
-#include "game/services/bannerAD.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 
 void BacktomenuGAME::backtoooomenu() {
-    if (b != nullptr) b->Destroyad();
+    RemoveBanner(b);
     SetActive(gemrespawnbtn, false);
     SetActive(adrespawnbtn, false);
     // Leaving from the pause panel must not leave the menu frozen.

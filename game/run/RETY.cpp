@@ -7,14 +7,14 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
-#include "game/scenes/SceneNames.hpp"
-#include "game/services/bannerAD.hpp"
+#include "game/run/BannerRemoval.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 
 void RETY::tekrar() {
-    if (b != nullptr) b->Destroyad();
+    RemoveBanner(b);
     SetActive(adrespawnbtn, false);
     SetActive(gemrespawnbtn, false);
     kotrol = store().GetString(keys::kMusic);

@@ -4,6 +4,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/sdk/Guarded.hpp"
 #include "engine/sdk/PlatformServices.hpp"
+#include "game/run/BannerRemoval.hpp"
 
 namespace glumo::game {
 
@@ -49,6 +50,10 @@ void bannerAD::ListenToAdEvents() {
                                         [&out] { out.Info("Banner view full screen content opened."); });
     view->onFullScreenContentClosed.Add(*this,
                                         [&out] { out.Info("Banner view full screen content closed."); });
+}
+
+void RemoveBanner(bannerAD* banner) {
+    if (banner != nullptr) banner->Destroyad();
 }
 
 }  // namespace glumo::game

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/menus/MarketAc.hpp"
 #include "game/run/SONSUZYOL.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/RenkSatinal.hpp"
 #include "game/shop/SaveKeys.hpp"

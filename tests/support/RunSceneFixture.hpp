@@ -22,7 +22,7 @@
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/enemySpawn.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"

@@ -17,7 +17,7 @@
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/run/SONSUZYOL.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/SaveKeys.hpp"

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/run/Tags.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
