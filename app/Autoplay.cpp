@@ -29,7 +29,6 @@ namespace {
 
 namespace names = game::names;
 
-
 constexpr std::string_view kWideBarrier = "ue1";
 
 constexpr float kLaneSpacing = game::Karakter::kLaneSpacing;
@@ -145,7 +144,9 @@ void Autoplay::StartSwipe(Swipe swipe) {
     gesture_.Start(engine_.input(), engine_.ui().screenSize(), direction);
 }
 
-void Autoplay::StepSwipe() { gesture_.Step(engine_.input(), engine_.ui().screenSize()); }
+void Autoplay::StepSwipe() {
+    gesture_.Step(engine_.input(), engine_.ui().screenSize());
+}
 
 void Autoplay::Steer() {
     const game::Karakter* character = view_.character.get();

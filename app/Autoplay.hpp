@@ -23,8 +23,8 @@ namespace glumo::app {
 // the scene to decide, but acts only as a player can: swipes fed through the engine's input, taps
 // on buttons, and the answer to the simulated advert. In a run it dodges an obstacle close ahead
 // in its lane and jumps the wide barrier; on the game-over screen it continues for gems, then by
-// advert, then retries; in the menu it answers the rating prompt and presses play. Its only randomness is its own generator,
-// seeded once, so a run replays exactly.
+// advert, then retries; in the menu it answers the rating prompt and presses play. Its only randomness is its
+// own generator, seeded once, so a run replays exactly.
 class Autoplay {
 public:
     // What the bot did, for the summary at the end.

@@ -1,12 +1,11 @@
 #include "app/CommandLine.hpp"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <limits>
-
-#include <CLI/CLI.hpp>
 
 namespace glumo::app {
 
@@ -114,8 +113,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->option_text("SECONDS");
 
     cli.add_option("--scene", o.scene,
-                   std::string("the first scene to load: ") + game::kMenuScene + " (the menu), " + game::kRunScene +
-                       " (a run) or " + game::kShopScene + " (the shop)")
+                   std::string("the first scene to load: ") + game::kMenuScene + " (the menu), " +
+                       game::kRunScene + " (a run) or " + game::kShopScene + " (the shop)")
         ->check(CLI::IsMember({game::kMenuScene, game::kRunScene, game::kShopScene}))
         ->option_text("NAME");
     cli.add_option("--script", o.script, "play an automation script (one command a line)")
@@ -123,8 +122,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 std::error_code error;
-                return std::filesystem::is_directory(text, error) ? "'" + text + "' is a folder, not a script file"
-                                                                  : std::string();
+                return std::filesystem::is_directory(text, error)
+                           ? "'" + text + "' is a folder, not a script file"
+                           : std::string();
             },
             ""));
     cli.add_flag("--autoplay", o.autoplay, "let a bot play: it dodges, jumps, continues and retries");
@@ -162,7 +162,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->expected(2)
         ->option_text("SECONDS FILE.png");
     std::string musicVolume;
-    cli.add_option("--music-volume", musicVolume, "windowed: the music's volume from 0 to 100, kept for later runs")
+    cli.add_option("--music-volume", musicVolume,
+                   "windowed: the music's volume from 0 to 100, kept for later runs")
         ->check(Volume())
         ->option_text("0-100");
     std::string effectsVolume;
@@ -196,7 +197,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!seed.empty()) ParseSeed(seed, o.seed);
     if (!windowSize.empty()) o.windowSizeGiven = ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
     if (o.verbose && o.quiet) return usage("--verbose and --quiet cannot be used together");
-    for (auto [text, volume] : {std::pair{&musicVolume, &o.musicVolume}, std::pair{&effectsVolume, &o.effectsVolume}}) {
+    for (auto [text, volume] :
+         {std::pair{&musicVolume, &o.musicVolume}, std::pair{&effectsVolume, &o.effectsVolume}}) {
         int value = 0;
         if (!text->empty() && ParseVolume(*text, value)) *volume = value;
     }

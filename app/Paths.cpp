@@ -11,8 +11,8 @@ namespace {
 std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
     if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
     std::error_code error;
-    const std::filesystem::path base = HomeIsSet() ? std::filesystem::path(std::getenv("HOME"))
-                                                   : std::filesystem::current_path(error);
+    const std::filesystem::path base =
+        HomeIsSet() ? std::filesystem::path(std::getenv("HOME")) : std::filesystem::current_path(error);
     return std::filesystem::absolute(base / fallbackUnderHome, error);
 }
 
@@ -23,7 +23,9 @@ bool HomeIsSet() {
     return home != nullptr && home[0] != '\0';
 }
 
-std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share") / "glumo"; }
+std::filesystem::path DefaultDataDir() {
+    return XdgDir("XDG_DATA_HOME", ".local/share") / "glumo";
+}
 
 std::filesystem::path DefaultLogFile() {
     return XdgDir("XDG_STATE_HOME", ".local/state") / "glumo" / "glumo.log";

@@ -43,7 +43,8 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(
-            std::move(*script), engine, [&engine](const std::string& file) { return WriteStateDump(engine, file); },
+            std::move(*script), engine,
+            [&engine](const std::string& file) { return WriteStateDump(engine, file); },
             std::move(screenshot));
         runner->RunPreamble();  // before the first scene, so `set` can prepare saved data
     }
@@ -97,7 +98,8 @@ bool PrintFrameStats(const FrameStats& stats, const Options& options) {
               << " ms of " << ms(kTarget) << " ms\n"
               << "interval: median " << ms(interval.median) << " ms, p99 " << ms(interval.p99) << " ms, max "
               << ms(stats.longestInterval()) << " ms\n";
-    if (stats.firstFrame()) std::cout << "first frame shown " << ms(*stats.firstFrame()) << " ms after start\n";
+    if (stats.firstFrame())
+        std::cout << "first frame shown " << ms(*stats.firstFrame()) << " ms after start\n";
     return true;
 }
 
@@ -124,14 +126,16 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.quiet) log.SetLevel(LogLevel::Error);
     const char* xdgData = std::getenv("XDG_DATA_HOME");
     if (options.dataDir.empty() && !HomeIsSet() && (xdgData == nullptr || xdgData[0] != '/')) {
-        log.Info("HOME is not set: saved progress goes under the working folder, {}", DefaultDataDir().string());
+        log.Info("HOME is not set: saved progress goes under the working folder, {}",
+                 DefaultDataDir().string());
     }
     // The store is opened and checked before anything reads it, so a bad file is found first; it
     // logs the file it keeps the progress in.
     std::error_code error;
     const std::filesystem::path given = std::filesystem::absolute(options.dataDir, error);
     auto store = SettingsStore::Open(
-        options.dataDir.empty() ? DefaultDataDir() : (error ? std::filesystem::path(options.dataDir) : given), log);
+        options.dataDir.empty() ? DefaultDataDir() : (error ? std::filesystem::path(options.dataDir) : given),
+        log);
     // One copy of the game per save: a second one has said so in one line and stops here.
     if (store->inUse()) return 1;
 
@@ -146,7 +150,9 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.effectsVolume) prefs.effectsVolume = *options.effectsVolume;
     WindowPlacement placement = prefs.window;
     if (options.windowSizeGiven) {
-        placement = {.size = glm::ivec2(options.windowWidth, options.windowHeight), .position = {}, .fullscreen = false};
+        placement = {.size = glm::ivec2(options.windowWidth, options.windowHeight),
+                     .position = {},
+                     .fullscreen = false};
     }
     SdlPlatform platform(log);
     if (!platform.Open(placement)) return 1;

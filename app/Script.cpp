@@ -37,7 +37,8 @@ std::string RestAfter(std::string_view line, std::size_t n) {
     pos = line.find_first_not_of(" \t", pos);
     if (pos == std::string_view::npos) return {};
     std::string rest(line.substr(pos));
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+        rest.pop_back();
     return rest;
 }
 
@@ -80,7 +81,8 @@ bool IsUtf8(std::string_view text) {
             code = (code << 6) | (next & 0x3Fu);
         }
         const std::uint32_t least = length == 3 ? 0x800u : 0x10000u;
-        if ((length > 2 && code < least) || code > 0x10FFFFu || (code >= 0xD800u && code <= 0xDFFFu)) return false;
+        if ((length > 2 && code < least) || code > 0x10FFFFu || (code >= 0xD800u && code <= 0xDFFFu))
+            return false;
         i += length;
     }
     return true;
@@ -98,10 +100,10 @@ std::optional<T> Choice(std::string_view word, const std::pair<const char*, T> (
 // A parsed line: the command, or what is wrong with it.
 struct Parsed {
     template <class T>
-        requires std::is_constructible_v<ScriptCommand::Action, T>
-    Parsed(T&& command) : action(std::forward<T>(command)) {}  // NOLINT: either may be returned
-    Parsed(std::string why) : problem(std::move(why)) {}        // NOLINT
-    Parsed(const char* why) : problem(why) {}                   // NOLINT
+    requires std::is_constructible_v<ScriptCommand::Action, T> Parsed(T&& command)
+        : action(std::forward<T>(command)) {}             // NOLINT: either may be returned
+    Parsed(std::string why) : problem(std::move(why)) {}  // NOLINT
+    Parsed(const char* why) : problem(why) {}             // NOLINT
 
     std::optional<ScriptCommand::Action> action;
     std::string problem;
@@ -173,12 +175,15 @@ Parsed ParseLine(std::string_view raw) {
     }
     if (verb == "touch") return ParseTouch(words);
     if (verb == "focus") {
-        if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained")) return "usage: focus lost|gained";
+        if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained"))
+            return "usage: focus lost|gained";
         return Focus{words[1] == "gained"};
     }
     if (verb == "advert") {
         static constexpr std::pair<const char*, Advert::Answer> kAnswers[] = {
-            {"reward", Advert::Answer::Reward}, {"close", Advert::Answer::Close}, {"fail", Advert::Answer::Fail}};
+            {"reward", Advert::Answer::Reward},
+            {"close", Advert::Answer::Close},
+            {"fail", Advert::Answer::Fail}};
         const auto answer = words.size() == 2 ? Choice(words[1], kAnswers) : std::nullopt;
         if (!answer) return "usage: advert reward|close|fail";
         return Advert{*answer};

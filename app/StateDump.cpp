@@ -1,11 +1,10 @@
 #include "app/StateDump.hpp"
 
-#include "engine/audio/AudioSource.hpp"
-
 #include <fstream>
 #include <variant>
 
 #include "app/ComponentFields.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
@@ -18,8 +17,12 @@ namespace glumo::app {
 
 namespace {
 
-nlohmann::json Vec(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-nlohmann::json Vec(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+nlohmann::json Vec(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+nlohmann::json Vec(const glm::vec4& v) {
+    return {v.x, v.y, v.z, v.w};
+}
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.name();

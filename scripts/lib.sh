@@ -6,7 +6,7 @@ GLUMO_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libglm-dev libbullet-dev libopenal-dev
   libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev libstb-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core fontconfig libfontconfig-dev
+  xvfb xauth fonts-dejavu-core fontconfig libfontconfig-dev clang-format
   dpkg-dev file desktop-file-utils appstream
 )
 

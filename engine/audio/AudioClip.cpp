@@ -5,11 +5,17 @@
 namespace glumo {
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleCount_(samples_.size()), sampleRate_(sampleRate) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      sampleCount_(samples_.size()),
+      sampleRate_(sampleRate) {}
 
 AudioClip::AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
                      std::shared_future<std::vector<std::int16_t>> samples)
-    : name_(std::move(name)), later_(std::move(samples)), sampleCount_(sampleCount), sampleRate_(sampleRate) {}
+    : name_(std::move(name)),
+      later_(std::move(samples)),
+      sampleCount_(sampleCount),
+      sampleRate_(sampleRate) {}
 
 const std::vector<std::int16_t>& AudioClip::samples() const {
     return later_.valid() ? later_.get() : samples_;

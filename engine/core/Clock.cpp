@@ -16,7 +16,9 @@ long long SteadyNs() {
 
 SteadyClock::SteadyClock() : startNs_(SteadyNs()) {}
 
-double SteadyClock::Now() const { return static_cast<double>(SteadyNs() - startNs_) * 1e-9; }
+double SteadyClock::Now() const {
+    return static_cast<double>(SteadyNs() - startNs_) * 1e-9;
+}
 
 void SteadyClock::SleepFor(double seconds) {
     if (!(seconds > 0.0)) return;
@@ -27,7 +29,9 @@ void SteadyClock::SpinUntil(double time) {
     while (Now() < time) std::this_thread::yield();
 }
 
-void SimulatedClock::SleepFor(double seconds) { Advance(seconds); }
+void SimulatedClock::SleepFor(double seconds) {
+    Advance(seconds);
+}
 
 void SimulatedClock::SpinUntil(double time) {
     if (std::isfinite(time) && time > now_) now_ = time;

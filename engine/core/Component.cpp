@@ -11,7 +11,9 @@ Component::~Component() {
     if (owner_ != nullptr) engine().routines().StopAll(*this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -19,15 +21,33 @@ void Component::SetEnabled(bool enabled) {
     if (owner_ != nullptr) owner_->scene().Refresh(*this);
 }
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
-Time& Component::time() const { return engine().time(); }
-Random& Component::random() const { return engine().random(); }
-SettingsStore& Component::store() const { return engine().store(); }
-Log& Component::log() const { return engine().log(); }
-Application& Component::application() const { return engine().application(); }
-SceneManager& Component::scenes() const { return engine().scenes(); }
-Scene& Component::scene() const { return owner_->scene(); }
-TweenManager& Component::tweens() const { return engine().tweens(); }
+Engine& Component::engine() const {
+    return owner_->scene().engine();
+}
+Time& Component::time() const {
+    return engine().time();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+SettingsStore& Component::store() const {
+    return engine().store();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+Application& Component::application() const {
+    return engine().application();
+}
+SceneManager& Component::scenes() const {
+    return engine().scenes();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+TweenManager& Component::tweens() const {
+    return engine().tweens();
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {
@@ -38,8 +58,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return engine().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { engine().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    engine().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { engine().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    engine().routines().StopAll(*this);
+}
 
 }  // namespace glumo

@@ -17,7 +17,9 @@ Engine::Engine(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed)
       scenes_(scene_, log),
       lastFrameStart_(clock.Now()) {}
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 void Engine::Frame() {
     const double now = clock_.Now();

@@ -58,9 +58,7 @@ public:
     // This object's component, else the first found depth-first among its children.
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
-        return components_;
-    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
     friend class Scene;

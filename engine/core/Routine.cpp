@@ -37,7 +37,7 @@ public:
         const std::size_t steps = (size + kFrameStep - 1) / kFrameStep;
         if (steps >= kFrameClasses) return ::operator new(size);
         auto& kept = kept_[steps];
-        if (kept.empty()) return ::operator new(steps * kFrameStep);
+        if (kept.empty()) return ::operator new(steps* kFrameStep);
         void* frame = kept.back();
         kept.pop_back();
         return frame;

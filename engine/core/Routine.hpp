@@ -20,7 +20,7 @@ enum class WaitKind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, U
 struct WaitState {
     WaitKind kind = WaitKind::None;
     double deadline = 0.0;
-    long long frame = 0;         // frame in which the wait began
+    long long frame = 0;            // frame in which the wait began
     bool duringEndOfFrame = false;  // began inside the end-of-frame pass
     std::function<bool()> until;
 };
@@ -88,7 +88,9 @@ inline detail::WaitAwaiter WaitForSeconds(double seconds) {
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {WaitState{WaitKind::RealSeconds, seconds, 0, false, {}}};
 }
-inline detail::WaitAwaiter NextFrame() { return {WaitState{WaitKind::NextFrame, 0.0, 0, false, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitState{WaitKind::NextFrame, 0.0, 0, false, {}}};
+}
 inline detail::WaitAwaiter WaitForEndOfFrame() {
     return {WaitState{WaitKind::EndOfFrame, 0.0, 0, false, {}}};
 }

@@ -7,7 +7,9 @@
 
 namespace glumo {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -112,16 +114,22 @@ void Scene::RunStarts() {
     }
 }
 
-#define GLUMO_RUN_PASS(hook)                                     \
-    const std::size_t count = components_.size();                \
-    for (std::size_t i = 0; i < count; ++i) {                    \
-        Component& c = *components_[i];                          \
-        if (c.live_ && c.started_) c.hook();                     \
+#define GLUMO_RUN_PASS(hook)                      \
+    const std::size_t count = components_.size(); \
+    for (std::size_t i = 0; i < count; ++i) {     \
+        Component& c = *components_[i];           \
+        if (c.live_ && c.started_) c.hook();      \
     }
 
-void Scene::RunFixedUpdates() { GLUMO_RUN_PASS(FixedUpdate) }
-void Scene::RunUpdates() { GLUMO_RUN_PASS(Update) }
-void Scene::RunLateUpdates() { GLUMO_RUN_PASS(LateUpdate) }
+void Scene::RunFixedUpdates() {
+    GLUMO_RUN_PASS(FixedUpdate)
+}
+void Scene::RunUpdates() {
+    GLUMO_RUN_PASS(Update)
+}
+void Scene::RunLateUpdates() {
+    GLUMO_RUN_PASS(LateUpdate)
+}
 #undef GLUMO_RUN_PASS
 
 void Scene::ForEachLive(const std::function<void(Component&)>& fn) {
@@ -209,7 +217,8 @@ void Scene::CollectSubtree(GameObject& root, std::vector<Component*>& out) const
 
 void Scene::RefreshSubtree(GameObject& root) {
     if (building_ || holdDepth_ > 0) return;
-    if (refreshDepth_ == subtreeLists_.size()) subtreeLists_.push_back(std::make_unique<std::vector<Component*>>());
+    if (refreshDepth_ == subtreeLists_.size())
+        subtreeLists_.push_back(std::make_unique<std::vector<Component*>>());
     std::vector<Component*>& subtree = *subtreeLists_[refreshDepth_];
     struct Level {
         std::size_t& depth;

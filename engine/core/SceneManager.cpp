@@ -9,7 +9,9 @@ void SceneManager::Register(std::string name, Builder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return builders_.contains(name); }
+bool SceneManager::HasScene(std::string_view name) const {
+    return builders_.contains(name);
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {

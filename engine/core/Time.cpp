@@ -21,7 +21,9 @@ void Time::SetTimeScale(float scale) {
     if (std::isfinite(scale) && scale >= 0.0f) timeScale_ = scale;
 }
 
-double Time::realtimeSinceStartup() const { return clock_.Now() - startReal_; }
+double Time::realtimeSinceStartup() const {
+    return clock_.Now() - startReal_;
+}
 
 void Time::BeginFrame(double measuredDelta) {
     double delta = std::isnan(measuredDelta) ? 0.0 : measuredDelta;
@@ -50,6 +52,8 @@ void Time::BeginFixedStep() {
     fixedTime_ += fixedDeltaTime_;
 }
 
-void Time::EndFixedStep() { inFixedStep_ = false; }
+void Time::EndFixedStep() {
+    inFixedStep_ = false;
+}
 
 }  // namespace glumo

@@ -46,9 +46,8 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ != nullptr
-                        ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.0f))
-                        : world;
+    localPosition =
+        parent_ != nullptr ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat Transform::rotation() const {
@@ -63,13 +62,21 @@ glm::vec3 Transform::lossyScale() const {
     return parent_ != nullptr ? parent_->lossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation);
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation = FromEuler(degrees);
+}
 
 void Transform::Rotate(const glm::vec3& degrees, Space space) {
     const glm::quat turn = FromEuler(degrees);
@@ -84,9 +91,15 @@ void Transform::Translate(const glm::vec3& offset, Space space) {
     SetPosition(position() + (space == Space::Self ? rotation() * offset : offset));
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;

@@ -95,8 +95,8 @@ void Input::Distribute(const std::vector<Event>& events) {
         switch (event.kind) {
             case EventKind::Begin: {
                 Finger& finger = FingerFor(event.fingerId);
-                finger.pending.push_back(
-                    {down ? EventKind::Move : EventKind::Begin, event.fingerId, event.position, event.gesture});
+                finger.pending.push_back({down ? EventKind::Move : EventKind::Begin, event.fingerId,
+                                          event.position, event.gesture});
                 finger.queuedDown = true;
                 break;
             }

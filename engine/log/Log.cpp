@@ -1,11 +1,11 @@
 #include "engine/log/Log.hpp"
 
-#include <algorithm>
-#include <filesystem>
-
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace glumo {
 
@@ -33,8 +33,8 @@ Log::Log(Options options) : capture_(options.capture) {
     if (!options.filePath.empty()) {
         try {
             std::filesystem::create_directories(std::filesystem::path(options.filePath).parent_path());
-            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-                options.filePath, kLogFileBytes, kLogFiles));
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(options.filePath,
+                                                                                   kLogFileBytes, kLogFiles));
             filePath_ = options.filePath;
         } catch (const std::exception& e) {
             fileError = e.what();
@@ -45,8 +45,7 @@ Log::Log(Options options) : capture_(options.capture) {
     logger_->set_level(spdlog::level::info);
     logger_->flush_on(spdlog::level::info);
     if (!fileError.empty()) {
-        Error("the log file {} cannot be written ({}); logging to stderr only", options.filePath,
-              fileError);
+        Error("the log file {} cannot be written ({}); logging to stderr only", options.filePath, fileError);
     }
 }
 

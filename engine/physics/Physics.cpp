@@ -174,18 +174,18 @@ PhysicsObject* Physics::FindObject(const GameObject& object) const {
 
 void Physics::DropIfEmpty(PhysicsObject& record) {
     if (!record.empty()) return;
-    const auto found = std::find_if(objects_.begin(), objects_.end(),
-                                    [&record](const std::unique_ptr<PhysicsObject>& r) { return r.get() == &record; });
+    const auto found =
+        std::find_if(objects_.begin(), objects_.end(),
+                     [&record](const std::unique_ptr<PhysicsObject>& r) { return r.get() == &record; });
     if (found == objects_.end()) return;
     spareObjects_.push_back(std::move(*found));
     objects_.erase(found);
 }
 
 Collider* Physics::FindCollider(ContactTracker::ColliderId id) const {
-    const auto found = std::lower_bound(colliders_.begin(), colliders_.end(), id,
-                                        [](const auto& entry, ContactTracker::ColliderId wanted) {
-                                            return entry.first < wanted;
-                                        });
+    const auto found = std::lower_bound(
+        colliders_.begin(), colliders_.end(), id,
+        [](const auto& entry, ContactTracker::ColliderId wanted) { return entry.first < wanted; });
     return found != colliders_.end() && found->first == id ? found->second : nullptr;
 }
 

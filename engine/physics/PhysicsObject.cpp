@@ -206,10 +206,12 @@ void PhysicsObject::RememberChain() {
 
 bool PhysicsObject::SameAsGiven() const {
     const bool hasBody = body_ != nullptr;
-    if (givenBody_.hasBody != hasBody || !Same(givenBody_.scale, scale_) || given_.size() != colliders_.size())
+    if (givenBody_.hasBody != hasBody || !Same(givenBody_.scale, scale_) ||
+        given_.size() != colliders_.size())
         return false;
-    if (hasBody && (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezeRotation != body_->freezeRotation_ ||
-                    givenBody_.freezePosition != body_->freezePosition_)) {
+    if (hasBody &&
+        (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezeRotation != body_->freezeRotation_ ||
+         givenBody_.freezePosition != body_->freezePosition_)) {
         return false;
     }
     for (std::size_t i = 0; i < given_.size(); ++i) {
@@ -221,8 +223,9 @@ bool PhysicsObject::SameAsGiven() const {
             !Same(given.friction, collider->friction) || !Same(given.bounciness, collider->bounciness)) {
             return false;
         }
-        if (given.shape == ColliderShape::Box ? !Same(given.size, static_cast<const BoxCollider*>(collider)->size)
-                                              : !Same(given.radius, static_cast<const SphereCollider*>(collider)->radius))
+        if (given.shape == ColliderShape::Box
+                ? !Same(given.size, static_cast<const BoxCollider*>(collider)->size)
+                : !Same(given.radius, static_cast<const SphereCollider*>(collider)->radius))
             return false;
     }
     return true;
@@ -289,7 +292,8 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
         rigid_ = std::make_unique<btRigidBody>(info);
         rigid_->setAngularFactor(layout.freezeRotation ? 0.0f : 1.0f);
         const glm::bvec3 frozen = layout.freezePosition;
-        rigid_->setLinearFactor(btVector3(frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f));
+        rigid_->setLinearFactor(
+            btVector3(frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f));
         if (layout.kinematic) {
             rigid_->setCollisionFlags(rigid_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         }

@@ -147,7 +147,7 @@ private:
     std::vector<Given> given_;
     GivenBody givenBody_;
     LayerMatrix::Mask bodyLayers_ = 0;
-    std::vector<Link> chain_;  // the object's transform first
+    std::vector<Link> chain_;   // the object's transform first
     glm::vec3 position_{0.0f};  // the world pose and scale as of the chain
     glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale_{1.0f};

@@ -230,7 +230,8 @@ RewardedPanelState SimulatedAdNetwork::rewardedPanel() const {
                               it != rewarded_.end() ? it->second->adUnitId() : std::string()};
 }
 
-std::optional<ScreenRect> SimulatedAdNetwork::bannerRect(int screenWidth, int screenHeight, float density) const {
+std::optional<ScreenRect> SimulatedAdNetwork::bannerRect(int screenWidth, int screenHeight,
+                                                         float density) const {
     const SimulatedBannerView* view = ShownBanner();
     if (view == nullptr) return std::nullopt;
     const float scale = std::isfinite(density) && density > 0.0f ? density : 1.0f;

@@ -180,10 +180,9 @@ Sequence TweenManager::CreateSequence() {
 
 TweenEntry* TweenManager::Find(TweenId id) const {
     for (const auto* list : {&active_, &pending_}) {
-        const auto it = std::lower_bound(list->begin(), list->end(), id,
-                                         [](const std::unique_ptr<TweenEntry>& e, TweenId wanted) {
-                                             return e->id < wanted;
-                                         });
+        const auto it = std::lower_bound(
+            list->begin(), list->end(), id,
+            [](const std::unique_ptr<TweenEntry>& e, TweenId wanted) { return e->id < wanted; });
         if (it != list->end() && (*it)->id == id) return it->get();
     }
     return nullptr;

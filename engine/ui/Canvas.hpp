@@ -11,8 +11,9 @@ class RectTransform;
 // The root of a screen of widgets. Laid out for a reference resolution (portrait) and scaled to the
 // window: either the scale blends the width and height ratios by matchWidthOrHeight (0: width
 // decides, 1: height decides), or, expanding, it takes the smaller ratio, so the whole reference
-// rectangle fits in any window shape and the canvas grows beyond it on the longer side. It sits on a root object with a RectTransform, which it sizes and places so
-// that world space under it is window pixels. Canvases draw in sortingOrder, lowest first.
+// rectangle fits in any window shape and the canvas grows beyond it on the longer side. It sits on a root
+// object with a RectTransform, which it sizes and places so that world space under it is window pixels.
+// Canvases draw in sortingOrder, lowest first.
 class Canvas : public Component {
 public:
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand };

@@ -76,8 +76,8 @@ std::shared_ptr<const Mesh> BallMesh(float radius) {
     b.Sphere(
         {0.0f, 0.0f, 0.0f}, glm::vec3(radius),
         [](const glm::vec3& d) {
-            const float turn = (std::atan2(d.z, d.x) + std::numbers::pi_v<float>) /
-                               (2.0f * std::numbers::pi_v<float>);
+            const float turn =
+                (std::atan2(d.z, d.x) + std::numbers::pi_v<float>) / (2.0f * std::numbers::pi_v<float>);
             const int wedge = static_cast<int>(turn * static_cast<float>(kBallWedges));
             return wedge % 2 == 0 ? palette::kWhite : palette::kBallBand;
         },

@@ -35,22 +35,22 @@ public:
     // started), 1 after the shop (the music object exists and plays).
     static int x;
 
-    MusicACIKMI* m = nullptr;             // the menu's sound toggle; none of the steps here reads it
-    bannerAD* b = nullptr;                // the banner advert, removed before the shop loads
-    std::string kontrol;                  // the sound switch as read at the shop press
-    AudioSource* tiklamaSFX = nullptr;    // the shop button's click
-    AudioSource* anaMenuSFX = nullptr;    // the source that plays the menu music on "SoundRoot"
-    AudioSource* anaMenuClip = nullptr;   // holds the menu music clip; only its clip is used
-    GameObject* btn = nullptr;            // the play button
-    GameObject* yukle = nullptr;          // the loading object
-    GameObject* marketbtn = nullptr;      // the shop button
-    GameObject* mustvote = nullptr;       // the rating prompt panel
-    Image* load = nullptr;                // the loading bar
-    GameObject* rootObject = nullptr;     // the menu music object
-    bool tiklandı = false;                // set when the shop press is accepted
-    int a = 0;                            // loading-bar steps done since then
-    float beklemeSuresi = 0.75f;          // scaled seconds between the third step and the load
-    bool beklemeBasladi = false;          // set when the wait has started
+    MusicACIKMI* m = nullptr;            // the menu's sound toggle; none of the steps here reads it
+    bannerAD* b = nullptr;               // the banner advert, removed before the shop loads
+    std::string kontrol;                 // the sound switch as read at the shop press
+    AudioSource* tiklamaSFX = nullptr;   // the shop button's click
+    AudioSource* anaMenuSFX = nullptr;   // the source that plays the menu music on "SoundRoot"
+    AudioSource* anaMenuClip = nullptr;  // holds the menu music clip; only its clip is used
+    GameObject* btn = nullptr;           // the play button
+    GameObject* yukle = nullptr;         // the loading object
+    GameObject* marketbtn = nullptr;     // the shop button
+    GameObject* mustvote = nullptr;      // the rating prompt panel
+    Image* load = nullptr;               // the loading bar
+    GameObject* rootObject = nullptr;    // the menu music object
+    bool tiklandı = false;               // set when the shop press is accepted
+    int a = 0;                           // loading-bar steps done since then
+    float beklemeSuresi = 0.75f;         // scaled seconds between the third step and the load
+    bool beklemeBasladi = false;         // set when the wait has started
 
     // Sets up "SoundRoot": from the menu's first visit (x 0) one with the menu clip, reusing one
     // that survived an earlier visit so that exactly one ever exists; after the shop (x 1) the

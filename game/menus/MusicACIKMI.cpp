@@ -16,7 +16,8 @@ MusicACIKMI::MusicACIKMI() : x(MarketAc::x) {}
 
 void MusicACIKMI::Awake() {
     mainmenuMusicObjetc = scene().FindIncludingInactive(MarketAc::kSoundRootName);
-    mainmenuMusic = mainmenuMusicObjetc != nullptr ? mainmenuMusicObjetc->GetComponent<AudioSource>() : nullptr;
+    mainmenuMusic =
+        mainmenuMusicObjetc != nullptr ? mainmenuMusicObjetc->GetComponent<AudioSource>() : nullptr;
     if (mainmenuMusic == nullptr) {
         log().Error("MusicACIKMI on \"{}\": no \"{}\" with a sound; the menu music stays silent",
                     gameObject().name(), MarketAc::kSoundRootName);

@@ -36,13 +36,13 @@ public:
     static constexpr float kMusicSpatialBlend = 0.0f;
     static constexpr float kMusicReverbZoneMix = 0.17f;
 
-    Button* buton = nullptr;                     // the sound button
-    Text* yazı = nullptr;                        // its label
-    std::string musickontrol;                    // the sound switch as last read
-    GameObject* mainmenuMusicObjetc = nullptr;   // the menu music object
-    AudioSource* mainmenuMusic = nullptr;        // its first audio source
-    MarketAc* mark = nullptr;                    // the menu's shop button component
-    int x;                                       // MarketAc::x when this component was made
+    Button* buton = nullptr;                    // the sound button
+    Text* yazı = nullptr;                       // its label
+    std::string musickontrol;                   // the sound switch as last read
+    GameObject* mainmenuMusicObjetc = nullptr;  // the menu music object
+    AudioSource* mainmenuMusic = nullptr;       // its first audio source
+    MarketAc* mark = nullptr;                   // the menu's shop button component
+    int x;                                      // MarketAc::x when this component was made
 
     MusicACIKMI();
 

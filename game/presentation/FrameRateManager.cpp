@@ -19,7 +19,9 @@ void FrameRateManager::Awake() {
     StartRoutine(WaitForNextFrame());
 }
 
-void FrameRateManager::OnApplicationQuit() { MarketAc::x = 0; }
+void FrameRateManager::OnApplicationQuit() {
+    MarketAc::x = 0;
+}
 
 Routine FrameRateManager::WaitForNextFrame() {
     for (;;) {

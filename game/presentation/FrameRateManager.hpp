@@ -15,7 +15,7 @@ public:
     // The last stretch before a grid point is spun, not slept: a sleep may overshoot.
     static constexpr double kSpinMargin = 0.01;
 
-    int MaxRate = 9999;             // the engine frame-rate cap set when created
+    int MaxRate = 9999;  // the engine frame-rate cap set when created
     // The pace unless the scene sets another.
     static constexpr float kDefaultTargetFrameRate = 60.0f;
 

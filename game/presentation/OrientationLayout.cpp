@@ -8,7 +8,9 @@
 
 namespace glumo::game {
 
-void OrientationLayout::Start() { LateUpdate(); }
+void OrientationLayout::Start() {
+    LateUpdate();
+}
 
 void OrientationLayout::LateUpdate() {
     if (group == nullptr || canvas == nullptr) return;
@@ -20,7 +22,8 @@ void OrientationLayout::Apply(glm::vec2 canvasSize) {
     const Placement& place = canvasSize.x > canvasSize.y ? landscape : portrait;
     float scale = place.scale;
     const float width = group->sizeDelta().x;
-    if (place.widthShare > 0.0f && width > 0.0f) scale = std::min(scale, place.widthShare * canvasSize.x / width);
+    if (place.widthShare > 0.0f && width > 0.0f)
+        scale = std::min(scale, place.widthShare * canvasSize.x / width);
     group->SetAnchors(place.anchor, place.anchor);
     group->SetPivot(place.pivot);
     group->SetAnchoredPosition(place.position);

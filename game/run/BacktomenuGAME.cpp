@@ -10,10 +10,10 @@
 #include "game/SetActive.hpp"
 #include "game/run/BannerRemoval.hpp"
 #include "game/run/SONSUZYOL.hpp"
+#include "game/run/SceneNames.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
-#include "game/run/SceneNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {

@@ -175,8 +175,8 @@ void Karakter::Landing() {
     zipladurum = 1;
     if (salla) {
         if (kamera != nullptr) {
-            tweens().ShakeRotation(kamera->transform(), kHardLandingShakeSeconds,
-                                            kHardLandingShakeDegrees, kHardLandingShake);
+            tweens().ShakeRotation(kamera->transform(), kHardLandingShakeSeconds, kHardLandingShakeDegrees,
+                                   kHardLandingShake);
         }
         salla = false;
     }

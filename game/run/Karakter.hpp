@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <tuple>
 
 #include "engine/core/Component.hpp"

@@ -104,7 +104,9 @@ Routine Paused::BeklemeRoutine() {
     return Countdown(false);
 }
 
-Routine Paused::devindecami() { return Countdown(true); }
+Routine Paused::devindecami() {
+    return Countdown(true);
+}
 
 Routine Paused::Countdown(bool continuing) {
     // A death leaves the time scale at 1, so this second passes.

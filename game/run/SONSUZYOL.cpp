@@ -141,8 +141,8 @@ void SONSUZYOL::gemrespawn() {
         if (SoundOn()) Play(errorsfx);
         if (nobinbessyuzERROR != nullptr) {
             nobinbessyuzERROR->SetActive(true);
-            tweens().ShakeScale(nobinbessyuzERROR->transform(), kRefusalShakeSeconds,
-                                         kRefusalShakeStrength, FullShake());
+            tweens().ShakeScale(nobinbessyuzERROR->transform(), kRefusalShakeSeconds, kRefusalShakeStrength,
+                                FullShake());
         }
         return;
     }
@@ -196,8 +196,8 @@ void SONSUZYOL::Die() {
     RB->SetMass(0.0f);
     tweens().Scale(transform(), 0.0f, kShrinkSeconds);
     if (deadscreen != nullptr) {
-        tweens().ShakePosition(deadscreen->transform(), kDeadScreenShakeSeconds,
-                                        kDeadScreenShakeStrength, FullShake());
+        tweens().ShakePosition(deadscreen->transform(), kDeadScreenShakeSeconds, kDeadScreenShakeStrength,
+                               FullShake());
     }
     dead = true;
     const bool firstDeath = olumSonra == 0;

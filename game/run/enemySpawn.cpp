@@ -14,8 +14,8 @@ namespace glumo::game {
 namespace {
 
 constexpr float kLaneSpacing = Karakter::kLaneSpacing;
-constexpr float kStartAhead = 50.0f;      // the first obstacle stands this far ahead
-constexpr float kRecycleBehind = 3.0f;    // an obstacle this far behind the character is passed
+constexpr float kStartAhead = 50.0f;    // the first obstacle stands this far ahead
+constexpr float kRecycleBehind = 3.0f;  // an obstacle this far behind the character is passed
 constexpr float kFirstColumnGemExtra = 13.0f;
 constexpr float kScaleSeconds = 0.5f;
 constexpr int kSpringBelow = 60;   // percentage draws at most this bring the spring along

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/services/AdSettings.hpp"
-
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "game/services/AdSettings.hpp"
 
 namespace glumo {
 class BannerView;

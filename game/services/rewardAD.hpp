@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/services/AdSettings.hpp"
-
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "game/services/AdSettings.hpp"
 
 namespace glumo {
 class RewardedAd;

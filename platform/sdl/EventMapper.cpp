@@ -131,7 +131,8 @@ EventMapper::Action EventMapper::KeyDown(const SDL_KeyboardEvent& key, Engine& e
 }
 
 void EventMapper::PadButton(const SDL_ControllerButtonEvent& button, Engine& engine) {
-    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button.button));
+    const char* name =
+        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button.button));
     engine.log().Debug("gamepad {}: button {}", button.which, name != nullptr ? name : "unknown");
     if (const auto direction = PadDirection(button.button)) {
         Steer(*direction, engine);

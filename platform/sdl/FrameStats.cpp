@@ -44,8 +44,9 @@ double FrameStats::frameRate() const {
 double FrameStats::ShareWithin(double target, double tolerance) const {
     const std::vector<double> intervals = Intervals();
     if (intervals.empty()) return 0.0;
-    const auto within = std::count_if(intervals.begin(), intervals.end(),
-                                      [&](double interval) { return std::abs(interval - target) <= tolerance; });
+    const auto within = std::count_if(intervals.begin(), intervals.end(), [&](double interval) {
+        return std::abs(interval - target) <= tolerance;
+    });
     return static_cast<double>(within) / static_cast<double>(intervals.size());
 }
 

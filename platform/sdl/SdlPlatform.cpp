@@ -30,7 +30,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(int width, int height) {
-    return Open(WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
+    return Open(
+        WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
 }
 
 std::unique_ptr<AudioBackend> SdlPlatform::CreateAudio() const {

@@ -48,7 +48,8 @@ bool OnSomeDisplay(glm::ivec2 point) {
 }  // namespace
 
 bool SdlWindow::Open(int width, int height) {
-    return Open(WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
+    return Open(
+        WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
 }
 
 bool SdlWindow::Open(const WindowPlacement& placement) {
@@ -94,9 +95,10 @@ bool SdlWindow::Open(const WindowPlacement& placement) {
     const int height = std::clamp(size.y, 1, 16384);
     const int x = position ? position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = position ? position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    window_ = SDL_CreateWindow("Glumo", x, y, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                   (placement.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
+    window_ = SDL_CreateWindow(
+        "Glumo", x, y, width, height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (placement.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
     if (window_ == nullptr) {
         std::fprintf(stderr, "glumo: cannot open a window (%s); use --headless to run without a display\n",
                      SDL_GetError());
@@ -111,7 +113,8 @@ bool SdlWindow::Open(const WindowPlacement& placement) {
             SDL_GetError());
         return false;
     }
-    log_.Debug("window: {} at {}, {}", placement.size ? "the remembered or given size" : "sized to the screen",
+    log_.Debug("window: {} at {}, {}",
+               placement.size ? "the remembered or given size" : "sized to the screen",
                position ? "the remembered place" : "the middle of the screen",
                placement.fullscreen ? "full screen" : "windowed");
     windowed_ = WindowPlacement{.size = glm::ivec2(width, height), .position = position, .fullscreen = false};
@@ -133,8 +136,8 @@ glm::ivec2 SdlWindow::drawableSize() const {
 void SdlWindow::SetIcon() {
     constexpr int kSide = 64;
     std::vector<std::uint8_t> pixels = IconPainter::Paint(kSide);
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
     if (icon == nullptr) {
         log_.Error("window: no icon ({})", SDL_GetError());
         return;

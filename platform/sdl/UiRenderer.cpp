@@ -226,7 +226,7 @@ void UiRenderer::AddOverlays(Engine& engine, glm::vec2 screen) {
 
     if (ads != nullptr) {
         if (const auto banner = ads->bannerRect(static_cast<int>(screen.x), static_cast<int>(screen.y),
-                                              OverlayLayout::BannerDensity(screen))) {
+                                                OverlayLayout::BannerDensity(screen))) {
             const Rect strip{
                 glm::vec2(static_cast<float>(banner->x), static_cast<float>(banner->y)),
                 glm::vec2(static_cast<float>(banner->width), static_cast<float>(banner->height))};

@@ -1,15 +1,14 @@
 // The glumo program as a player or a script starts it: options, exit codes, saved data.
+#include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/store/SaveFolder.hpp"
 #include "tests/support/Subprocess.hpp"
@@ -23,14 +22,12 @@ namespace fs = std::filesystem;
 struct ProgramTest : ::testing::Test {
     testing::TempDir temp_;
     fs::path dir;
-    void SetUp() override {
-        dir = temp_.path();
-    }
+    void SetUp() override { dir = temp_.path(); }
 
     testing::ProcessResult Run(const std::vector<std::string>& args) {
-        return testing::RunProcess(GLUMO_BINARY, args,
-                                   {"XDG_STATE_HOME=" + (dir / "state").string(),
-                                    "XDG_DATA_HOME=" + (dir / "data").string()});
+        return testing::RunProcess(
+            GLUMO_BINARY, args,
+            {"XDG_STATE_HOME=" + (dir / "state").string(), "XDG_DATA_HOME=" + (dir / "data").string()});
     }
 };
 
@@ -75,7 +72,8 @@ TEST_F(ProgramTest, HeadlessRunCreatesTheStoreAndQuitsCleanly) {
     const auto result = Run({"--headless", "--seconds", "2", "--data-dir", (dir / "saves").string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(fs::exists(dir / "saves" / "settings.db"));
-    EXPECT_TRUE(fs::exists(dir / "state" / "glumo" / "glumo.log")) << "the log file goes to the state directory";
+    EXPECT_TRUE(fs::exists(dir / "state" / "glumo" / "glumo.log"))
+        << "the log file goes to the state directory";
 }
 
 TEST_F(ProgramTest, DefaultDataDirectoryFollowsXdg) {
@@ -90,14 +88,15 @@ TEST_F(ProgramTest, DefaultDataDirectoryFollowsXdg) {
 TEST_F(ProgramTest, WithoutHomeTheSaveGoesUnderTheWorkingFolderAndTheLogSaysWhere) {
     const fs::path work = dir / "work";
     fs::create_directories(work);
-    const auto result = testing::RunProcess("/usr/bin/env", {"-C", work.string(), "-u", "HOME", "-u", "XDG_DATA_HOME",
-                                                             "-u", "XDG_STATE_HOME", GLUMO_BINARY, "--headless",
-                                                             "--seconds", "0"});
+    const auto result =
+        testing::RunProcess("/usr/bin/env", {"-C", work.string(), "-u", "HOME", "-u", "XDG_DATA_HOME", "-u",
+                                             "XDG_STATE_HOME", GLUMO_BINARY, "--headless", "--seconds", "0"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const fs::path save = work / ".local" / "share" / "glumo";
     EXPECT_TRUE(fs::exists(save / "settings.db"));
-    EXPECT_NE(result.err.find("HOME is not set: saved progress goes under the working folder, " + save.string()),
-              std::string::npos)
+    EXPECT_NE(
+        result.err.find("HOME is not set: saved progress goes under the working folder, " + save.string()),
+        std::string::npos)
         << result.err;
 }
 
@@ -116,8 +115,8 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSaveExitsOneUntilTheFirstIsGoneEvenByAKi
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
     EXPECT_NE(second.err.find("the saved progress in " + saves.string() +
-                              " is in use by another copy of the game (process " + std::to_string(first.pid()) +
-                              ")"),
+                              " is in use by another copy of the game (process " +
+                              std::to_string(first.pid()) + ")"),
               std::string::npos)
         << second.err;
 
@@ -133,7 +132,8 @@ TEST_F(ProgramTest, ABadSettingsFileIsFoundAtStartUpAndKeptAside) {
     std::ofstream(dir / "saves" / "settings.db") << "this is not a database, just words";
     const auto result = Run({"--headless", "--seconds", "0", "--data-dir", (dir / "saves").string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.err.find("is not a sound settings store (file is not a database); kept it aside"), std::string::npos)
+    EXPECT_NE(result.err.find("is not a sound settings store (file is not a database); kept it aside"),
+              std::string::npos)
         << result.err;
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(dir / "saves")) {
@@ -153,7 +153,8 @@ TEST_F(ProgramTest, ABadScriptStopsTheProgramBeforeAnythingRuns) {
                               ":2: set float needs a finite number within the 32-bit float range\n"}}) {
         const fs::path script = dir / "bad.txt";
         std::ofstream(script) << c.text;
-        const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string()});
+        const auto result =
+            Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string()});
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.err, script.string() + c.message);
         EXPECT_FALSE(fs::exists(dir / "saves" / "settings.db")) << "nothing ran, not even the store";
@@ -165,8 +166,8 @@ TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
     // A save past its first start, which the menu would otherwise fill with the defaults.
     std::ofstream(script) << "set string ilk iki\nset int GEM 250\nset string renk mavi2\nwait 0.5\nquit\n";
     const fs::path dump = dir / "state.json";
-    const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string(),
-                             "--dump-state", dump.string()});
+    const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--script",
+                             script.string(), "--dump-state", dump.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::ifstream in(dump);
     const auto state = nlohmann::json::parse(in);
@@ -177,8 +178,9 @@ TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysSoAndFails) {
-    const auto result = testing::RunProcess(GLUMO_BINARY, {"--data-dir", (dir / "saves").string()},
-                                            {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_STATE_HOME=" + dir.string()});
+    const auto result =
+        testing::RunProcess(GLUMO_BINARY, {"--data-dir", (dir / "saves").string()},
+                            {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_STATE_HOME=" + dir.string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
 }

@@ -1,7 +1,7 @@
 // Automation scripts: what parses, and the FILE:LINE message for what does not.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "app/Script.hpp"
 
@@ -35,7 +35,8 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     ASSERT_TRUE(std::holds_alternative<SetInt>(as(0)));
     EXPECT_EQ(std::get<SetInt>(as(0)).key, "GEM");
     EXPECT_EQ(std::get<SetInt>(as(0)).value, 250);
-    EXPECT_EQ(std::get<SetString>(as(1)).value, "mavi 2") << "string values keep inner spaces, lose trailing ones";
+    EXPECT_EQ(std::get<SetString>(as(1)).value, "mavi 2")
+        << "string values keep inner spaces, lose trailing ones";
     EXPECT_FLOAT_EQ(std::get<SetFloat>(as(2)).value, 12.5f);
     EXPECT_DOUBLE_EQ(std::get<Wait>(as(3)).seconds, 1.5);
     EXPECT_EQ(c[3].line, 6);
@@ -79,8 +80,10 @@ TEST(ScriptTest, ABadLineIsReportedWithFileAndLine) {
         {"set int GEM 12abc", "s.txt:1: set int needs a 32-bit integer"},
         {"set float HighScore inf", "s.txt:1: set float needs a finite number within the 32-bit float range"},
         {"set float HighScore nan", "s.txt:1: set float needs a finite number within the 32-bit float range"},
-        {"set float HighScore 1e40", "s.txt:1: set float needs a finite number within the 32-bit float range"},
-        {"set float HighScore -1e39", "s.txt:1: set float needs a finite number within the 32-bit float range"},
+        {"set float HighScore 1e40",
+         "s.txt:1: set float needs a finite number within the 32-bit float range"},
+        {"set float HighScore -1e39",
+         "s.txt:1: set float needs a finite number within the 32-bit float range"},
         {"wait 1\nset string renk \xff\xfe", "s.txt:2: the line is not valid UTF-8"},
         {"tap \xc0\xaf", "s.txt:1: the line is not valid UTF-8"},
         {"tap \xed\xa0\x80", "s.txt:1: the line is not valid UTF-8"},
@@ -103,7 +106,8 @@ TEST(ScriptTest, LinesAreHeldToALengthAndNamesMayBeAnyLanguage) {
     EXPECT_FALSE(ParseScript(std::string("tap a\0b", 7), "s.txt", error));
     EXPECT_EQ(error, "s.txt:1: the line holds a NUL byte");
 
-    const auto script = ParseScript("tap yazı\nset string renk 🙂\nset float HighScore 3.4e38\n", "s.txt", error);
+    const auto script =
+        ParseScript("tap yazı\nset string renk 🙂\nset float HighScore 3.4e38\n", "s.txt", error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(std::get<command::Tap>(script->commands[0].action).object, "yazı");
     EXPECT_FLOAT_EQ(std::get<command::SetFloat>(script->commands[2].action).value, 3.4e38f);

@@ -69,7 +69,8 @@ TEST(IncludeRules, NoLayerReachesUpOrIntoThePlatform) {
                 << i.from << " includes <" << i.target << ">: the engine stays free of SDL, GL and OpenAL";
         }
         if (StartsWithAny(i.from, {"game/"})) {
-            EXPECT_FALSE(StartsWithAny(i.target, {"app/", "platform/"})) << i.from << " includes " << i.target;
+            EXPECT_FALSE(StartsWithAny(i.target, {"app/", "platform/"}))
+                << i.from << " includes " << i.target;
         }
         if (StartsWithAny(i.from, {"platform/"})) {
             EXPECT_FALSE(StartsWithAny(i.target, {"game/", "app/"})) << i.from << " includes " << i.target;
@@ -80,9 +81,9 @@ TEST(IncludeRules, NoLayerReachesUpOrIntoThePlatform) {
 // Edges still to be taken out: the engine's hub (Engine.hpp in engine/core) reaches every service
 // folder, and the services reach back for their component's engine. Nothing may be added here.
 const std::set<std::pair<std::string, std::string>> kKnownEngineHub = {
-    {"engine/core", "engine/audio"},   {"engine/core", "engine/physics"}, {"engine/core", "engine/render"},
-    {"engine/core", "engine/sdk"},     {"engine/core", "engine/tween"},   {"engine/core", "engine/ui"},
-    {"engine/core", "engine/input"},   {"engine/core", "engine/store"},   {"engine/core", "engine/log"},
+    {"engine/core", "engine/audio"}, {"engine/core", "engine/physics"}, {"engine/core", "engine/render"},
+    {"engine/core", "engine/sdk"},   {"engine/core", "engine/tween"},   {"engine/core", "engine/ui"},
+    {"engine/core", "engine/input"}, {"engine/core", "engine/store"},   {"engine/core", "engine/log"},
 };
 
 TEST(IncludeRules, NoTwoFoldersIncludeEachOtherRoundAbout) {
@@ -111,8 +112,8 @@ TEST(IncludeRules, NoTwoFoldersIncludeEachOtherRoundAbout) {
     };
     for (const auto& [from, targets] : edges) {
         for (const std::string& to : targets) {
-            EXPECT_FALSE(reaches(to, from)) << from << " -> " << to << " closes a cycle (" << example[{from, to}]
-                                            << ")";
+            EXPECT_FALSE(reaches(to, from))
+                << from << " -> " << to << " closes a cycle (" << example[{from, to}] << ")";
         }
     }
 }

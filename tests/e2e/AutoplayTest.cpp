@@ -23,9 +23,7 @@ struct AutoplayTest : ::testing::Test {
     testing::TempDir temp_;
     fs::path dir;
 
-    void SetUp() override {
-        dir = temp_.path();
-    }
+    void SetUp() override { dir = temp_.path(); }
 
     // Runs the program headless with its own data directory; `name` keeps the runs apart.
     testing::ProcessResult Run(const std::string& name, std::vector<std::string> args) {
@@ -78,11 +76,12 @@ TEST_F(AutoplayTest, TheBotSteersARunFarBeyondWhereAnUnsteeredBallDies) {
 TEST_F(AutoplayTest, FromTheMenuTheBotStartsARunAndTakesEachWayOnFromTheGameOverScreen) {
     const std::string hold = "touch down 10 10\nwait 8\ntouch up 10 10\nwait 6\n";
     // A save past its first start and its rating prompt, with gems for one continue.
-    std::ofstream(dir / "script.txt") << "set string ilk iki\nset string mustvote iki\nset int GEM 150\nwait 1.5\n"
-                                      << "dump " << DumpPath("started") << "\n"
-                                      << hold << "dump " << DumpPath("gems") << "\n"
-                                      << hold << "dump " << DumpPath("advert") << "\n"
-                                      << hold << "dump " << DumpPath("retried") << "\n";
+    std::ofstream(dir / "script.txt")
+        << "set string ilk iki\nset string mustvote iki\nset int GEM 150\nwait 1.5\n"
+        << "dump " << DumpPath("started") << "\n"
+        << hold << "dump " << DumpPath("gems") << "\n"
+        << hold << "dump " << DumpPath("advert") << "\n"
+        << hold << "dump " << DumpPath("retried") << "\n";
     const auto played = Run("data", {"--autoplay", "--seed", "3", "--script", (dir / "script.txt").string()});
 
     const json started = Read("started");

@@ -21,15 +21,18 @@ struct MenuScriptTest : ::testing::Test {
     fs::path dir;
     testing::ProcessResult result;
 
-    void SetUp() override {
-        dir = temp_.path();
-    }
+    void SetUp() override { dir = temp_.path(); }
 
     // Plays the script from the menu, headless, on a data folder of its own.
     void Play(const std::string& script, std::vector<std::string> extra = {}) {
         std::ofstream(dir / "script.txt") << script;
-        std::vector<std::string> args{"--headless", "--seed", "1", "--data-dir", (dir / "data").string(),
-                                      "--script", (dir / "script.txt").string()};
+        std::vector<std::string> args{"--headless",
+                                      "--seed",
+                                      "1",
+                                      "--data-dir",
+                                      (dir / "data").string(),
+                                      "--script",
+                                      (dir / "script.txt").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         result = testing::RunProcess(GLUMO_BINARY, args, {"XDG_STATE_HOME=" + (dir / "state").string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -53,7 +56,9 @@ struct MenuScriptTest : ::testing::Test {
     static bool MusicPlays(const json& state) { return Object(state, "SoundRoot")["audio"][0]["playing"]; }
     std::size_t Lines(const std::string& text) const {
         std::size_t n = 0;
-        for (std::size_t at = result.err.find(text); at != std::string::npos; at = result.err.find(text, at + 1)) ++n;
+        for (std::size_t at = result.err.find(text); at != std::string::npos;
+             at = result.err.find(text, at + 1))
+            ++n;
         return n;
     }
 };
@@ -97,7 +102,8 @@ TEST_F(MenuScriptTest, AFreshInstallationRatesFirstThenPlaysARunAndComesBackToTh
 
 TEST_F(MenuScriptTest, TheSoundButtonTheLinksAndAShareWorkFromTheMenu) {
     Play("set string ilk iki\nset string music on\nwait 0.2\ntap buton\nwait 0.1\n" + Dump("off") +
-         "tap discordac\ntap starvoid\ntap shareButton\ntap shareButton\nwait 0.2\n" + Dump("after") + "quit\n");
+         "tap discordac\ntap starvoid\ntap shareButton\ntap shareButton\nwait 0.2\n" + Dump("after") +
+         "quit\n");
     const json off = Read("off");
     EXPECT_EQ(off["settings"]["music"]["value"], "off");
     EXPECT_EQ(Object(off, "yazı")["text"], "Sounds -> off");

@@ -1,12 +1,12 @@
 // Runs of the run scene through the real program: a script plays, state dumps tell what happened.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "tests/support/Subprocess.hpp"
 #include "tests/support/TempDir.hpp"
@@ -25,15 +25,20 @@ struct RunScriptTest : ::testing::Test {
     fs::path dir;
     testing::ProcessResult result;
 
-    void SetUp() override {
-        dir = temp_.path();
-    }
+    void SetUp() override { dir = temp_.path(); }
 
     // Plays the script on "OYUN" headless with seed 1; `dump NAME` lines write dir/NAME.json.
     void Play(const std::string& script, const std::vector<std::string>& extra = {}) {
         std::ofstream(dir / "script.txt") << script;
-        std::vector<std::string> args{"--headless", "--seed", "1", "--scene", "OYUN", "--data-dir",
-                                      (dir / "data").string(), "--script", (dir / "script.txt").string()};
+        std::vector<std::string> args{"--headless",
+                                      "--seed",
+                                      "1",
+                                      "--scene",
+                                      "OYUN",
+                                      "--data-dir",
+                                      (dir / "data").string(),
+                                      "--script",
+                                      (dir / "script.txt").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         result = testing::RunProcess(GLUMO_BINARY, args, {"XDG_STATE_HOME=" + (dir / "state").string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -80,7 +85,8 @@ TEST_F(RunScriptTest, TheGemContinuePaysThePriceAndTheRunGoesOn) {
          Dump("after") + "quit\n");
     const json dead = Read("dead");
     const json after = Read("after");
-    EXPECT_EQ(after["settings"]["GEM"]["value"].get<int>() + 100, dead["settings"]["GEM"]["value"].get<int>());
+    EXPECT_EQ(after["settings"]["GEM"]["value"].get<int>() + 100,
+              dead["settings"]["GEM"]["value"].get<int>());
     EXPECT_FALSE(Shown(after, "bittiscreen"));
     EXPECT_FALSE(after["components"]["SONSUZYOL"]["dead"]) << "the countdown has ended";
     EXPECT_GT(after["components"]["ScoreXhizlanma"]["hiz"].get<float>(), 0.0f);
@@ -122,15 +128,15 @@ TEST_F(RunScriptTest, ASwipeChangesLaneAndTheScoreClimbs) {
     EXPECT_NEAR(Object(left, "karkter")["position"][0].get<float>(), -1.5f, 1e-3f);
     EXPECT_GT(left["components"]["Score"]["scoreartis"].get<float>(),
               start["components"]["Score"]["scoreartis"].get<float>());
-    EXPECT_GT(Object(left, "karkter")["position"][2].get<float>(), Object(start, "karkter")["position"][2].get<float>());
+    EXPECT_GT(Object(left, "karkter")["position"][2].get<float>(),
+              Object(start, "karkter")["position"][2].get<float>());
 }
 
 TEST_F(RunScriptTest, RetryReloadsTheRunAndBackToMenuLeavesIt) {
     Play(std::string(kUntilDead) + "tap tekrar\nwait 0.5\n" + Dump("waiting") + "wait 1\n" + Dump("retried") +
          kUntilDead + "tap backtomenuobejct\nwait 1.5\n" + Dump("menu") +
          // The menu's first start on this fresh folder asks for a rating before the first play.
-         "tap btn\nwait 0.1\ntap mustvotetiklandi\nwait 0.1\ntap btn\nwait 1\n" + Dump("again") +
-         "quit\n");
+         "tap btn\nwait 0.1\ntap mustvotetiklandi\nwait 0.1\ntap btn\nwait 1\n" + Dump("again") + "quit\n");
     const json waiting = Read("waiting");
     EXPECT_TRUE(waiting["components"]["SONSUZYOL"]["dead"]) << "the load waits 0.9 s";
     const json retried = Read("retried");
@@ -143,11 +149,13 @@ TEST_F(RunScriptTest, RetryReloadsTheRunAndBackToMenuLeavesIt) {
 
 TEST_F(RunScriptTest, ATapOnAMissingButtonFailsTheRun) {
     std::ofstream(dir / "script.txt") << "wait 0.1\ntap nosuchbutton\n";
-    result = testing::RunProcess(GLUMO_BINARY, {"--headless", "--scene", "OYUN", "--data-dir", (dir / "data").string(),
-                                                "--script", (dir / "script.txt").string()},
+    result = testing::RunProcess(GLUMO_BINARY,
+                                 {"--headless", "--scene", "OYUN", "--data-dir", (dir / "data").string(),
+                                  "--script", (dir / "script.txt").string()},
                                  {"XDG_STATE_HOME=" + (dir / "state").string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("script.txt:2: there is no active button named \"nosuchbutton\""), std::string::npos)
+    EXPECT_NE(result.err.find("script.txt:2: there is no active button named \"nosuchbutton\""),
+              std::string::npos)
         << result.err;
 }
 

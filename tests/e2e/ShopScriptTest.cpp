@@ -86,9 +86,11 @@ TEST_F(ShopScriptTest, AWatchedAdvertInTheGemPanelGrantsFiftyGems) {
 
 TEST_F(ShopScriptTest, AHatBoughtInTheShopIsWornInTheNextRun) {
     // A player past the first start and the rating prompt, who came to the shop from the menu.
-    Play("set string ilk iki\nset string mustvote iki\nset int GEM 1600\nwait 0.5\ntap hatbtn\ntap noelbtn\n"
-         "tap HATsatinalBTN\n" + Dump("bought") + "tap Hatmenukapa\ntap bactomenu\nwait 0.2\n" + Dump("leaving") +
-         "wait 1\n" + Dump("menu") + "tap btn\nwait 1.5\n" + Dump("run") + "quit\n");
+    Play(
+        "set string ilk iki\nset string mustvote iki\nset int GEM 1600\nwait 0.5\ntap hatbtn\ntap noelbtn\n"
+        "tap HATsatinalBTN\n" +
+        Dump("bought") + "tap Hatmenukapa\ntap bactomenu\nwait 0.2\n" + Dump("leaving") + "wait 1\n" +
+        Dump("menu") + "tap btn\nwait 1.5\n" + Dump("run") + "quit\n");
     const json bought = Read("bought");
     EXPECT_EQ(Gems(bought), 100);
     EXPECT_EQ(bought["settings"]["HAT"]["value"], "noel");

@@ -1,7 +1,5 @@
 #include "tests/support/DiskImage.hpp"
 
-#include "tests/support/TempDir.hpp"
-
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "engine/log/Log.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo::testing {
 

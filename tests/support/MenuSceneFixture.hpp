@@ -56,7 +56,8 @@ public:
     std::vector<GameObject*> soundRoots() {
         std::vector<GameObject*> found;
         for (GameObject* object : engine.scene().objects()) {
-            if (object->name() == game::MarketAc::kSoundRootName && !object->destroyed()) found.push_back(object);
+            if (object->name() == game::MarketAc::kSoundRootName && !object->destroyed())
+                found.push_back(object);
         }
         return found;
     }

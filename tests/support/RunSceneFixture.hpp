@@ -20,10 +20,10 @@
 #include "engine/store/SettingsStore.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
-#include "game/run/enemySpawn.hpp"
-#include "game/scenes/run/RunObjectNames.hpp"
 #include "game/run/SceneNames.hpp"
+#include "game/run/enemySpawn.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "tests/support/EngineFixture.hpp"
@@ -34,8 +34,8 @@ namespace glumo::testing {
 // The real run scene "OYUN" on the headless platform: the game's own scene builders, a settings
 // store in a temporary directory (real SQLite), a fixed seed and 1/60 s frames. Write what the
 // run should find in the store first (store->SetString ..., or WriteFirstStartDefaults), then
-// LoadRun(). Objects are found by the names of the fields that reference them (game/scenes/run/RunObjectNames.hpp).
-// The folder comes first, so the store can be opened in it.
+// LoadRun(). Objects are found by the names of the fields that reference them
+// (game/scenes/run/RunObjectNames.hpp). The folder comes first, so the store can be opened in it.
 struct SaveFolder {
     TempDir dir;
 };
@@ -44,8 +44,9 @@ class RunSceneFixture : public SaveFolder, public EngineFixture {
 public:
     // storeOptions: how the store opens its file (a fault-injecting VFS, for one).
     explicit RunSceneFixture(std::uint64_t seed = 1, const SettingsStore::OpenOptions& storeOptions = {})
-        : EngineFixture([this, storeOptions](Log& into) { return SettingsStore::Open(dir.path(), into, storeOptions); },
-                        seed) {
+        : EngineFixture(
+              [this, storeOptions](Log& into) { return SettingsStore::Open(dir.path(), into, storeOptions); },
+              seed) {
         game::RegisterScenes(engine.scenes());
     }
 

@@ -14,7 +14,8 @@ class TempDir {
 public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "glumo-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory: " + pattern);
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no temporary directory: " + pattern);
         path_ = pattern;
     }
     ~TempDir() {

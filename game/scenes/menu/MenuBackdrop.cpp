@@ -14,8 +14,8 @@
 #include "game/content/RoadMeshes.hpp"
 #include "game/presentation/BendControllerRadial.hpp"
 #include "game/presentation/skyboxharaket.hpp"
-#include "game/scenes/BallPreview.hpp"
 #include "game/run/Tags.hpp"
+#include "game/scenes/BallPreview.hpp"
 #include "game/scenes/SceneKit.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/menu/MenuSceneAreas.hpp"
@@ -74,10 +74,11 @@ void BuildMenuBackdrop(Scene& scene, MenuSceneParts& parts) {
                                    .laneSpacing = geometry::kLaneSpacing,
                                    .groundWidth = 40.0f};
     kit::MeshObject(scene, menunames::kRoad, nullptr, content::RoadSegmentMesh(kTheme, 0, shape),
-                                       parts.worldMaterial, {0.0f, 0.0f, -kRoadBehind});
+                    parts.worldMaterial, {0.0f, 0.0f, -kRoadBehind});
 
     // The ball wears what the player chose in the shop, and turns slowly to show it.
-    BallPreview& preview = BallPreview::Build(scene, menunames::kBall, nullptr, kBallAt, geometry::kBallRadius);
+    BallPreview& preview =
+        BallPreview::Build(scene, menunames::kBall, nullptr, kBallAt, geometry::kBallRadius);
     preview.ShowSaved();
     GameObject& ball = preview.gameObject();
     parts.ball = &ball;

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/menus/ANAMENU.hpp"
 #include "game/menus/MarketAc.hpp"
 #include "game/menus/MusicACIKMI.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "game/presentation/ButtonPulse.hpp"
 #include "game/presentation/FrameRateManager.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
@@ -20,7 +20,6 @@
 namespace glumo::game {
 
 namespace {
-
 
 void WireMenu(MenuSceneParts& parts) {
     ANAMENU& menu = *parts.menu;
@@ -72,7 +71,8 @@ void BuildMenuLogic(Scene& scene, MenuSceneParts& parts) {
     parts.community->gameObject().AddComponent<discord>();
     parts.rate->gameObject().AddComponent<starVote>();
     scene.CreateObject(menunames::kNotifications).AddComponent<Bildirim>();
-    parts.play->gameObject().AddComponent<BKani>()->pbtn = parts.play->gameObject().GetComponent<RectTransform>();
+    parts.play->gameObject().AddComponent<BKani>()->pbtn =
+        parts.play->gameObject().GetComponent<RectTransform>();
 
     // Paces the frames itself, at its default 60 a second, as every scene does.
     scene.CreateObject(menunames::kFrameRate).AddComponent<FrameRateManager>();

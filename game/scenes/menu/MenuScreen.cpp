@@ -5,8 +5,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/content/Palette.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/content/Palette.hpp"
 #include "game/menus/MusicACIKMI.hpp"
 #include "game/presentation/OrientationLayout.hpp"
 #include "game/run/Score.hpp"
@@ -44,8 +44,8 @@ void Plate(Scene& scene, GameObject& parent, const char* name, const ui::Place& 
 }
 
 void BuildTitle(Scene& scene, GameObject& canvas) {  // canvas: the header group
-    ui::Label(scene, canvas, menunames::kTitleShadow, At(kTop, {8.0f, -148.0f}, {1000.0f, 260.0f}), "Glumo", 210,
-              kTitleShadowColour);
+    ui::Label(scene, canvas, menunames::kTitleShadow, At(kTop, {8.0f, -148.0f}, {1000.0f, 260.0f}), "Glumo",
+              210, kTitleShadowColour);
     ui::Label(scene, canvas, menunames::kTitle, At(kTop, {0.0f, -140.0f}, {1000.0f, 260.0f}), "Glumo", 210,
               palette::kTextLight);
     ui::Label(scene, canvas, menunames::kTagline, At(kTop, {0.0f, -345.0f}, {1000.0f, 80.0f}),
@@ -56,17 +56,17 @@ void BuildTitle(Scene& scene, GameObject& canvas) {  // canvas: the header group
 void BuildCounters(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     const SettingsStore& store = scene.engine().store();
     Plate(scene, canvas, menunames::kBestPlate, At(kTop, {-190.0f, -455.0f}, {500.0f, 130.0f}));
-    parts.highScore = &ui::Label(scene, canvas, menunames::kHighScore, At(kTop, {-190.0f, -455.0f}, {480.0f, 120.0f}),
-                                 "best " + Score::Format(store.GetFloat(keys::kHighScore)), 64,
-                                 palette::kTextLight);
+    parts.highScore =
+        &ui::Label(scene, canvas, menunames::kHighScore, At(kTop, {-190.0f, -455.0f}, {480.0f, 120.0f}),
+                   "best " + Score::Format(store.GetFloat(keys::kHighScore)), 64, palette::kTextLight);
     Plate(scene, canvas, menunames::kGemPlate, At(kTop, {270.0f, -455.0f}, {360.0f, 130.0f}));
     Image& icon = ui::Panel(scene, canvas, menunames::kGemIcon, At(kTop, {160.0f, -490.0f}, {56.0f, 56.0f}),
                             palette::kGem, ImageShape::Rectangle);
     icon.raycastTarget = false;
     icon.transform().SetLocalEulerAngles({0.0f, 0.0f, kDiamond});
-    parts.gems = &ui::Label(scene, canvas, menunames::kGemCount, At(kTop, {310.0f, -455.0f}, {220.0f, 120.0f}),
-                            fmt::format("{}", store.GetInt(keys::kGem)), 64, palette::kTextGem,
-                            TextAlignment::MiddleLeft);
+    parts.gems = &ui::Label(
+        scene, canvas, menunames::kGemCount, At(kTop, {310.0f, -455.0f}, {220.0f, 120.0f}),
+        fmt::format("{}", store.GetInt(keys::kGem)), 64, palette::kTextGem, TextAlignment::MiddleLeft);
 }
 
 void BuildButtons(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
@@ -76,27 +76,29 @@ void BuildButtons(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
                               .pivot = kMiddle,
                               .position = {0.0f, 850.0f},
                               .size = kPlayShownSize / kPlayShownScale};
-    parts.play = &ui::MakeButton(scene, canvas, menunames::kBtn, playPlace,
-                                 palette::kButtonGreen, "play",
+    parts.play = &ui::MakeButton(scene, canvas, menunames::kBtn, playPlace, palette::kButtonGreen, "play",
                                  static_cast<int>(static_cast<float>(kPlayShownFont) / kPlayShownScale));
     parts.play->transform().localScale = glm::vec3(kPlayStartScale);
     // Its corners are measured at the size it is built, so they are scaled up to show rounder
     // than the smaller buttons' at the size it shows.
     parts.play->gameObject().GetComponent<Image>()->cornerRadius = 24.0f / kPlayShownScale;
-    parts.shop = &ui::MakeButton(scene, canvas, menunames::kMarketbtn, At(kBottom, {0.0f, 540.0f}, {560.0f, 170.0f}),
-                                 palette::kButtonGold, "shop", 84);
+    parts.shop =
+        &ui::MakeButton(scene, canvas, menunames::kMarketbtn, At(kBottom, {0.0f, 540.0f}, {560.0f, 170.0f}),
+                        palette::kButtonGold, "shop", 84);
 
     // The sound button's label starts as the switch's default; the toggle sets it at start.
-    parts.sound = &ui::MakeButton(scene, canvas, menunames::kButon, At(kBottom, {0.0f, 390.0f}, {520.0f, 120.0f}),
-                                  kSoundFace, MusicACIKMI::kOnText, 56, menunames::kYazi);
+    parts.sound =
+        &ui::MakeButton(scene, canvas, menunames::kButon, At(kBottom, {0.0f, 390.0f}, {520.0f, 120.0f}),
+                        kSoundFace, MusicACIKMI::kOnText, 56, menunames::kYazi);
     parts.soundLabel = parts.sound->gameObject().FindChild(menunames::kYazi)->GetComponent<Text>();
     parts.soundLabel->color = MusicACIKMI::kOnColour;
 
     constexpr glm::vec2 kSmall{290.0f, 120.0f};
-    parts.share = &ui::MakeButton(scene, canvas, menunames::kShareButton, At(kBottom, {-315.0f, 240.0f}, kSmall),
-                                  palette::kButtonBlue, "share", 56);
-    parts.community = &ui::MakeButton(scene, canvas, menunames::kDiscordac, At(kBottom, {0.0f, 240.0f}, kSmall),
-                                      palette::kButtonBlue, "community", 42);
+    parts.share = &ui::MakeButton(scene, canvas, menunames::kShareButton,
+                                  At(kBottom, {-315.0f, 240.0f}, kSmall), palette::kButtonBlue, "share", 56);
+    parts.community =
+        &ui::MakeButton(scene, canvas, menunames::kDiscordac, At(kBottom, {0.0f, 240.0f}, kSmall),
+                        palette::kButtonBlue, "community", 42);
     parts.rate = &ui::MakeButton(scene, canvas, menunames::kStarvoid, At(kBottom, {315.0f, 240.0f}, kSmall),
                                  palette::kButtonBlue, "rate", 56);
 }
@@ -124,7 +126,8 @@ void BuildLoading(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
 // A group of widgets placed at the top or the bottom of a standing screen and side by side on a
 // lying one, so the menu reads in a wide window too.
 GameObject& Group(Scene& scene, GameObject& canvas, const char* name, glm::vec2 size,
-                  const OrientationLayout::Placement& portrait, const OrientationLayout::Placement& landscape) {
+                  const OrientationLayout::Placement& portrait,
+                  const OrientationLayout::Placement& landscape) {
     GameObject& group = ui::Widget(scene, canvas, name, At(portrait.anchor, portrait.position, size));
     auto* layout = group.AddComponent<OrientationLayout>();
     layout->group = group.GetComponent<RectTransform>();
@@ -137,35 +140,43 @@ GameObject& Group(Scene& scene, GameObject& canvas, const char* name, glm::vec2 
 void BuildMenuScreen(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     GameObject& header = Group(scene, canvas, menunames::kHeader, kHeaderSize,
                                {.anchor = kTop, .pivot = kTop, .position = {0.0f, 0.0f}, .scale = 1.0f},
-                               {.anchor = {0.25f, 0.5f}, .pivot = kMiddle, .position = {0.0f, 180.0f}, .scale = 1.3f, .widthShare = 0.44f});
+                               {.anchor = {0.25f, 0.5f},
+                                .pivot = kMiddle,
+                                .position = {0.0f, 180.0f},
+                                .scale = 1.3f,
+                                .widthShare = 0.44f});
     BuildTitle(scene, header);
     BuildCounters(scene, header, parts);
     GameObject& controls =
         Group(scene, canvas, menunames::kControls, kControlsSize,
               {.anchor = kBottom, .pivot = kBottom, .position = {0.0f, 0.0f}, .scale = 1.0f},
-              {.anchor = {0.75f, 0.5f}, .pivot = kMiddle, .position = {0.0f, -40.0f}, .scale = 1.3f, .widthShare = 0.44f});
+              {.anchor = {0.75f, 0.5f},
+               .pivot = kMiddle,
+               .position = {0.0f, -40.0f},
+               .scale = 1.3f,
+               .widthShare = 0.44f});
     BuildButtons(scene, controls, parts);
     BuildLoading(scene, controls, parts);
 }
 
 void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     // It covers the menu and takes every touch until its button is pressed.
-    Image& screen = ui::Panel(scene, canvas, menunames::kMustvote, ui::Fill(), palette::kDim, ImageShape::Rectangle);
+    Image& screen =
+        ui::Panel(scene, canvas, menunames::kMustvote, ui::Fill(), palette::kDim, ImageShape::Rectangle);
     screen.gameObject().SetActive(false);
     parts.mustvote = &screen.gameObject();
-    GameObject& card =
-        ui::Panel(scene, screen.gameObject(), menunames::kPromptCard, At(kMiddle, {0.0f, 80.0f}, {900.0f, 820.0f}),
-                  palette::kPanel)
-            .gameObject();
-    ui::Label(scene, card, menunames::kPromptTitle, At(kTop, {0.0f, -70.0f}, {820.0f, 130.0f}), "Enjoying Glumo?", 84,
-              palette::kTextLight);
+    GameObject& card = ui::Panel(scene, screen.gameObject(), menunames::kPromptCard,
+                                 At(kMiddle, {0.0f, 80.0f}, {900.0f, 820.0f}), palette::kPanel)
+                           .gameObject();
+    ui::Label(scene, card, menunames::kPromptTitle, At(kTop, {0.0f, -70.0f}, {820.0f, 130.0f}),
+              "Enjoying Glumo?", 84, palette::kTextLight);
     ui::Label(scene, card, menunames::kPromptStars, At(kTop, {0.0f, -230.0f}, {820.0f, 150.0f}),
               "\u2605\u2605\u2605\u2605\u2605", 120, palette::kButtonGold);
     ui::Label(scene, card, menunames::kPromptText, At(kTop, {0.0f, -410.0f}, {800.0f, 180.0f}),
               "Rate us in the store,\nthen the road is yours!", 52, palette::kTextLight);
     parts.mustvoteButton = &ui::MakeButton(scene, card, menunames::kMustvotetiklandi,
-                                           At(kBottom, {0.0f, 70.0f}, {560.0f, 160.0f}), palette::kButtonGreen,
-                                           "rate Glumo", 72);
+                                           At(kBottom, {0.0f, 70.0f}, {560.0f, 160.0f}),
+                                           palette::kButtonGreen, "rate Glumo", 72);
 }
 
 }  // namespace glumo::game

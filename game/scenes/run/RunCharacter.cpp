@@ -16,13 +16,13 @@
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/karakterani.hpp"
+#include "game/scenes/SceneKit.hpp"
+#include "game/scenes/Wardrobe.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
-#include "game/scenes/SceneKit.hpp"
-#include "game/scenes/Wardrobe.hpp"
 
 namespace glumo::game {
 

@@ -7,12 +7,12 @@
 #include "game/content/PickupMeshes.hpp"
 #include "game/presentation/PickupSpinner.hpp"
 #include "game/run/Tags.hpp"
+#include "game/scenes/SceneKit.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
-#include "game/scenes/SceneKit.hpp"
 
 namespace glumo::game {
 

@@ -4,10 +4,10 @@
 #include "engine/ui/Text.hpp"
 #include "game/content/Palette.hpp"
 #include "game/run/RunScoreText.hpp"
+#include "game/scenes/UiKit.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
-#include "game/scenes/UiKit.hpp"
 
 namespace glumo::game {
 
@@ -38,8 +38,8 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
     ui::Label(scene, panel, names::kGameOverTitle, At(kTop, {0.0f, -50.0f}, {800.0f, 140.0f}), "game over",
               100, palette::kTextLight);
     // This run's score, and the best beneath it.
-    Text& runScore = ui::Label(scene, panel, names::kRunScore, At(kTop, {0.0f, -175.0f}, {820.0f, 100.0f}), "",
-                               72, palette::kTextLight);
+    Text& runScore = ui::Label(scene, panel, names::kRunScore, At(kTop, {0.0f, -175.0f}, {820.0f, 100.0f}),
+                               "", 72, palette::kTextLight);
     parts.runScore = runScore.gameObject().AddComponent<RunScoreText>();
     parts.runScore->text = &runScore;
     parts.highsc = &ui::Label(scene, panel, names::kHighsc, At(kTop, {0.0f, -265.0f}, {820.0f, 80.0f}), "",

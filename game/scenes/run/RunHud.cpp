@@ -7,10 +7,10 @@
 #include "game/presentation/FirstRunHint.hpp"
 #include "game/presentation/FrameRateVisibility.hpp"
 #include "game/presentation/showFPS.hpp"
+#include "game/scenes/UiKit.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
-#include "game/scenes/UiKit.hpp"
 
 namespace glumo::game {
 
@@ -81,8 +81,8 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
         &ui::Label(scene, boost.gameObject(), names::kJumpboosttxt, ui::Fill(), "6", 80, palette::kTextLight);
 
     // The frame rate, small and faint in the corner the banner and the buttons leave free.
-    Text& fps = ui::Label(scene, canvas, names::kFpsText, At(kBottomLeft, {24.0f, 24.0f}, {160.0f, 60.0f}), "",
-                          36, kFpsColour, TextAlignment::MiddleLeft);
+    Text& fps = ui::Label(scene, canvas, names::kFpsText, At(kBottomLeft, {24.0f, 24.0f}, {160.0f, 60.0f}),
+                          "", 36, kFpsColour, TextAlignment::MiddleLeft);
     fps.raycastTarget = false;
     parts.fps = fps.gameObject().AddComponent<showFPS>();
     parts.fps->fpsText = &fps;

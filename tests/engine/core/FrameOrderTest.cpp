@@ -1,10 +1,10 @@
 // Frame order, hook order and fixed steps, watched by a component that records every hook.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/EngineFixture.hpp"
 
@@ -81,9 +81,9 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPassesInOrder) {
                                 "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     journal.clear();
     Step();
-    EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.Routine",
-                                "b.Routine", "a.LateUpdate", "b.LateUpdate", "a.EndOfFrame",
-                                "b.EndOfFrame"}));
+    EXPECT_EQ(journal,
+              (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.Routine", "b.Routine",
+                       "a.LateUpdate", "b.LateUpdate", "a.EndOfFrame", "b.EndOfFrame"}));
 }
 
 TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeWhateverTheFrameRate) {

@@ -1,9 +1,9 @@
 // Timed routines: the five waits, running at once up to the first wait, and dying with their owner.
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/EngineFixture.hpp"
 

@@ -1,9 +1,9 @@
 // Scenes: loading at the end of the frame, survivors, lookups, copies, transforms, weak handles.
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "tests/support/EngineFixture.hpp"
 

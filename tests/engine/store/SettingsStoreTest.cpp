@@ -1,11 +1,11 @@
 // The settings store on real SQLite files in a temporary directory.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
@@ -24,9 +24,7 @@ struct SettingsStoreTest : ::testing::Test {
     testing::TempDir temp_;
     fs::path dir;
 
-    void SetUp() override {
-        dir = temp_.path();
-    }
+    void SetUp() override { dir = temp_.path(); }
 
     std::unique_ptr<SettingsStore> Open() { return SettingsStore::Open(dir, log); }
     fs::path file() const { return dir / SettingsStore::kFileName; }
@@ -34,7 +32,9 @@ struct SettingsStoreTest : ::testing::Test {
         int n = 0;
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with("settings.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) ++n;
+            if (name.starts_with("settings.db.corrupt-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm"))
+                ++n;
         }
         return n;
     }

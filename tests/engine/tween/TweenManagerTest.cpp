@@ -46,7 +46,8 @@ TEST(Ease, HandWorkedMidpoints) {
     } cases[] = {
         {Ease::Linear, 0.5f},    {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},
         {Ease::InOutQuad, 0.5f}, {Ease::InCubic, 0.125f},  {Ease::OutCubic, 0.875f},
-        {Ease::InOutSine, 0.5f}, {Ease::OutBack, 1.0877f},  // overshoots: 1 - (s + 1) / 8 + s / 4, s = 1.70158
+        {Ease::InOutSine, 0.5f}, {Ease::OutBack, 1.0877f},  // overshoots: 1 - (s + 1) / 8 + s / 4, s
+                                                            // = 1.70158
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));

@@ -129,10 +129,10 @@ struct SoundCase {
 
 TEST(ContentSounds, EverySoundIsShortQuietAndLoopsCleanly) {
     const SoundCase cases[] = {
-        {"click", ClickSound, 0.2, false},   {"jump", JumpSound, 0.5, false},
-        {"gem", GemSound, 0.5, false},       {"error", ErrorSound, 0.5, false},
-        {"death", DeathSound, 1.0, false},   {"jetpack", JetpackLoop, 2.0, true},
-        {"rolling", RollingLoop, 2.0, true}, {"music", RunMusicLoop, 10.0, true},
+        {"click", ClickSound, 0.2, false},       {"jump", JumpSound, 0.5, false},
+        {"gem", GemSound, 0.5, false},           {"error", ErrorSound, 0.5, false},
+        {"death", DeathSound, 1.0, false},       {"jetpack", JetpackLoop, 2.0, true},
+        {"rolling", RollingLoop, 2.0, true},     {"music", RunMusicLoop, 10.0, true},
         {"purchase", PurchaseSound, 1.0, false}, {"menu music", MenuMusicLoop, 12.0, true},
     };
     for (const SoundCase& c : cases) {
@@ -157,10 +157,11 @@ TEST(ContentSounds, EverySoundIsShortQuietAndLoopsCleanly) {
 
 TEST(ContentSounds, EachSoundIsMadeOnceAndSharedByEveryoneWhoAsks) {
     const SoundCase cases[] = {
-        {"click", ClickSound, 0, false},   {"jump", JumpSound, 0, false},       {"gem", GemSound, 0, false},
-        {"error", ErrorSound, 0, false},   {"death", DeathSound, 0, false},     {"jetpack", JetpackLoop, 0, true},
-        {"rolling", RollingLoop, 0, true}, {"purchase", PurchaseSound, 0, false}, {"music", RunMusicLoop, 0, true},
-        {"menu music", MenuMusicLoop, 0, true},
+        {"click", ClickSound, 0, false},   {"jump", JumpSound, 0, false},
+        {"gem", GemSound, 0, false},       {"error", ErrorSound, 0, false},
+        {"death", DeathSound, 0, false},   {"jetpack", JetpackLoop, 0, true},
+        {"rolling", RollingLoop, 0, true}, {"purchase", PurchaseSound, 0, false},
+        {"music", RunMusicLoop, 0, true},  {"menu music", MenuMusicLoop, 0, true},
     };
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,8 +179,9 @@ TEST(ContentSounds, NoSoundIsLouderThanTheMusic) {
     EXPECT_GT(run, 0.05f);
     EXPECT_NEAR(menu, run, run * 0.35f);
     const SoundCase effects[] = {
-        {"click", ClickSound, 0, false},   {"jump", JumpSound, 0, false},       {"gem", GemSound, 0, false},
-        {"error", ErrorSound, 0, false},   {"death", DeathSound, 0, false},     {"jetpack", JetpackLoop, 0, true},
+        {"click", ClickSound, 0, false},   {"jump", JumpSound, 0, false},
+        {"gem", GemSound, 0, false},       {"error", ErrorSound, 0, false},
+        {"death", DeathSound, 0, false},   {"jetpack", JetpackLoop, 0, true},
         {"rolling", RollingLoop, 0, true}, {"purchase", PurchaseSound, 0, false},
     };
     for (const SoundCase& c : effects) {

@@ -219,7 +219,9 @@ TEST(MarketAc, ShopRoundTripsKeepTheMenuMusicPlayingWithoutARestart) {
     const double length = f.music().clip()->length();
     const double startPosition = f.music().time();
     const double startClock = f.platform.clock().Now();
-    const auto unbroken = [&] { return std::fmod(startPosition + f.platform.clock().Now() - startClock, length); };
+    const auto unbroken = [&] {
+        return std::fmod(startPosition + f.platform.clock().Now() - startClock, length);
+    };
     for (int trip = 0; trip < 5; ++trip) {
         SCOPED_TRACE(trip);
         f.Tap(mn::kMarketbtn);

@@ -43,7 +43,8 @@ TEST_F(skyboxharaketTest, WithoutASkyNothingTurnsAndASkyPutUpLaterTurns) {
     auto sky = std::make_shared<Material>("sky", "Skybox");
     engine.render().settings().skybox = sky;
     RunFor(0.5);
-    EXPECT_FLOAT_EQ(sky->GetFloat(RenderSettings::kSkyRotation), static_cast<float>(engine.time().time() * 3.0));
+    EXPECT_FLOAT_EQ(sky->GetFloat(RenderSettings::kSkyRotation),
+                    static_cast<float>(engine.time().time() * 3.0));
     EXPECT_GT(sky->GetFloat(RenderSettings::kSkyRotation), 2.9f);
 }
 

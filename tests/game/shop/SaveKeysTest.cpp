@@ -22,9 +22,7 @@ struct SaveKeysTest : ::testing::Test {
     testing::TempDir temp_;
     fs::path dir;
 
-    void SetUp() override {
-        dir = temp_.path();
-    }
+    void SetUp() override { dir = temp_.path(); }
 };
 
 // Written out by hand, in the menu's order, so a slip in the table shows up here.
@@ -72,13 +70,13 @@ TEST_F(SaveKeysTest, FirstStartWritesEveryKeyButSkindegerDurably) {
     EXPECT_EQ(store->values().size(), 44u);
     EXPECT_FALSE(store->HasKey("skindeger"));
     // Each value and its type, by hand: a slip in the table that wrote them shows up here.
-    const std::set<std::string> hatsAndSkins = {"angeldurum", "cicekdurum",  "sihirdurum", "noeldurum",
-                                                "hasirdurum", "kovboydurum", "lufidurum",  "pumpkindurum",
+    const std::set<std::string> hatsAndSkins = {"angeldurum",  "cicekdurum",   "sihirdurum", "noeldurum",
+                                                "hasirdurum",  "kovboydurum",  "lufidurum",  "pumpkindurum",
                                                 "orangedurum", "baseballdurum"};
     const std::map<std::string, SettingsStore::Value> strings = {
-        {"mustvote", std::string("ilk")}, {"music", std::string("on")},    {"HighScore", 0.0f},
-        {"renk", std::string("mavi1")},   {"HAT", std::string("none")},    {"HATDURUM", std::string()},
-        {"skin", std::string()},          {"GEM", std::int32_t{0}},        {"ilk", std::string("iki")}};
+        {"mustvote", std::string("ilk")}, {"music", std::string("on")}, {"HighScore", 0.0f},
+        {"renk", std::string("mavi1")},   {"HAT", std::string("none")}, {"HATDURUM", std::string()},
+        {"skin", std::string()},          {"GEM", std::int32_t{0}},     {"ilk", std::string("iki")}};
     std::vector<std::string> written = kDefaultOrder;
     written.push_back("ilk");
     for (const std::string& name : written) {
@@ -86,8 +84,9 @@ TEST_F(SaveKeysTest, FirstStartWritesEveryKeyButSkindegerDurably) {
         const auto it = store->values().find(name);
         ASSERT_NE(it, store->values().end());
         const SettingsStore::Value expected = strings.contains(name) ? strings.at(name)
-                                              : hatsAndSkins.contains(name) ? SettingsStore::Value(std::int32_t{0})
-                                                                            : SettingsStore::Value(std::int32_t{1});
+                                              : hatsAndSkins.contains(name)
+                                                  ? SettingsStore::Value(std::int32_t{0})
+                                                  : SettingsStore::Value(std::int32_t{1});
         EXPECT_EQ(it->second, expected);
     }
     EXPECT_EQ(store->GetString("ilk"), "iki");

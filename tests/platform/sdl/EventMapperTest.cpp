@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/sdk/RewardedAd.hpp"
+#include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "platform/sdl/OverlayLayout.hpp"
 #include "tests/support/EngineFixture.hpp"
@@ -283,7 +283,8 @@ struct KeyAndPadTest : EventMapperTest {
     Presses* presses = nullptr;
     GameObject* panel = nullptr;
 
-    Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 at,
+                      glm::vec2 size) {
         GameObject& object = scene.CreateObject(name, &parent);
         auto* rect = object.AddComponent<RectTransform>();
         rect->SetAnchoredPosition(at);
@@ -430,7 +431,8 @@ TEST_F(KeyAndPadTest, APadPluggedInWhileTheGameRunsIsOpenedPlaysAndIsClosedWhenU
         SDL_JoystickUpdate();
         pump();
     }
-    EXPECT_EQ(presses->names, (std::vector<std::string>{"close"})) << "the first A shows the focus, the second presses";
+    EXPECT_EQ(presses->names, (std::vector<std::string>{"close"}))
+        << "the first A shows the focus, the second presses";
 
     SDL_JoystickDetachVirtual(index);
     pump();

@@ -145,12 +145,13 @@ TEST_F(WindowProgramTest, TheFrameBenchmarkPrintsUpdateAndRenderFigures) {
     EXPECT_EQ(parts, (std::set<std::string>{"update", "render"})) << result.out;
     // The pace of the frames and what drawing cost in every thread.
     EXPECT_TRUE(std::regex_search(
-        result.out, std::regex(R"(wall clock: \d+\.\d+ frames a second, \d+\.\d+% of intervals within 2\.000 ms)")))
+        result.out,
+        std::regex(R"(wall clock: \d+\.\d+ frames a second, \d+\.\d+% of intervals within 2\.000 ms)")))
         << result.out;
     EXPECT_TRUE(std::regex_search(result.out, std::regex(R"(interval: median \d+\.\d+ ms, p99 \d+\.\d+ ms)")))
         << result.out;
-    EXPECT_TRUE(
-        std::regex_search(result.out, std::regex(R"(whole process, every thread: median \d+\.\d+ ms, p99 \d+\.\d+ ms)")))
+    EXPECT_TRUE(std::regex_search(
+        result.out, std::regex(R"(whole process, every thread: median \d+\.\d+ ms, p99 \d+\.\d+ ms)")))
         << result.out;
 }
 
