@@ -50,7 +50,6 @@ public:
     void ShowRewardedAd();
 
 private:
-    void OnAdLoaded(std::shared_ptr<RewardedAd> ad, const std::optional<AdError>& error);
     void OnRewarded(const Reward& reward);
 };
 
