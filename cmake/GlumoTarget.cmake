@@ -14,12 +14,13 @@ function(glumo_target_defaults target)
   endif()
 endfunction()
 
-# A test executable registered with CTest; LABELS lets scripts pick groups (for example "window").
+# A test executable registered with CTest; LABELS lets scripts pick groups (for example "window"),
+# PROPERTIES adds CTest properties of its own (a resource lock, an environment).
 function(glumo_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   glumo_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   # A hung test fails after two minutes instead of stalling the whole run.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 120 ${ARG_PROPERTIES})
 endfunction()

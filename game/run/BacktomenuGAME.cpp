@@ -45,8 +45,7 @@ void BacktomenuGAME::backtoooomenu() {
     if (s != nullptr) s->anamenudonus = true;
 
     SceneManager& sceneManager = scenes();
-    engine()
-        .tweens()
+    tweens()
         .CreateSequence()
         .AppendInterval(kLoadDelay)
         .AppendCallback([&sceneManager] { sceneManager.LoadScene(kMenuScene); })

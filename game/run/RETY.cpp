@@ -26,8 +26,7 @@ void RETY::tekrar() {
     // The widget keeps fills within 0..1, so this shows the bar full.
     if (load != nullptr) load->SetFillAmount(load->fillAmount() + 1.0f);
     SceneManager& sceneManager = scenes();
-    engine()
-        .tweens()
+    tweens()
         .CreateSequence()
         .AppendInterval(kLoadDelay)
         .AppendCallback([&sceneManager] { sceneManager.LoadScene(kRunScene); })

@@ -34,7 +34,8 @@ void Load(Component& owner, const std::string& adUnitId, std::shared_ptr<Rewarde
         }));
 }
 
-void Show(Component& owner, const std::shared_ptr<RewardedAd>& held, std::function<void(const Reward&)> onReward) {
+void Show(Component& owner, const std::shared_ptr<RewardedAd>& held,
+          std::function<void(const Reward&)> onReward) {
     if (!held || !held->CanShowAd()) return;
     held->Show(Guarded(owner, std::move(onReward)));
 }

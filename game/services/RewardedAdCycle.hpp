@@ -23,7 +23,8 @@ void InitializeThen(Component& owner, std::function<void()> load);
 void Load(Component& owner, const std::string& adUnitId, std::shared_ptr<RewardedAd>& held);
 // Shows the held advert if the SDK says it can be shown, with `onReward` for the reward;
 // otherwise does nothing.
-void Show(Component& owner, const std::shared_ptr<RewardedAd>& held, std::function<void(const Reward&)> onReward);
+void Show(Component& owner, const std::shared_ptr<RewardedAd>& held,
+          std::function<void(const Reward&)> onReward);
 // Lets go of a held advert.
 void Release(std::shared_ptr<RewardedAd>& held);
 // The reward's log line.
