@@ -7,8 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/Subprocess.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/support/ScriptedProgram.hpp"
 
 namespace glumo {
 namespace {
@@ -16,42 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct MenuScriptTest : ::testing::Test {
-    testing::TempDir temp_;
-    fs::path dir;
-    testing::ProcessResult result;
-
-    void SetUp() override { dir = temp_.path(); }
-
-    // Plays the script from the menu, headless, on a data folder of its own.
-    void Play(const std::string& script, std::vector<std::string> extra = {}) {
-        std::ofstream(dir / "script.txt") << script;
-        std::vector<std::string> args{"--headless",
-                                      "--seed",
-                                      "1",
-                                      "--data-dir",
-                                      (dir / "data").string(),
-                                      "--script",
-                                      (dir / "script.txt").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        result = testing::RunProcess(GLUMO_BINARY, args, {"XDG_STATE_HOME=" + (dir / "state").string()});
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-    }
-    std::string Dump(const char* name) const { return "dump " + (dir / name).string() + ".json\n"; }
-    json Read(const char* name) const {
-        std::ifstream in((dir / name).string() + ".json");
-        return json::parse(in);
-    }
-    static const json& Object(const json& state, const std::string& name) {
-        for (const json& o : state["objects"]) {
-            if (o["name"] == name) return o;
-        }
-        static const json missing;
-        ADD_FAILURE() << "no object named " << name;
-        return missing;
-    }
-    static bool Shown(const json& state, const std::string& name) {
-        return Object(state, name).value("activeInHierarchy", false);
+struct MenuScriptTest : testing::ScriptedProgram {
+    // Plays the script from the menu, the program's first scene.
+    void Play(const std::string& script, const std::vector<std::string>& extra = {}) {
+        PlayScript(script, extra);
     }
     static bool MusicPlays(const json& state) { return Object(state, "SoundRoot")["audio"][0]["playing"]; }
     std::size_t Lines(const std::string& text) const {

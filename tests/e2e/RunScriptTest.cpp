@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Subprocess.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/support/ScriptedProgram.hpp"
 
 namespace glumo {
 namespace {
@@ -20,44 +19,11 @@ using nlohmann::json;
 // Without steering the ball dies within a few seconds: the wide barrier spans every lane.
 constexpr const char* kUntilDead = "wait 8\n";
 
-struct RunScriptTest : ::testing::Test {
-    testing::TempDir temp_;
-    fs::path dir;
-    testing::ProcessResult result;
-
-    void SetUp() override { dir = temp_.path(); }
-
+struct RunScriptTest : testing::ScriptedProgram {
     // Plays the script on "OYUN" headless with seed 1; `dump NAME` lines write dir/NAME.json.
-    void Play(const std::string& script, const std::vector<std::string>& extra = {}) {
-        std::ofstream(dir / "script.txt") << script;
-        std::vector<std::string> args{"--headless",
-                                      "--seed",
-                                      "1",
-                                      "--scene",
-                                      "OYUN",
-                                      "--data-dir",
-                                      (dir / "data").string(),
-                                      "--script",
-                                      (dir / "script.txt").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        result = testing::RunProcess(GLUMO_BINARY, args, {"XDG_STATE_HOME=" + (dir / "state").string()});
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-    }
-    std::string Dump(const char* name) const { return "dump " + (dir / name).string() + ".json\n"; }
-    json Read(const char* name) {
-        std::ifstream in((dir / name).string() + ".json");
-        return json::parse(in);
-    }
-    static const json& Object(const json& state, const std::string& name) {
-        for (const json& o : state["objects"]) {
-            if (o["name"] == name) return o;
-        }
-        static const json missing;
-        ADD_FAILURE() << "no object named " << name;
-        return missing;
-    }
-    static bool Shown(const json& state, const std::string& name) {
-        return Object(state, name).value("activeInHierarchy", false);
+    void Play(const std::string& script, std::vector<std::string> extra = {}) {
+        extra.insert(extra.begin(), {"--scene", "OYUN"});
+        PlayScript(script, extra);
     }
 };
 

@@ -8,8 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/Subprocess.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/support/ScriptedProgram.hpp"
 
 namespace glumo {
 namespace {
@@ -20,38 +19,9 @@ using nlohmann::json;
 // Sound off, and a colour and a hat for sale: what the tests buy.
 constexpr const char* kSave = "set string music off\nset int mavi2durum 1\nset string HAT none\n";
 
-struct ShopScriptTest : ::testing::Test {
-    testing::TempDir temp_;
-    fs::path dir;
-    testing::ProcessResult result;
-
-    void SetUp() override { dir = temp_.path(); }
-
+struct ShopScriptTest : testing::ScriptedProgram {
     // Plays the script on "Market" headless; `dump NAME` lines write dir/NAME.json.
-    void Play(const std::string& script) {
-        std::ofstream(dir / "script.txt") << kSave << script;
-        result = testing::RunProcess(GLUMO_BINARY,
-                                     {"--headless", "--seed", "1", "--scene", "Market", "--data-dir",
-                                      (dir / "data").string(), "--script", (dir / "script.txt").string()},
-                                     {"XDG_STATE_HOME=" + (dir / "state").string()});
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-    }
-    std::string Dump(const char* name) const { return "dump " + (dir / name).string() + ".json\n"; }
-    json Read(const char* name) {
-        std::ifstream in((dir / name).string() + ".json");
-        return json::parse(in);
-    }
-    static const json& Object(const json& state, const std::string& name) {
-        for (const json& o : state["objects"]) {
-            if (o["name"] == name) return o;
-        }
-        static const json missing;
-        ADD_FAILURE() << "no object named " << name;
-        return missing;
-    }
-    static bool Shown(const json& state, const std::string& name) {
-        return Object(state, name).value("activeInHierarchy", false);
-    }
+    void Play(const std::string& script) { PlayScript(kSave + script, {"--scene", "Market"}); }
     static int Gems(const json& state) { return state["settings"]["GEM"]["value"]; }
 };
 
