@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/store/SaveFolder.hpp"
+#include "engine/store/Statement.hpp"
 
 namespace glumo {
 
@@ -24,19 +25,7 @@ constexpr const char* kUpsert =
 // A copy that is just closing lets go of the lock within this; a copy that plays on does not.
 constexpr int kBusyMilliseconds = 500;
 
-// A prepared statement that finalises itself.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    [[nodiscard]] sqlite3_stmt* get() const { return stmt_; }
-    explicit operator bool() const { return stmt_ != nullptr; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
+using store::Statement;
 
 // The saves this process has open: a second store on one of them would fight the first over
 // the file, and asking the system who holds the lock would drop this process's own lock.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/log/Log.hpp"
+#include "engine/store/Statement.hpp"
 
 namespace glumo {
 
@@ -25,19 +26,7 @@ constexpr const char* kColumns = "key,type,value";
 // How much of a stored text the log quotes.
 constexpr std::size_t kQuotedBytes = 200;
 
-// A prepared statement that finalises itself.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    [[nodiscard]] sqlite3_stmt* get() const { return stmt_; }
-    explicit operator bool() const { return stmt_ != nullptr; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
+using store::Statement;
 
 using Result = StoreSchema::Result;
 using Verdict = StoreSchema::Verdict;
