@@ -42,10 +42,14 @@ struct SaveFolder {
 
 class RunSceneFixture : public SaveFolder, public EngineFixture {
 public:
-    // storeOptions: how the store opens its file (a fault-injecting VFS, for one).
-    explicit RunSceneFixture(std::uint64_t seed = 1, const SettingsStore::OpenOptions& storeOptions = {})
+    // storeOptions: how the store opens its file (a fault-injecting VFS, for one); dataDir: the
+    // save of another fixture's folder instead of this one's own.
+    explicit RunSceneFixture(std::uint64_t seed = 1, const SettingsStore::OpenOptions& storeOptions = {},
+                             const std::filesystem::path* dataDir = nullptr)
         : EngineFixture(
-              [this, storeOptions](Log& into) { return SettingsStore::Open(dir.path(), into, storeOptions); },
+              [this, storeOptions, dataDir](Log& into) {
+                  return SettingsStore::Open(dataDir != nullptr ? *dataDir : dir.path(), into, storeOptions);
+              },
               seed) {
         game::RegisterScenes(engine.scenes());
     }

@@ -24,8 +24,13 @@ struct ScriptedProgram : ::testing::Test {
     // Writes the script, runs the program on it with `extra` arguments, expects exit code 0.
     void PlayScript(const std::string& script, const std::vector<std::string>& extra = {}) {
         std::ofstream(dir / "script.txt") << script;
-        std::vector<std::string> args{"--headless", "--seed",   "1", "--data-dir", (dir / "data").string(),
-                                      "--script",   (dir / "script.txt").string()};
+        std::vector<std::string> args{"--headless",
+                                      "--seed",
+                                      "1",
+                                      "--data-dir",
+                                      (dir / "data").string(),
+                                      "--script",
+                                      (dir / "script.txt").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         result = RunProcess(GLUMO_BINARY, args, {"XDG_STATE_HOME=" + (dir / "state").string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -15,7 +15,7 @@ namespace {
 namespace sn = shopnames;
 
 struct RewardAdMarketTest : ::testing::Test, testing::ShopSceneFixture {
-    SimulatedAdNetwork& ads() { return *engine->sdk().simulatedAds(); }
+    SimulatedAdNetwork& ads() { return *engine.sdk().simulatedAds(); }
     rewardADmarket& advert() { return Get<rewardADmarket>(sn::kRewardedAd); }
     void Open(const char* music) {
         WriteFirstStartDefaults();

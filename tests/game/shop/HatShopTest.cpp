@@ -34,7 +34,7 @@ TEST_F(HatShopTest, WithTheDefaultsEveryHatOpensTheBuyPanelAndIsRemembered) {
     }
     // The flower's button carries a "t"; a name without it is no hat button.
     EXPECT_EQ(Object("cicektbtn").GetComponent<HaTBUY>() != nullptr, true);
-    EXPECT_EQ(engine->scene().FindIncludingInactive("cicekbtn"), nullptr);
+    EXPECT_EQ(engine.scene().FindIncludingInactive("cicekbtn"), nullptr);
 }
 
 TEST_F(HatShopTest, ExactlyThePriceBuysTheHatAndTheNextRunWearsIt) {

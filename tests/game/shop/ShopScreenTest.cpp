@@ -53,7 +53,7 @@ TEST_F(ShopScreenTest, TheFirstStartDefaultsHideNoTagAndPutTheFramesOnTheDefault
 TEST_F(ShopScreenTest, EveryReferenceOfTheShopsComponentsIsSet) {
     WriteFirstStartDefaults();
     LoadShop();
-    const Scene& scene = engine->scene();
+    const Scene& scene = engine.scene();
     testing::ExpectEveryReferenceSet<onKekle>(scene, "onKekle");
     testing::ExpectEveryReferenceSet<RenkSeC>(scene, "RenkSeC");
     testing::ExpectEveryReferenceSet<RenkSatinal>(scene, "RenkSatinal");
@@ -217,7 +217,7 @@ TEST_F(ShopScreenTest, TheBackButtonFillsTheBarAtOnceAndLoadsTheMenuThreeQuarter
     ASSERT_NE(banner.bannerView, nullptr);
     Get<Image>(sn::kLoad).SetFillAmount(0.3f);
     bool menuLoaded = false;
-    engine->scenes().onLoaded = [&](const std::string& name) { menuLoaded = name == kMenuScene; };
+    engine.scenes().onLoaded = [&](const std::string& name) { menuLoaded = name == kMenuScene; };
     ASSERT_TRUE(Tap(sn::kBactomenu));
     EXPECT_FALSE(Shown(sn::kBactomenu));
     EXPECT_TRUE(Shown(sn::kLoadobject));
@@ -226,10 +226,10 @@ TEST_F(ShopScreenTest, TheBackButtonFillsTheBarAtOnceAndLoadsTheMenuThreeQuarter
     EXPECT_EQ(banner.bannerView, nullptr) << "the banner is taken down first";
     RunFor(0.7);
     EXPECT_FALSE(menuLoaded);
-    EXPECT_EQ(engine->scenes().activeSceneName(), kShopScene);
+    EXPECT_EQ(engine.scenes().activeSceneName(), kShopScene);
     RunFor(0.1);
     EXPECT_TRUE(menuLoaded);
-    EXPECT_EQ(engine->scenes().activeSceneName(), kMenuScene);
+    EXPECT_EQ(engine.scenes().activeSceneName(), kMenuScene);
 }
 
 TEST_F(ShopScreenTest, AnItemButtonNamedAsNoItemDoesNothing) {
