@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
+#include "game/menus/LoadingBar.hpp"
 #include "game/menus/MarketAc.hpp"
 #include "game/run/SceneNames.hpp"
 #include "game/services/LinkSettings.hpp"
@@ -36,10 +37,7 @@ void ANAMENU::sifirlamarket() {
 }
 
 void ANAMENU::FixedUpdate() {
-    if (!tiklandı || a > kWaitStep) return;
-    ++a;
-    if (load != nullptr) load->SetFillAmount(load->fillAmount() + kBarStep);
-    if (a == kWaitStep && !beklemeBasladi) {
+    if (menu::StepLoadingBar(tiklandı, a, load, beklemeBasladi)) {
         anamenusfx = scene().Find(MarketAc::kSoundRootName);
         AudioSource* music = anamenusfx != nullptr ? anamenusfx->GetComponent<AudioSource>() : nullptr;
         if (music != nullptr) {

@@ -23,11 +23,6 @@ class bannerAD;
 // swapped for the loading bar, four bar steps, the menu music stopped, then "OYUN".
 class ANAMENU : public Component {
 public:
-    // The loading bar grows by this much on each of its four steps.
-    static constexpr float kBarStep = 0.2f;
-    // The step on which the music stops and the wait before the load starts.
-    static constexpr int kWaitStep = 3;
-
     bannerAD* b = nullptr;              // the banner advert, removed before the run loads
     std::string kontrol;                // the sound switch as read at the play press
     AudioSource* tiklamasfx = nullptr;  // the play button's click

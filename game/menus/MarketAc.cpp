@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
+#include "game/menus/LoadingBar.hpp"
 #include "game/run/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/shop/SaveKeys.hpp"
@@ -47,10 +48,7 @@ void MarketAc::Awake() {
 }
 
 void MarketAc::FixedUpdate() {
-    if (!tiklandı || a > kWaitStep) return;
-    ++a;
-    if (load != nullptr) load->SetFillAmount(load->fillAmount() + kBarStep);
-    if (a == kWaitStep && !beklemeBasladi) {
+    if (menu::StepLoadingBar(tiklandı, a, load, beklemeBasladi)) {
         // The music is not touched: it plays on through the shop.
         tweens().KillAll();
         beklemeBasladi = true;

@@ -26,10 +26,6 @@ class MarketAc : public Component {
 public:
     // The name of the menu music object, looked up by the menu's components.
     static constexpr const char* kSoundRootName = "SoundRoot";
-    // The loading bar grows by this much on each of its four steps.
-    static constexpr float kBarStep = 0.2f;
-    // The step on which the wait before the load starts.
-    static constexpr int kWaitStep = 3;
 
     // Where the player comes from: 0 at application start and after a run (the music has to be
     // started), 1 after the shop (the music object exists and plays).
