@@ -6,6 +6,11 @@ namespace glumo::app {
 
 namespace {
 
+bool HomeIsSet() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr && home[0] != '\0';
+}
+
 // An XDG base directory: the variable when it holds an absolute path, else the fallback under
 // the home directory (or the working directory when there is no home), always absolute.
 std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
@@ -17,15 +22,6 @@ std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome
 }
 
 }  // namespace
-
-bool HomeIsSet() {
-    const char* home = std::getenv("HOME");
-    return home != nullptr && home[0] != '\0';
-}
-
-std::filesystem::path DefaultDataDir() {
-    return XdgDir("XDG_DATA_HOME", ".local/share") / "glumo";
-}
 
 std::filesystem::path DefaultLogFile() {
     return XdgDir("XDG_STATE_HOME", ".local/state") / "glumo" / "glumo.log";

@@ -20,6 +20,7 @@
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/DesktopPreferences.hpp"
+#include "platform/sdl/PreferencePath.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace glumo::app {
@@ -124,18 +125,20 @@ int RunProgram(const std::vector<std::string>& args) {
     Log log(Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
     if (options.verbose) log.SetLevel(LogLevel::Debug);
     if (options.quiet) log.SetLevel(LogLevel::Error);
-    const char* xdgData = std::getenv("XDG_DATA_HOME");
-    if (options.dataDir.empty() && !HomeIsSet() && (xdgData == nullptr || xdgData[0] != '/')) {
-        log.Info("HOME is not set: saved progress goes under the working folder, {}",
-                 DefaultDataDir().string());
-    }
     // The store is opened and checked before anything reads it, so a bad file is found first; it
     // logs the file it keeps the progress in.
-    std::error_code error;
-    const std::filesystem::path given = std::filesystem::absolute(options.dataDir, error);
-    auto store = SettingsStore::Open(
-        options.dataDir.empty() ? DefaultDataDir() : (error ? std::filesystem::path(options.dataDir) : given),
-        log);
+    std::filesystem::path dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        const PreferencePath preferences = FindPreferencePath();
+        if (preferences.underWorkingFolder)
+            log.Info("HOME is not set: saved progress goes under the working folder, {}",
+                     preferences.folder.string());
+        dataDir = preferences.folder;
+    } else {
+        std::error_code error;
+        if (std::filesystem::path given = std::filesystem::absolute(dataDir, error); !error) dataDir = given;
+    }
+    auto store = SettingsStore::Open(dataDir, log);
     // One copy of the game per save: a second one has said so in one line and stops here.
     if (store->inUse()) return 1;
 
@@ -144,8 +147,7 @@ int RunProgram(const std::vector<std::string>& args) {
         return Play(platform, options, std::move(script), log, *store, {});
     }
     // The desktop's own preferences, beside the saved game but apart from it.
-    DesktopPreferences prefs = DesktopPreferences::Load(
-        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir), log);
+    DesktopPreferences prefs = DesktopPreferences::Load(dataDir, log);
     if (options.musicVolume) prefs.musicVolume = *options.musicVolume;
     if (options.effectsVolume) prefs.effectsVolume = *options.effectsVolume;
     WindowPlacement placement = prefs.window;

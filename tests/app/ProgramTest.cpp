@@ -100,6 +100,48 @@ TEST_F(ProgramTest, WithoutHomeTheSaveGoesUnderTheWorkingFolderAndTheLogSaysWher
         << result.err;
 }
 
+// Where the save goes for each way a desktop names (or fails to name) its folders; a relative or
+// empty XDG_DATA_HOME is passed over, and an empty HOME counts as none.
+TEST_F(ProgramTest, TheSaveFolderFollowsTheDesktopsBaseDirectories) {
+    const fs::path work = dir / "work";
+    const fs::path home = dir / "home";
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"absolute XDG_DATA_HOME",
+         {"XDG_DATA_HOME=" + (dir / "xdg").string(), "HOME=" + home.string()},
+         dir / "xdg" / "glumo"},
+        {"only HOME", {"HOME=" + home.string()}, home / ".local/share/glumo"},
+        {"relative XDG_DATA_HOME",
+         {"XDG_DATA_HOME=rel", "HOME=" + home.string()},
+         home / ".local/share/glumo"},
+        {"empty XDG_DATA_HOME", {"XDG_DATA_HOME=", "HOME=" + home.string()}, home / ".local/share/glumo"},
+        {"empty HOME", {"HOME="}, work / ".local/share/glumo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(work);
+        fs::remove_all(home);
+        fs::create_directories(work);
+        std::vector<std::string> args{"-C",
+                                      work.string(),
+                                      "-u",
+                                      "HOME",
+                                      "-u",
+                                      "XDG_DATA_HOME",
+                                      "XDG_STATE_HOME=" + (dir / "state").string()};
+        args.insert(args.end(), c.env.begin(), c.env.end());
+        args.insert(args.end(), {GLUMO_BINARY, "--headless", "--seconds", "0"});
+        const auto result = testing::RunProcess("/usr/bin/env", args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(fs::exists(c.expected / "settings.db")) << result.err;
+        EXPECT_FALSE(fs::exists(work / "rel")) << "nothing is made under a relative base";
+    }
+}
+
 // One copy of the game per save: the second says so and stops; the lock dies with its holder.
 TEST_F(ProgramTest, ASecondCopyOnTheSameSaveExitsOneUntilTheFirstIsGoneEvenByAKill) {
     const fs::path saves = dir / "saves";
