@@ -45,9 +45,6 @@ SceneManager& Component::scenes() const {
 Scene& Component::scene() const {
     return owner_->scene();
 }
-TweenManager& Component::tweens() const {
-    return engine().tweens();
-}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {

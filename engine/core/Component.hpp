@@ -14,13 +14,13 @@ class Collider;
 class Engine;
 class GameObject;
 class Log;
+class OwnedTweens;
 class Random;
 class Scene;
 class SceneManager;
 class SettingsStore;
 class Time;
 class Transform;
-class TweenManager;
 
 // A behaviour attached to a GameObject. The engine calls the hooks below, all empty by default:
 //   Awake      once, the first time the object is active in the hierarchy
@@ -64,7 +64,9 @@ public:
     [[nodiscard]] Application& application() const;
     [[nodiscard]] SceneManager& scenes() const;
     [[nodiscard]] Scene& scene() const;
-    [[nodiscard]] TweenManager& tweens() const;
+    // The engine's tweens, each one made here tied to this component: it dies with it (see
+    // OwnedTweens, in engine/tween, which also defines this). engine().tweens() makes unbound ones.
+    [[nodiscard]] OwnedTweens tweens() const;
 
     // Starts a routine owned by this component; it runs at once up to its first wait and dies
     // with the component or when the object is deactivated.

@@ -8,7 +8,7 @@
 #include "engine/sdk/PlatformServices.hpp"
 #include "engine/sdk/UrlOpener.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
 #include "game/menus/LoadingBar.hpp"

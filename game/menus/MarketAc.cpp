@@ -6,7 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
 #include "game/menus/LoadingBar.hpp"

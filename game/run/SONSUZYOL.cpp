@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/SetActive.hpp"
 #include "game/run/Karakter.hpp"
