@@ -42,6 +42,17 @@ public:
     [[nodiscard]] std::vector<GameObject*> objects() const;
     [[nodiscard]] std::vector<GameObject*> roots() const;
 
+    // True while a scene builder runs: the hooks of what it makes wait until it returns.
+    [[nodiscard]] bool building() const { return building_; }
+
+private:
+    // The engine runs the frame's passes and the shutdown; the scene manager a load; objects
+    // and components keep their hooks in line with their activation. Game code does none of it.
+    friend class Engine;
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Component;
+
     // Hook passes over every live component, in creation order.
     void RunStarts();
     void RunFixedUpdates();
@@ -53,7 +64,6 @@ public:
     void ForEachLive(const std::function<void(Component&)>& fn);
 
     // Scene loading, driven by the scene manager.
-    [[nodiscard]] bool building() const { return building_; }
     void BeginBuild();  // destroys everything not marked to survive, then holds hooks back
     void EndBuild();    // runs Awake/OnEnable on what the builder made, in creation order
     void FlushDestroys();
@@ -64,7 +74,6 @@ public:
     void Register(Component& component);
     void Refresh(Component& component);
 
-private:
     void MarkDestroyed(GameObject& object);
     void Retire(Component& component);
     void CopyInto(const GameObject& original, GameObject& copy);

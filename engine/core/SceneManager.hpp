@@ -30,8 +30,6 @@ public:
     [[nodiscard]] const std::string& activeSceneName() const { return active_; }
     [[nodiscard]] long long loadCount() const { return loads_; }
 
-    // Frame step: performs the requested load, if any.
-    void PerformPendingLoad();
     // Loads at once; for start-up, outside any frame.
     bool LoadNow(std::string_view name);
 
@@ -39,6 +37,10 @@ public:
     std::function<void(const std::string&)> onLoaded;
 
 private:
+    // The engine's frame performs the requested load (step 10).
+    friend class Engine;
+    void PerformPendingLoad();
+
     Scene& scene_;
     Log& log_;
     std::map<std::string, Builder, std::less<>> builders_;
