@@ -19,6 +19,7 @@ class Random;
 class Scene;
 class SceneManager;
 class SettingsStore;
+struct Services;
 class Time;
 class Transform;
 
@@ -55,7 +56,8 @@ public:
     void SetEnabled(bool enabled);
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
 
-    // The engine's services, reached from one place.
+    // The engine's services, reached from one place (each type from its own header; the engine's
+    // other services through engine(), in engine/Engine.hpp).
     [[nodiscard]] Engine& engine() const;
     [[nodiscard]] Time& time() const;
     [[nodiscard]] Random& random() const;
@@ -75,6 +77,10 @@ public:
     void StopAllRoutines();
 
 protected:
+    // All of the services at once, for the engine's own components (a collider joins the physics
+    // world, a camera the render world) in the folders built on engine/core.
+    [[nodiscard]] const Services& services() const;
+
     // Copies carry the component's settings, never its owner or lifecycle.
     Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;

@@ -7,21 +7,22 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Services.hpp"
 
 namespace glumo {
-
-class Engine;
 
 // Every live object of the game: the objects of the loaded scene plus those marked to survive
 // loads. Owns them; runs their hooks in creation order; destroys at the end of the frame.
 class Scene {
 public:
-    explicit Scene(Engine& engine) : engine_(engine) {}
+    // Its objects reach the engine's services through services, which must outlive the scene.
+    explicit Scene(const Services& services) : services_(services) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    [[nodiscard]] Engine& engine() const { return engine_; }
+    [[nodiscard]] Engine& engine() const { return services_.engine; }
+    [[nodiscard]] const Services& services() const { return services_; }
 
     // A new object, active, at the root (or under parent).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -79,7 +80,7 @@ private:
     void CopyInto(const GameObject& original, GameObject& copy);
     void CollectSubtree(GameObject& root, std::vector<Component*>& out) const;
 
-    Engine& engine_;
+    const Services& services_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     unsigned long long nextOrder_ = 1;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace glumo {
 
@@ -18,7 +19,10 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    SceneManager(Scene& scene, Log& log) : scene_(scene), log_(log) {}
+    // beforeBuild runs at each load once the old objects are gone, before the builder: the engine
+    // starts its services afresh there.
+    SceneManager(Scene& scene, Log& log, std::function<void()> beforeBuild = {})
+        : scene_(scene), log_(log), beforeBuild_(std::move(beforeBuild)) {}
 
     void Register(std::string name, Builder builder);
     [[nodiscard]] bool HasScene(std::string_view name) const;
@@ -43,6 +47,7 @@ private:
 
     Scene& scene_;
     Log& log_;
+    std::function<void()> beforeBuild_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::optional<std::string> pending_;
     std::string active_;

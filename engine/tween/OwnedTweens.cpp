@@ -1,7 +1,7 @@
 #include "engine/tween/OwnedTweens.hpp"
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/core/Weak.hpp"
 
 namespace glumo {
@@ -9,7 +9,7 @@ namespace glumo {
 // Defined with the tween library rather than with Component, so that engine/core never includes
 // the folders built on it.
 OwnedTweens Component::tweens() const {
-    return OwnedTweens(engine().tweens(), *this);
+    return OwnedTweens(services().tweens, *this);
 }
 
 Tween OwnedTweens::Own(Tween tween) const {

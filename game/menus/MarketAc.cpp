@@ -1,7 +1,7 @@
 #include "game/menus/MarketAc.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/log/Log.hpp"

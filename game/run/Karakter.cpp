@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/log/Log.hpp"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
