@@ -22,7 +22,6 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     [[nodiscard]] Engine& engine() const { return services_.engine; }
-    [[nodiscard]] const Services& services() const { return services_; }
 
     // A new object, active, at the root (or under parent).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -53,6 +52,9 @@ private:
     friend class SceneManager;
     friend class GameObject;
     friend class Component;
+
+    // What Component::services() hands to the engine's own components.
+    [[nodiscard]] const Services& services() const { return services_; }
 
     // Hook passes over every live component, in creation order.
     void RunStarts();

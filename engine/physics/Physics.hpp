@@ -54,7 +54,6 @@ private:
     // The engine steps the world in its frame and starts each scene load from open layers;
     // colliders and bodies join and leave as their objects come and go.
     friend class Engine;
-    friend class Scene;
     friend class Collider;
     friend class Rigidbody;
 
