@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/Autoplay.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/log/Log.hpp"

@@ -13,7 +13,7 @@
 #include "app/Paths.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/StateDump.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/presentation/FrameRateManager.hpp"

@@ -2,8 +2,8 @@
 
 #include <variant>
 
+#include "engine/Engine.hpp"
 #include "engine/core/Clock.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "engine/sdk/SimulatedPushClient.hpp"

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "app/ComponentFields.hpp"
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Graphic.hpp"

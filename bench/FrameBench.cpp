@@ -1,7 +1,7 @@
 // Cost of one engine frame with many active components.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"

@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "app/Autoplay.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/run/SceneNames.hpp"

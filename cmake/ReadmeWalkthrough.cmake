@@ -24,7 +24,7 @@ endforeach()
 file(WRITE "${OUTPUT}.tmp" "// Made by cmake/ReadmeWalkthrough.cmake from engine/README.md; edit the README, not this.
 #include <gtest/gtest.h>
 
-#include \"engine/core/Engine.hpp\"
+#include \"engine/Engine.hpp\"
 #include \"engine/core/GameObject.hpp\"
 #include \"engine/core/Scene.hpp\"
 #include \"engine/core/SceneManager.hpp\"

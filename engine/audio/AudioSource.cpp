@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 
 namespace glumo {
@@ -49,23 +51,23 @@ void AudioSource::Play() {
     }
     Stop();
     settings_.position = transform().position();
-    voice_ = engine().audio().backend().Start(clip_, settings_);
+    voice_ = services().audio.backend().Start(clip_, settings_);
     if (voice_ == 0)
         log().Error("audio: clip '{}' of '{}' cannot be played", clip_->name(), gameObject().name());
 }
 
 void AudioSource::Stop() {
     if (voice_ == 0) return;
-    engine().audio().backend().Stop(voice_);
+    services().audio.backend().Stop(voice_);
     voice_ = 0;
 }
 
 bool AudioSource::isPlaying() const {
-    return voice_ != 0 && engine().audio().backend().IsPlaying(voice_);
+    return voice_ != 0 && services().audio.backend().IsPlaying(voice_);
 }
 
 double AudioSource::time() const {
-    return voice_ != 0 ? engine().audio().backend().Position(voice_) : 0.0;
+    return voice_ != 0 ? services().audio.backend().Position(voice_) : 0.0;
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -95,7 +97,7 @@ void AudioSource::SetReverbZoneMix(float mix) {
 }
 
 void AudioSource::Push() {
-    if (voice_ != 0) engine().audio().backend().Update(voice_, settings_);
+    if (voice_ != 0) services().audio.backend().Update(voice_, settings_);
 }
 
 }  // namespace glumo

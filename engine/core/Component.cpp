@@ -1,14 +1,15 @@
 #include "engine/core/Component.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 
 namespace glumo {
 
 Component::~Component() {
-    if (owner_ != nullptr) engine().routines().StopAll(*this);
+    if (owner_ != nullptr) services().routines.StopAll(*this);
 }
 
 Transform& Component::transform() const {
@@ -21,32 +22,32 @@ void Component::SetEnabled(bool enabled) {
     if (owner_ != nullptr) owner_->scene().Refresh(*this);
 }
 
+const Services& Component::services() const {
+    return owner_->scene().services();
+}
 Engine& Component::engine() const {
-    return owner_->scene().engine();
+    return services().engine;
 }
 Time& Component::time() const {
-    return engine().time();
+    return services().time;
 }
 Random& Component::random() const {
-    return engine().random();
+    return services().random;
 }
 SettingsStore& Component::store() const {
-    return engine().store();
+    return services().store;
 }
 Log& Component::log() const {
-    return engine().log();
+    return services().log;
 }
 Application& Component::application() const {
-    return engine().application();
+    return services().application;
 }
 SceneManager& Component::scenes() const {
-    return engine().scenes();
+    return services().scenes;
 }
 Scene& Component::scene() const {
     return owner_->scene();
-}
-TweenManager& Component::tweens() const {
-    return engine().tweens();
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
@@ -55,15 +56,15 @@ RoutineId Component::StartRoutine(Routine routine) {
         log().Error("a routine cannot start on \"{}\": the object is inactive", owner_->name());
         return 0;
     }
-    return engine().routines().Start(*this, std::move(routine));
+    return services().routines.Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineId id) {
-    engine().routines().Stop(id);
+    services().routines.Stop(id);
 }
 
 void Component::StopAllRoutines() {
-    engine().routines().StopAll(*this);
+    services().routines.StopAll(*this);
 }
 
 }  // namespace glumo

@@ -14,13 +14,14 @@ class Collider;
 class Engine;
 class GameObject;
 class Log;
+class OwnedTweens;
 class Random;
 class Scene;
 class SceneManager;
 class SettingsStore;
+struct Services;
 class Time;
 class Transform;
-class TweenManager;
 
 // A behaviour attached to a GameObject. The engine calls the hooks below, all empty by default:
 //   Awake      once, the first time the object is active in the hierarchy
@@ -55,7 +56,8 @@ public:
     void SetEnabled(bool enabled);
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
 
-    // The engine's services, reached from one place.
+    // The engine's services, reached from one place (each type from its own header; the engine's
+    // other services through engine(), in engine/Engine.hpp).
     [[nodiscard]] Engine& engine() const;
     [[nodiscard]] Time& time() const;
     [[nodiscard]] Random& random() const;
@@ -64,7 +66,9 @@ public:
     [[nodiscard]] Application& application() const;
     [[nodiscard]] SceneManager& scenes() const;
     [[nodiscard]] Scene& scene() const;
-    [[nodiscard]] TweenManager& tweens() const;
+    // The engine's tweens, each one made here tied to this component: it dies with it (see
+    // OwnedTweens, in engine/tween, which also defines this). engine().tweens() makes unbound ones.
+    [[nodiscard]] OwnedTweens tweens() const;
 
     // Starts a routine owned by this component; it runs at once up to its first wait and dies
     // with the component or when the object is deactivated.
@@ -73,6 +77,10 @@ public:
     void StopAllRoutines();
 
 protected:
+    // All of the services at once, for the engine's own components (a collider joins the physics
+    // world, a camera the render world) in the folders built on engine/core.
+    [[nodiscard]] const Services& services() const;
+
     // Copies carry the component's settings, never its owner or lifecycle.
     Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Routine.hpp"
 
 namespace glumo {
 
@@ -153,8 +153,6 @@ void Scene::BeginBuild() {
     }
     pendingDestroys_ = true;
     FlushDestroys();
-    // Each scene sets which collision layers meet from the same start.
-    engine_.physics().ResetLayers();
     building_ = true;
 }
 
@@ -170,7 +168,7 @@ void Scene::Retire(Component& c) {
         c.live_ = false;
         c.OnDisable();
     }
-    engine_.routines().StopAll(c);
+    services_.routines.StopAll(c);
     if (c.awake_) c.OnDestroy();
     c.destroyed_ = true;
 }
@@ -255,7 +253,7 @@ void Scene::Refresh(Component& c) {
         c.live_ = false;
         c.OnDisable();
     }
-    if (!active && c.awake_) engine_.routines().StopAll(c);
+    if (!active && c.awake_) services_.routines.StopAll(c);
 }
 
 }  // namespace glumo

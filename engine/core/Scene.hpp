@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Services.hpp"
 
 namespace glumo {
-
-class Engine;
 
 // Every live object of the game: the objects of the loaded scene plus those marked to survive
 // loads. Owns them; runs their hooks in creation order; destroys at the end of the frame.
 class Scene {
 public:
-    explicit Scene(Engine& engine) : engine_(engine) {}
+    // Its objects reach the engine's services through services, which must outlive the scene.
+    explicit Scene(const Services& services) : services_(services) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    [[nodiscard]] Engine& engine() const { return engine_; }
+    [[nodiscard]] Engine& engine() const { return services_.engine; }
 
     // A new object, active, at the root (or under parent).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -42,6 +42,20 @@ public:
     [[nodiscard]] std::vector<GameObject*> objects() const;
     [[nodiscard]] std::vector<GameObject*> roots() const;
 
+    // True while a scene builder runs: the hooks of what it makes wait until it returns.
+    [[nodiscard]] bool building() const { return building_; }
+
+private:
+    // The engine runs the frame's passes and the shutdown; the scene manager a load; objects
+    // and components keep their hooks in line with their activation. Game code does none of it.
+    friend class Engine;
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Component;
+
+    // What Component::services() hands to the engine's own components.
+    [[nodiscard]] const Services& services() const { return services_; }
+
     // Hook passes over every live component, in creation order.
     void RunStarts();
     void RunFixedUpdates();
@@ -53,7 +67,6 @@ public:
     void ForEachLive(const std::function<void(Component&)>& fn);
 
     // Scene loading, driven by the scene manager.
-    [[nodiscard]] bool building() const { return building_; }
     void BeginBuild();  // destroys everything not marked to survive, then holds hooks back
     void EndBuild();    // runs Awake/OnEnable on what the builder made, in creation order
     void FlushDestroys();
@@ -64,13 +77,12 @@ public:
     void Register(Component& component);
     void Refresh(Component& component);
 
-private:
     void MarkDestroyed(GameObject& object);
     void Retire(Component& component);
     void CopyInto(const GameObject& original, GameObject& copy);
     void CollectSubtree(GameObject& root, std::vector<Component*>& out) const;
 
-    Engine& engine_;
+    const Services& services_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     unsigned long long nextOrder_ = 1;

@@ -35,6 +35,7 @@ bool SceneManager::LoadNow(std::string_view name) {
         return false;
     }
     scene_.BeginBuild();
+    if (beforeBuild_) beforeBuild_();
     active_ = it->first;
     it->second(scene_);
     ++loads_;

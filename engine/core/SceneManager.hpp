@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace glumo {
 
@@ -18,7 +19,10 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    SceneManager(Scene& scene, Log& log) : scene_(scene), log_(log) {}
+    // beforeBuild runs at each load once the old objects are gone, before the builder: the engine
+    // starts its services afresh there.
+    SceneManager(Scene& scene, Log& log, std::function<void()> beforeBuild = {})
+        : scene_(scene), log_(log), beforeBuild_(std::move(beforeBuild)) {}
 
     void Register(std::string name, Builder builder);
     [[nodiscard]] bool HasScene(std::string_view name) const;
@@ -30,8 +34,6 @@ public:
     [[nodiscard]] const std::string& activeSceneName() const { return active_; }
     [[nodiscard]] long long loadCount() const { return loads_; }
 
-    // Frame step: performs the requested load, if any.
-    void PerformPendingLoad();
     // Loads at once; for start-up, outside any frame.
     bool LoadNow(std::string_view name);
 
@@ -39,8 +41,13 @@ public:
     std::function<void(const std::string&)> onLoaded;
 
 private:
+    // The engine's frame performs the requested load (step 10).
+    friend class Engine;
+    void PerformPendingLoad();
+
     Scene& scene_;
     Log& log_;
+    std::function<void()> beforeBuild_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::optional<std::string> pending_;
     std::string active_;

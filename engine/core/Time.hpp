@@ -34,14 +34,17 @@ public:
     [[nodiscard]] long long frameCount() const { return frameCount_; }
     [[nodiscard]] bool inFixedStep() const { return inFixedStep_; }
 
-    // Engine side: starts a frame from the measured real delta (clamped here).
+private:
+    // Only the engine's frame moves time on.
+    friend class Engine;
+
+    // Starts a frame from the measured real delta (clamped here).
     void BeginFrame(double measuredDelta);
-    // Engine side: how many fixed steps the accumulator holds now; consumes them.
+    // How many fixed steps the accumulator holds now; consumes them.
     [[nodiscard]] int TakeFixedSteps();
     void BeginFixedStep();
     void EndFixedStep();
 
-private:
     const Clock& clock_;
     double startReal_ = 0.0;
     float deltaTime_ = 0.0f;

@@ -50,14 +50,20 @@ public:
     [[nodiscard]] glm::vec3 up() const;
 
     [[nodiscard]] Transform* parent() const { return parent_; }
-    // Re-parents; with worldPositionStays the object keeps its world placement.
-    void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Re-parenting is GameObject::SetParent, which also runs the hooks the move wakes or hides.
     [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
     [[nodiscard]] std::size_t childCount() const { return children_.size(); }
     [[nodiscard]] Transform* GetChild(std::size_t index) const;
     [[nodiscard]] Transform* root();
 
 private:
+    // The object re-parents through here and then refreshes its hooks; the scene links objects
+    // while no hook may run (creation, destruction).
+    friend class GameObject;
+    friend class Scene;
+
+    // Re-parents, leaving the hooks alone; with worldPositionStays the object keeps its world placement.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
     void Detach();
 
     GameObject& owner_;

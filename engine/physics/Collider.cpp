@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -17,11 +17,11 @@ bool Collider::CompareTag(std::string_view tag) const {
 }
 
 void Collider::OnEnable() {
-    engine().physics().Add(*this);
+    services().physics.Add(*this);
 }
 
 void Collider::OnDisable() {
-    engine().physics().Remove(*this);
+    services().physics.Remove(*this);
 }
 
 }  // namespace glumo

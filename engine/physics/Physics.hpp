@@ -46,22 +46,26 @@ public:
     // that touches while its layers stop meeting is over; one that overlaps when they start
     // meeting begins then. Layers out of range are refused with a log line.
     void SetLayersMeet(int a, int b, bool meet);
-    // Every layer meets every other again, as at the start; each scene load begins from this.
-    void ResetLayers();
-
-    // Engine side: moves into the world what the transforms moved, steps it by dt seconds,
-    // writes the bodies back to their transforms and records the contacts that began.
-    void Step(float dt);
-    // Engine side, right after Step: hands the recorded contacts to the components of both
-    // objects. Handlers may move, deactivate or destroy objects.
-    void DeliverContacts();
 
     // How many colliders take part now.
     [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
 
 private:
+    // The engine steps the world in its frame and starts each scene load from open layers;
+    // colliders and bodies join and leave as their objects come and go.
+    friend class Engine;
     friend class Collider;
     friend class Rigidbody;
+
+    // Every layer meets every other again, as at the start; each scene load begins from this.
+    void ResetLayers();
+    // Moves into the world what the transforms moved, steps it by dt seconds, writes the bodies
+    // back to their transforms and records the contacts that began.
+    void Step(float dt);
+    // Right after Step: hands the recorded contacts to the components of both objects. Handlers
+    // may move, deactivate or destroy objects.
+    void DeliverContacts();
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Rigidbody& body);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/Physics.hpp"
 
@@ -58,11 +58,11 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
 }
 
 void Rigidbody::OnEnable() {
-    engine().physics().Add(*this);
+    services().physics.Add(*this);
 }
 
 void Rigidbody::OnDisable() {
-    engine().physics().Remove(*this);
+    services().physics.Remove(*this);
 }
 
 }  // namespace glumo

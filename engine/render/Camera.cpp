@@ -5,16 +5,18 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/render/RenderWorld.hpp"
 
 namespace glumo {
 
 void Camera::Awake() {
-    engine().render().Add(*this);
+    services().render.Add(*this);
 }
 
 void Camera::OnDestroy() {
-    engine().render().Remove(*this);
+    services().render.Remove(*this);
 }
 
 glm::mat4 Camera::ViewMatrix() const {

@@ -1,15 +1,16 @@
 #include "engine/render/MeshRenderer.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/render/RenderWorld.hpp"
 
 namespace glumo {
 
 void MeshRenderer::Awake() {
-    engine().render().Add(*this);
+    services().render.Add(*this);
 }
 
 void MeshRenderer::OnDestroy() {
-    engine().render().Remove(*this);
+    services().render.Remove(*this);
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/render/RenderWorld.hpp"
 
 namespace glumo {
 namespace {
@@ -13,7 +16,7 @@ constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
 
 void ParticleSystem::Awake() {
     state_.random.seed(randomSeed);
-    engine().render().Add(*this);
+    services().render.Add(*this);
 }
 
 void ParticleSystem::OnEnable() {
@@ -26,7 +29,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnDestroy() {
-    engine().render().Remove(*this);
+    services().render.Remove(*this);
 }
 
 void ParticleSystem::Update() {

@@ -82,13 +82,16 @@ public:
     // Tweens running or waiting for their first pass.
     [[nodiscard]] std::size_t count() const;
 
-    // Engine side: one tween pass (frame step 6).
-    void Update();
+private:
+    // The engine runs the tween pass; handles reach their entries.
+    friend class Engine;
+    friend class Tween;
 
-    // Handle side: the entry of a tween, killed ones included; nullptr once it is removed.
+    // One tween pass (frame step 6).
+    void Update();
+    // The entry of a tween, killed ones included; nullptr once it is removed.
     [[nodiscard]] TweenEntry* Find(TweenId id) const;
 
-private:
     enum class ShakeKind { Position, Rotation, Scale };
 
     Tween Add(TweenApply apply, float duration, Ease ease);

@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace glumo {
 
 void Canvas::Awake() {
-    engine().ui().Add(*this);
+    services().ui.Add(*this);
 }
 
 void Canvas::OnDestroy() {
-    engine().ui().Remove(*this);
+    services().ui.Remove(*this);
 }
 
 float Canvas::ScaleFactorFor(glm::vec2 screenSize) const {

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/run/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"

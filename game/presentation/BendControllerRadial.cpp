@@ -2,7 +2,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderWorld.hpp"

@@ -1,6 +1,6 @@
 #include "game/presentation/ButtonPulse.hpp"
 
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace glumo::game {
@@ -11,19 +11,13 @@ void ButtonPulse::Start() {
 
 void ButtonPulse::BaslatAnimasyon() {
     if (pbtn == nullptr) return;
-    // Tied to this component, so a callback never reaches a pulse that is gone.
-    tweens()
-        .Scale(pbtn->transform(), grow_, animasyonSuresi)
-        .OnComplete([this] { Shrink(); })
-        .SetOwner(*this);
+    // Made through tweens(), so a callback never reaches a pulse that is gone.
+    tweens().Scale(pbtn->transform(), grow_, animasyonSuresi).OnComplete([this] { Shrink(); });
 }
 
 void ButtonPulse::Shrink() {
     if (pbtn == nullptr) return;
-    tweens()
-        .Scale(pbtn->transform(), shrink_, animasyonSuresi)
-        .OnComplete([this] { BaslatAnimasyon(); })
-        .SetOwner(*this);
+    tweens().Scale(pbtn->transform(), shrink_, animasyonSuresi).OnComplete([this] { BaslatAnimasyon(); });
 }
 
 }  // namespace glumo::game

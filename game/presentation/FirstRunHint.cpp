@@ -1,6 +1,6 @@
 #include "game/presentation/FirstRunHint.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/run/Swipe.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/Engine.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/log/Log.hpp"

@@ -1,6 +1,6 @@
 #include "game/presentation/skyboxharaket.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/RenderWorld.hpp"

@@ -1,11 +1,11 @@
 #include "game/run/BacktomenuGAME.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
 #include "game/run/BannerRemoval.hpp"
@@ -45,11 +45,9 @@ void BacktomenuGAME::backtoooomenu() {
     if (s != nullptr) s->anamenudonus = true;
 
     SceneManager& sceneManager = scenes();
-    tweens()
-        .CreateSequence()
-        .AppendInterval(kLoadDelay)
-        .AppendCallback([&sceneManager] { sceneManager.LoadScene(kMenuScene); })
-        .SetOwner(*this);
+    tweens().CreateSequence().AppendInterval(kLoadDelay).AppendCallback([&sceneManager] {
+        sceneManager.LoadScene(kMenuScene);
+    });
 }
 
 }  // namespace glumo::game

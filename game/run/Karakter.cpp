@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/log/Log.hpp"
@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/SetActive.hpp"
 #include "game/run/KarakterHARAKET.hpp"

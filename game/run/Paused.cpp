@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/SetActive.hpp"
 #include "game/run/Karakter.hpp"

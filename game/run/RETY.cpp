@@ -1,10 +1,10 @@
 #include "game/run/RETY.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/SetActive.hpp"
 #include "game/run/BannerRemoval.hpp"
@@ -26,11 +26,9 @@ void RETY::tekrar() {
     // The widget keeps fills within 0..1, so this shows the bar full.
     if (load != nullptr) load->SetFillAmount(load->fillAmount() + 1.0f);
     SceneManager& sceneManager = scenes();
-    tweens()
-        .CreateSequence()
-        .AppendInterval(kLoadDelay)
-        .AppendCallback([&sceneManager] { sceneManager.LoadScene(kRunScene); })
-        .SetOwner(*this);
+    tweens().CreateSequence().AppendInterval(kLoadDelay).AppendCallback([&sceneManager] {
+        sceneManager.LoadScene(kRunScene);
+    });
 }
 
 }  // namespace glumo::game

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/log/Log.hpp"
@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/SetActive.hpp"
 #include "game/run/Karakter.hpp"

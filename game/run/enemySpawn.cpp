@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 #include "game/run/Karakter.hpp"
 
 namespace glumo::game {
@@ -39,7 +39,7 @@ int PercentageDraw(Random& random) {
     return random.Range(0, 101);
 }
 
-void ScaleTo(TweenManager& tweens, GameObject* object, const glm::vec3& to) {
+void ScaleTo(OwnedTweens& tweens, GameObject* object, const glm::vec3& to) {
     if (object != nullptr) tweens.Scale(object->transform(), to, kScaleSeconds);
 }
 
@@ -92,14 +92,14 @@ void enemySpawn::alantemizleme() {
 }
 
 void enemySpawn::kucult() {
-    TweenManager& manager = tweens();
+    OwnedTweens manager = tweens();
     for (GameObject* o : GemRows()) ScaleTo(manager, o, glm::vec3(0.0f));
     for (GameObject* o : Chain()) ScaleTo(manager, o, glm::vec3(0.0f));
     ScaleTo(manager, yay, glm::vec3(0.0f));
 }
 
 void enemySpawn::buyult() {
-    TweenManager& manager = tweens();
+    OwnedTweens manager = tweens();
     for (GameObject* o : GemRows()) ScaleTo(manager, o, NormalScaleOf(o));
     for (GameObject* o : Chain()) ScaleTo(manager, o, NormalScaleOf(o));
     ScaleTo(manager, yay, NormalScaleOf(yay));

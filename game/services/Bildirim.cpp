@@ -1,6 +1,6 @@
 #include "game/services/Bildirim.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/PlatformServices.hpp"
 #include "engine/sdk/PushClient.hpp"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/Engine.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/Guarded.hpp"
 #include "engine/sdk/PlatformServices.hpp"

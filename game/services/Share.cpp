@@ -1,7 +1,7 @@
 #include "game/services/Share.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/core/Application.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/AndroidBridge.hpp"
 #include "engine/sdk/PlatformServices.hpp"

@@ -1,6 +1,6 @@
 #include "game/services/bannerAD.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/Guarded.hpp"
 #include "engine/sdk/PlatformServices.hpp"

@@ -1,6 +1,6 @@
 #include "game/services/discord.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/sdk/PlatformServices.hpp"
 
 namespace glumo::game {

@@ -1,6 +1,6 @@
 #include "game/services/rewardAD.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/RewardedAd.hpp"
 #include "game/run/SONSUZYOL.hpp"

@@ -1,7 +1,7 @@
 #include "game/services/rewardADmarket.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/RewardedAd.hpp"

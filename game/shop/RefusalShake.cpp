@@ -1,10 +1,10 @@
 #include "game/shop/RefusalShake.hpp"
 
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/OwnedTweens.hpp"
 
 namespace glumo::game {
 
-void RefusalShake::Start(TweenManager& tweens, Transform& target) {
+void RefusalShake::Start(OwnedTweens tweens, Transform& target) {
     ShakeOptions options;
     options.vibrato = 10;
     options.randomness = 90.0f;

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "engine/tween/OwnedTweens.hpp"
+
 namespace glumo {
 class Transform;
-class TweenManager;
 }  // namespace glumo
 
 namespace glumo::game {
 
 // The shop's answer to a purchase without enough gems, beside the panel and the error sound: the
 // scale of the camera object shakes for a second (strength 1, vibrato 10, randomness 90 degrees,
-// fading out, full randomness). The tween dies with its target.
+// fading out, full randomness). The tween dies with its target and with the component whose
+// tweens() started it.
 struct RefusalShake {
     static constexpr float kSeconds = 1.0f;
     static constexpr float kStrength = 1.0f;
 
     // Starts the shake on target's local scale, from where it stands now.
-    static void Start(TweenManager& tweens, Transform& target);
+    static void Start(OwnedTweens tweens, Transform& target);
 };
 
 }  // namespace glumo::game

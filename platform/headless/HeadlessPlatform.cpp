@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessPlatform.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace glumo {
 

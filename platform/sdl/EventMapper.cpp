@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "platform/sdl/OverlayLayout.hpp"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.hpp"
 #include "engine/audio/VolumeMixer.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/DesktopAndroidBridge.hpp"
 #include "platform/sdl/GlRenderer.hpp"

@@ -78,14 +78,6 @@ TEST(IncludeRules, NoLayerReachesUpOrIntoThePlatform) {
     }
 }
 
-// Edges still to be taken out: the engine's hub (Engine.hpp in engine/core) reaches every service
-// folder, and the services reach back for their component's engine. Nothing may be added here.
-const std::set<std::pair<std::string, std::string>> kKnownEngineHub = {
-    {"engine/core", "engine/audio"}, {"engine/core", "engine/physics"}, {"engine/core", "engine/render"},
-    {"engine/core", "engine/sdk"},   {"engine/core", "engine/tween"},   {"engine/core", "engine/ui"},
-    {"engine/core", "engine/input"}, {"engine/core", "engine/store"},   {"engine/core", "engine/log"},
-};
-
 TEST(IncludeRules, NoTwoFoldersIncludeEachOtherRoundAbout) {
     std::map<std::string, std::set<std::string>> edges;
     std::map<std::pair<std::string, std::string>, std::string> example;
@@ -93,7 +85,7 @@ TEST(IncludeRules, NoTwoFoldersIncludeEachOtherRoundAbout) {
         if (i.angled) continue;
         const std::string from = FolderOf(i.from);
         const std::string to = FolderOf(i.target);
-        if (from == to || kKnownEngineHub.contains({from, to})) continue;
+        if (from == to) continue;
         edges[from].insert(to);
         example.try_emplace({from, to}, i.from + " includes " + i.target);
     }

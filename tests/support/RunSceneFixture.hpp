@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"

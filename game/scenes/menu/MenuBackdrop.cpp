@@ -3,7 +3,7 @@
 #include <glm/trigonometric.hpp>
 #include <memory>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"

@@ -1,6 +1,6 @@
 #include "game/scenes/run/RunScene.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/scenes/UiKit.hpp"

@@ -131,7 +131,7 @@ TEST(TransformTest, WorldValuesFollowTheParentChain) {
     child.SetPosition({0.0f, 5.0f, 0.0f});
     EXPECT_TRUE(glm::all(glm::epsilonEqual(child.position(), glm::vec3(0.0f, 5.0f, 0.0f), 1e-5f)));
 
-    child.SetParent(nullptr, true);
+    child.gameObject().SetParent(nullptr, true);
     EXPECT_TRUE(glm::all(glm::epsilonEqual(child.position(), glm::vec3(0.0f, 5.0f, 0.0f), 1e-5f)));
     EXPECT_TRUE(glm::all(glm::epsilonEqual(child.lossyScale(), glm::vec3(2.0f), 1e-5f)));
 }

@@ -11,7 +11,7 @@
 #include <regex>
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/OwnedTweens.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "tests/support/EngineFixture.hpp"
 
@@ -212,6 +213,27 @@ TEST_F(TweenManagerTest, AnOwnedTweenDiesWithItsOwner) {
     engine.scene().Destroy(screen);
     RunFor(1.0);
     EXPECT_FALSE(ran);
+    EXPECT_EQ(tweens().count(), 0u);
+}
+
+// A component's tweens() ties each tween to it, even one that moves another object: destroying
+// the component alone ends them. What it makes through engine().tweens() runs on.
+TEST_F(TweenManagerTest, AComponentsTweensDieWithItAndItsEngineTweensDoNot) {
+    GameObject& screen = engine.scene().CreateObject("screen");
+    auto* starter = screen.AddComponent<Watcher>();
+    GameObject& other = engine.scene().CreateObject("other");
+    starter->tweens().Move(at(), Axis::X, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete(Note("owned move"));
+    starter->tweens().CreateSequence().AppendInterval(0.9f).AppendCallback(Note("owned sequence"));
+    starter->engine().tweens().Move(other.transform(), Axis::X, 10.0f, 1.0f).OnComplete(Note("engine move"));
+    RunFor(0.5);
+    engine.scene().Destroy(*starter);
+    Step();  // the component goes at the end of this frame
+    const float reached = at().position().x;
+    EXPECT_GT(reached, 0.0f) << "the owned move ran while its component lived";
+    RunFor(1.0);
+    EXPECT_EQ(at().position().x, reached) << "the owned move stopped with its component";
+    EXPECT_EQ(other.transform().position().x, 10.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"engine move"}));
     EXPECT_EQ(tweens().count(), 0u);
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/core/Clock.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"

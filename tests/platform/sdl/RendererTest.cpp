@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"

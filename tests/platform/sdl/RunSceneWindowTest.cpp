@@ -6,7 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <memory>
 
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/SettingsStore.hpp"

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Physics.hpp"
@@ -27,7 +28,8 @@ class Log;
 class SettingsStore;
 
 // The engine: owns the services the game reaches through its components and runs one frame
-// in a fixed order (see Frame()). Platforms feed it events and call Frame() once per frame.
+// in a fixed order (see Frame()). Platforms feed it events and call Frame() once per frame. It
+// sits above every other folder of engine/, the one place that includes them all.
 class Engine {
 public:
     Engine(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed = 1);
@@ -93,6 +95,8 @@ private:
     Application application_;
     MainThreadQueue mainThread_;
     RoutineScheduler routines_;  // before the scene: routines outlive the components they serve
+    // What the scene's objects reach; filled before the services below are made, used only after.
+    Services services_;
     Scene scene_;
     SceneManager scenes_;
     // members: input

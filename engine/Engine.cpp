@@ -1,4 +1,4 @@
-#include "engine/core/Engine.hpp"
+#include "engine/Engine.hpp"
 
 #include "engine/core/Clock.hpp"
 #include "engine/log/Log.hpp"
@@ -13,8 +13,11 @@ Engine::Engine(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed)
       time_(clock),
       random_(seed),
       routines_(time_, log),
-      scene_(*this),
-      scenes_(scene_, log),
+      services_{*this,     time_,   random_,  store_,       log_, application_, scenes_,
+                routines_, tweens_, physics_, renderWorld_, ui_,  audio_},
+      scene_(services_),
+      // Each scene sets which collision layers meet from the same start.
+      scenes_(scene_, log, [this] { physics_.ResetLayers(); }),
       lastFrameStart_(clock.Now()) {}
 
 Engine::~Engine() {

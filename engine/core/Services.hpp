@@ -1,0 +1,39 @@
+#pragma once
+
+namespace glumo {
+
+class Application;
+class AudioSystem;
+class Engine;
+class Log;
+class Physics;
+class Random;
+class RenderWorld;
+class RoutineScheduler;
+class SceneManager;
+class SettingsStore;
+class Time;
+class TweenManager;
+class UiSystem;
+
+// The engine's services as the objects of its scene reach them: references the engine fills in
+// once, named here by declaration only, so engine/core needs none of the folders built on it. A
+// file that uses a service includes that service's own header; only the engine (engine/Engine.hpp)
+// includes them all.
+struct Services {
+    Engine& engine;
+    Time& time;
+    Random& random;
+    SettingsStore& store;
+    Log& log;
+    Application& application;
+    SceneManager& scenes;
+    RoutineScheduler& routines;
+    TweenManager& tweens;
+    Physics& physics;
+    RenderWorld& render;
+    UiSystem& ui;
+    AudioSystem& audio;
+};
+
+}  // namespace glumo
