@@ -90,7 +90,7 @@ std::shared_ptr<const Mesh> BallMesh(float radius) {
 std::shared_ptr<Material> BallMaterial() {
     auto material = std::make_shared<Material>("ball", "Glossy");
     material->SetFloat("_Pattern", 1.0f);
-    material->SetFloat("_Gloss", 0.8f);
+    material->SetFloat("_Gloss", 1.0f);
     material->SetFloat("_Shininess", 48.0f);
     return material;
 }
