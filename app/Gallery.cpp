@@ -112,6 +112,10 @@ bool Gallery::ReachTheme(int theme) {
     for (double waited = 0.0; waited < kThemeTimeoutSeconds; waited += 0.25) {
         if (engine_->render().settings().fogColor == fog) {
             Play(kThemeSettleSeconds, hold);
+            // Shot with the ball rolling on the road, the camera at its usual height.
+            const auto* character = run->gameObject().GetComponent<game::Karakter>();
+            for (double air = 0.0; air < kThemeTimeoutSeconds && character->ii != 0; air += kFrame)
+                Play(kFrame, hold);
             return true;
         }
         Play(0.25, hold);

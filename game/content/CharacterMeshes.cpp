@@ -71,7 +71,9 @@ void BrimmedHat(MeshBuilder& b, const glm::vec4& hat, const glm::vec4& band, flo
 std::shared_ptr<const Mesh> BallMesh(float radius) {
     MeshBuilder b("ball");
     // Light and dark wedges meeting at the ends of the axle (x), like a beach ball: the ball
-    // rolls about x, so the wedges sweep past the camera. Both shades take the shop's tint.
+    // rolls about x, so the wedges sweep past the camera. Both shades take the shop's tint. The
+    // ball's own material draws the same wedges per pixel, in its colour and a tone of it; these
+    // show under any other material.
     b.Place(glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 0.0f, 1.0f}));
     b.Sphere(
         {0.0f, 0.0f, 0.0f}, glm::vec3(radius),
@@ -79,10 +81,25 @@ std::shared_ptr<const Mesh> BallMesh(float radius) {
             const float turn =
                 (std::atan2(d.z, d.x) + std::numbers::pi_v<float>) / (2.0f * std::numbers::pi_v<float>);
             const int wedge = static_cast<int>(turn * static_cast<float>(kBallWedges));
-            return wedge % 2 == 0 ? palette::kWhite : palette::kBallBand;
+            return wedge % 2 == 1 ? palette::kWhite : palette::kBallBand;
         },
         20, kBallWedges * 8);
     return b.Build();
+}
+
+std::shared_ptr<Material> BallMaterial() {
+    auto material = std::make_shared<Material>("ball", "Glossy");
+    material->SetFloat("_Pattern", 1.0f);
+    material->SetFloat("_Gloss", 1.0f);
+    material->SetFloat("_Shininess", 48.0f);
+    return material;
+}
+
+std::shared_ptr<Material> SkinMaterial() {
+    auto material = std::make_shared<Material>("skin", "Glossy");
+    material->SetFloat("_Gloss", 0.5f);
+    material->SetFloat("_Shininess", 32.0f);
+    return material;
 }
 
 std::shared_ptr<const Mesh> HatMesh(HatStyle style, float headRadius) {

@@ -15,6 +15,12 @@ enum class SkinStyle { Pumpkin, Orange, Baseball };
 // The ball, centred on its origin: light and dark wedges about its axle (x), so its roll
 // shows; the shop's colour tints it through its material.
 [[nodiscard]] std::shared_ptr<const Mesh> BallMesh(float radius);
+// What the ball is drawn with: glossy, its wedges drawn in its colour and a tone of it that
+// always shows (a darker one for a light colour, a lighter one for a dark colour). Tint it with
+// the main colour.
+[[nodiscard]] std::shared_ptr<Material> BallMaterial();
+// What the skins are drawn with: glossy, in their own colours.
+[[nodiscard]] std::shared_ptr<Material> SkinMaterial();
 // A hat for a head of that radius, standing on its origin (put the origin on top of the head).
 [[nodiscard]] std::shared_ptr<const Mesh> HatMesh(HatStyle style, float headRadius);
 // A skin that covers a ball of that radius, centred on its origin.

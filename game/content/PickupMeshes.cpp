@@ -113,6 +113,23 @@ std::shared_ptr<const Mesh> JetpackPickupMesh(float size) {
     return b.Build();
 }
 
+std::shared_ptr<Material> GemMaterial() {
+    auto material = std::make_shared<Material>("gem", "Glossy");
+    material->SetFloat("_Gloss", 1.2f);
+    material->SetFloat("_Shininess", 16.0f);
+    return material;
+}
+
+std::shared_ptr<Material> PickupMaterial() {
+    return std::make_shared<Material>("pickup");
+}
+
+void CastShadow(Material& material, float halfWidth, float halfLength, float groundY) {
+    material.SetFloat("_ShadowRadius", halfWidth);
+    material.SetFloat("_ShadowLength", halfLength);
+    material.SetFloat("_ShadowGround", groundY);
+}
+
 std::shared_ptr<const Mesh> CarrotMesh(float size) {
     MeshBuilder b("carrot");
     b.Cone({0.0f, size * 0.25f, 0.0f}, size * 0.18f, -size * 0.75f, palette::kCarrot, 12);

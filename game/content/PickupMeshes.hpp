@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
+#include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 
 namespace glumo::game::content {
@@ -26,5 +27,13 @@ namespace glumo::game::content {
 [[nodiscard]] std::shared_ptr<const Mesh> JetpackPickupMesh(float size);
 // The carrot, point down, leaves up.
 [[nodiscard]] std::shared_ptr<const Mesh> CarrotMesh(float size);
+
+// What gems are drawn with: glossy, so their facets flash in the light as they spin.
+[[nodiscard]] std::shared_ptr<Material> GemMaterial();
+// What the other pickups are drawn with: plain and lit, like the world.
+[[nodiscard]] std::shared_ptr<Material> PickupMaterial();
+// Asks the renderer for a soft shadow under each mesh drawn with `material`, on the ground at
+// height groundY: `halfWidth` across and `halfLength` along the road, in the mesh's own units.
+void CastShadow(Material& material, float halfWidth, float halfLength, float groundY);
 
 }  // namespace glumo::game::content

@@ -46,11 +46,11 @@ BallPreview& BallPreview::Build(Scene& scene, std::string name, GameObject* pare
     root.transform().localPosition = localPosition;
     auto* preview = root.AddComponent<BallPreview>();
     preview->radius_ = radius;
-    // White, so the meshes show their own colours; the ball draws with an instance it tints.
+    // White, so the hats show their own colours; the ball draws with an instance it tints.
     auto material = std::make_shared<Material>(kPreviewMaterial);
     kit::CheckWardrobe(scene, "ball preview");
-    GameObject& model =
-        kit::MeshObject(scene, kBallModel, &root, content::BallMesh(radius), material, glm::vec3(0.0f));
+    GameObject& model = kit::MeshObject(scene, kBallModel, &root, content::BallMesh(radius),
+                                        content::BallMaterial(), glm::vec3(0.0f));
     preview->ball = model.GetComponent<MeshRenderer>();
     preview->hats = kit::MakeHats(scene, root, radius, radius, material);
     preview->skins = kit::MakeSkins(scene, root, radius, material);

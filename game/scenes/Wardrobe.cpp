@@ -57,9 +57,10 @@ std::vector<DressedSkin> MakeSkins(Scene& scene, GameObject& ball, float ballRad
                                    const std::shared_ptr<Material>& material) {
     std::vector<DressedSkin> dressed;
     const auto skins = game::Skins();
+    const auto glossy = content::SkinMaterial();
     for (std::size_t i = 0; i < skins.size(); ++i) {
         GameObject& skin = MeshObject(scene, skins[i], &ball, content::SkinMesh(SkinStyleAt(i), ballRadius),
-                                      material, glm::vec3(0.0f));
+                                      glossy, glm::vec3(0.0f));
         skin.SetActive(false);
         const float top = SkinTopAt(i) * ballRadius;
         dressed.push_back({&skin, MakeHats(scene, skin, top, top, material)});

@@ -33,8 +33,8 @@ struct DressedSkin {
 // whose top is `top` above head's origin.
 std::vector<GameObject*> MakeHats(Scene& scene, GameObject& head, float top, float headRadius,
                                   const std::shared_ptr<Material>& material);
-// One hidden skin object per shop skin, named after it, under `ball` (of `ballRadius`), each
-// carrying its own hidden fitted hats.
+// One hidden skin object per shop skin, named after it, under `ball` (of `ballRadius`), glossy,
+// each carrying its own hidden fitted hats drawn with `material`.
 std::vector<DressedSkin> MakeSkins(Scene& scene, GameObject& ball, float ballRadius,
                                    const std::shared_ptr<Material>& material);
 // False, with an error line naming the scene, when the catalogue has items the tables above do not

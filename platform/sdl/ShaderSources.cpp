@@ -81,6 +81,111 @@ const char* const ShaderSources::kWorldFragment =
     "    fragColor = vColor;\n"
     "}\n";
 
+// The world's vertex work, with what a highlight needs passed on to each pixel: the normal, the
+// way to the eye and the position in the mesh's own space (where the ball's pattern is drawn, so
+// that it turns as the ball rolls).
+const char* const ShaderSources::kGlossyVertex =
+    "layout(location = 0) in vec3 aPosition;\n"
+    "layout(location = 1) in vec3 aNormal;\n"
+    "layout(location = 2) in vec4 aColor;\n"
+    "uniform mat4 uModel;\n"
+    "uniform mat3 uNormalMatrix;\n"
+    "uniform mat4 uViewProjection;\n"
+    "uniform vec3 uCameraPosition;\n"
+    "uniform vec4 uMaterialColor;\n"
+    "uniform int uLit;\n"
+    "uniform vec3 uToLight;\n"
+    "uniform vec3 uLightColor;\n"
+    "uniform vec3 uAmbient;\n"
+    "out vec4 vSurface;\n"
+    "out vec3 vLight;\n"
+    "out vec3 vNormal;\n"
+    "out vec3 vToEye;\n"
+    "out vec3 vLocal;\n"
+    "out float vVisibility;\n" GLUMO_BEND_GLSL GLUMO_FOG_GLSL
+    "void main() {\n"
+    "    vec3 placed = (uModel * vec4(aPosition, 1.0)).xyz;\n"
+    "    vec3 world = Bend(placed);\n"
+    "    vNormal = normalize(uNormalMatrix * aNormal);\n"
+    "    vLight = vec3(1.0);\n"
+    "    if (uLit != 0) vLight = uAmbient + uLightColor * max(dot(vNormal, uToLight), 0.0);\n"
+    "    vSurface = aColor * uMaterialColor;\n"
+    "    vToEye = uCameraPosition - world;\n"
+    "    vLocal = aPosition;\n"
+    "    vVisibility = FogVisibility(length(vToEye));\n"
+    "    gl_Position = uViewProjection * vec4(world, 1.0);\n"
+    "}\n";
+
+// The pattern: six wedges meeting at the ends of the axle (x), the sign of the sine of three
+// times the angle about it, softened over a pixel; the wedges take the material's colour and a
+// tone of it, darker for a light colour and lighter for a dark one, so both always show. The
+// highlight is Blinn-Phong in the light's colour; the sheen brightens the rim.
+const char* const ShaderSources::kGlossyFragment =
+    "precision mediump float;\n"
+    // Declared as the vertex stage declares them, as uniforms both stages read must be.
+    "uniform highp vec4 uMaterialColor;\n"
+    "uniform highp vec3 uToLight;\n"
+    "uniform highp vec3 uLightColor;\n"
+    "uniform highp vec4 uFogColor;\n"
+    "uniform float uPattern;\n"
+    "uniform float uGloss;\n"
+    "uniform float uShininess;\n"
+    "in vec4 vSurface;\n"
+    "in vec3 vLight;\n"
+    "in vec3 vNormal;\n"
+    "in vec3 vToEye;\n"
+    "in vec3 vLocal;\n"
+    "in float vVisibility;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec3 surface = vSurface.rgb;\n"
+    "    if (uPattern > 0.5) {\n"
+    "        vec3 tint = uMaterialColor.rgb;\n"
+    "        float luma = dot(tint, vec3(0.299, 0.587, 0.114));\n"
+    "        vec3 tone = luma > 0.55 ? tint * 0.5 : mix(tint, vec3(1.0), 0.6);\n"
+    "        vec2 p = vLocal.yz;\n"
+    "        float r2 = max(dot(p, p), 1e-6);\n"
+    "        float wedge = p.y * (3.0 * p.x * p.x - p.y * p.y) / (r2 * sqrt(r2));\n"
+    "        float soft = fwidth(wedge) + 1e-3;\n"
+    "        surface = mix(tone, tint, smoothstep(-soft, soft, wedge));\n"
+    "    }\n"
+    "    vec3 n = normalize(vNormal);\n"
+    "    vec3 e = normalize(vToEye);\n"
+    "    float highlight = pow(max(dot(n, normalize(e + uToLight)), 0.0), uShininess);\n"
+    "    float sheen = pow(1.0 - clamp(dot(n, e), 0.0, 1.0), 3.0) * 0.3;\n"
+    "    vec3 rgb = surface * vLight + uLightColor * (uGloss * (highlight + sheen));\n"
+    "    fragColor = vec4(mix(uFogColor.rgb, rgb, vVisibility), vSurface.a);\n"
+    "}\n";
+
+// A quad on the ground, bent with the world and faded in its fog; aCorner runs -1..1 across it.
+const char* const ShaderSources::kShadowVertex =
+    "layout(location = 0) in vec3 aPosition;\n"
+    "layout(location = 1) in vec2 aCorner;\n"
+    "layout(location = 2) in float aStrength;\n"
+    "uniform mat4 uViewProjection;\n"
+    "uniform vec3 uCameraPosition;\n"
+    "out vec2 vCorner;\n"
+    "out float vStrength;\n" GLUMO_BEND_GLSL GLUMO_FOG_GLSL
+    "void main() {\n"
+    "    vec3 world = Bend(aPosition);\n"
+    "    vCorner = aCorner;\n"
+    "    vStrength = aStrength * FogVisibility(length(world - uCameraPosition));\n"
+    "    gl_Position = uViewProjection * vec4(world, 1.0);\n"
+    "}\n";
+
+// Darkest in the middle, gone at the rim: the same soft disc as the ball's shadow.
+const char* const ShaderSources::kShadowFragment =
+    "precision mediump float;\n"
+    "uniform vec3 uShadowColor;\n"
+    "in vec2 vCorner;\n"
+    "in float vStrength;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    float alpha = vStrength * (1.0 - smoothstep(0.3, 1.0, length(vCorner)));\n"
+    "    if (alpha <= 0.004) discard;\n"
+    "    fragColor = vec4(uShadowColor, alpha);\n"
+    "}\n";
+
 // A gradient from the horizon to the zenith with soft clouds that turn with "_Rotation"; the
 // tint multiplies it at twice its value, so a mid-grey tint leaves the sky as painted. Near the
 // horizon the sky melts into the fog so that the far road has no seam. Worked out at the corners

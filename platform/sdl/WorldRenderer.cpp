@@ -113,6 +113,20 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
                               reinterpret_cast<const void*>(offset * sizeof(float)));
         offset += static_cast<std::size_t>(sizes[attribute]);
     }
+
+    glGenVertexArrays(1, &shadowArray_);
+    glGenBuffers(1, &shadowBuffer_);
+    glBindVertexArray(shadowArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+    const auto shadowStride = static_cast<GLsizei>(DropShadows::kFloatsPerVertex * sizeof(float));
+    const GLint shadowSizes[] = {3, 2, 1};
+    offset = 0;
+    for (GLuint attribute = 0; attribute < 3; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, shadowSizes[attribute], GL_FLOAT, GL_FALSE, shadowStride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(shadowSizes[attribute]);
+    }
     glBindVertexArray(0);
 }
 
@@ -122,6 +136,8 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &skyIndices_);
     glDeleteVertexArrays(1, &particleArray_);
     glDeleteBuffers(1, &particleBuffer_);
+    glDeleteVertexArrays(1, &shadowArray_);
+    glDeleteBuffers(1, &shadowBuffer_);
 }
 
 ShaderProgram* WorldRenderer::Variant(Variants& variants, int keywords, const char* name, const char* vertex,
@@ -170,9 +186,11 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     glCullFace(GL_BACK);
     glFrontFace(kFrontFace);
     if (!getenv("NO_MESH")) DrawItems(world, view, keywords, opaque_, false);
+    DrawItems(world, view, keywords, glossy_, false, true);
     // The sky fills only what the opaque world left uncovered, and see-through things blend over it.
     if (!getenv("NO_SKY") && camera->clearFlags == Camera::ClearFlags::Skybox && world.settings().skybox)
         DrawSky(world, *camera, aspect);
+    DrawShadows(world, view, keywords);
     DrawItems(world, view, keywords, seeThrough_, true);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);  // GL's default, for the interface drawn next
@@ -202,6 +220,8 @@ void WorldRenderer::Collect(RenderWorld& world, const View& view) {
 
     opaque_.clear();
     seeThrough_.clear();
+    glossy_.clear();
+    shadows_.Clear();
     drawn_ = 0;
     culled_ = 0;
     world.ForEachVisibleRenderer([&](MeshRenderer& renderer) {
@@ -215,11 +235,18 @@ void WorldRenderer::Collect(RenderWorld& world, const View& view) {
         }
         ++drawn_;
         item.distance = glm::length(bounds.center - view.position);
-        (SeeThrough(renderer) ? seeThrough_ : opaque_).push_back(item);
+        const Material& material = *renderer.sharedMaterial();
+        shadows_.Add(item.model, material);
+        (SeeThrough(renderer)                 ? seeThrough_
+         : material.shader() == kGlossyShader ? glossy_
+                                              : opaque_)
+            .push_back(item);
     });
     // Near to far, so the depth test turns away what hides behind the near things unshaded;
     // see-through things far to near, so each blends over what lies behind it.
     std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(glossy_.begin(), glossy_.end(),
                      [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -271,10 +298,12 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
 }
 
 void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords,
-                              const std::vector<Item>& items, bool blended) {
+                              const std::vector<Item>& items, bool blended, bool glossy) {
     if (items.empty()) return;
-    ShaderProgram* program = Variant(worldPrograms_, keywords, "world", ShaderSources::kWorldVertex,
-                                     ShaderSources::kWorldFragment);
+    ShaderProgram* program = glossy ? Variant(glossyPrograms_, keywords, "glossy",
+                                              ShaderSources::kGlossyVertex, ShaderSources::kGlossyFragment)
+                                    : Variant(worldPrograms_, keywords, "world", ShaderSources::kWorldVertex,
+                                              ShaderSources::kWorldFragment);
     if (program == nullptr) return;
     program->Use();
     SetShared(*program, world, view);
@@ -289,6 +318,9 @@ void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords
     const GLint normalMatrix = program->Uniform("uNormalMatrix");
     const GLint materialColour = program->Uniform("uMaterialColor");
     const GLint lit = program->Uniform("uLit");
+    const GLint pattern = program->Uniform("uPattern");
+    const GLint gloss = program->Uniform("uGloss");
+    const GLint shininess = program->Uniform("uShininess");
 
     if (blended) {
         glEnable(GL_BLEND);
@@ -315,12 +347,41 @@ void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords
         glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
         glUniform4fv(materialColour, 1, glm::value_ptr(material.color()));
         glUniform1i(lit, Unlit(material) ? 0 : 1);
+        if (glossy) {
+            glUniform1f(pattern, material.GetFloat(kPatternProperty));
+            glUniform1f(gloss, material.GetFloat(kGlossProperty));
+            glUniform1f(shininess, std::max(material.GetFloat(kShininessProperty), 1.0f));
+        }
         glBindVertexArray(item.gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     }
     if (!culling) glEnable(GL_CULL_FACE);
     if (mirrored) glFrontFace(kFrontFace);
     glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::DrawShadows(const RenderWorld& world, const View& view, int keywords) {
+    const std::vector<float>& vertices = shadows_.vertices();
+    if (vertices.empty()) return;
+    ShaderProgram* program = Variant(shadowPrograms_, keywords, "shadows", ShaderSources::kShadowVertex,
+                                     ShaderSources::kShadowFragment);
+    if (program == nullptr) return;
+    program->Use();
+    SetShared(*program, world, view);
+    glUniform3f(program->Uniform("uShadowColor"), 0.05f, 0.05f, 0.08f);
+    glBindVertexArray(shadowArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / DropShadows::kFloatsPerVertex));
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 

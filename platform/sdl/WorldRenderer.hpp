@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sdl/DropShadows.hpp"
 #include "platform/sdl/MeshCache.hpp"
 #include "platform/sdl/ShaderProgram.hpp"
 #include "platform/sdl/ViewCuller.hpp"
@@ -21,8 +22,9 @@ class MeshRenderer;
 class RenderWorld;
 
 // Draws the 3D world through the main camera: the visible mesh renderers (opaque ones front to
-// back, faces turned away culled), the sky in what they leave uncovered, the see-through
-// renderers from far to near, then the particles. Meshes whose bent bounds lie outside the view or
+// back, faces turned away culled, then the glossy ones), the sky in what they leave uncovered,
+// the shadows that meshes drop on the ground, the see-through renderers from far to near, then
+// the particles. Meshes whose bent bounds lie outside the view or
 // past the fog's end are not sent at all. Meshes and particles are bent and fogged by the world's
 // shader globals and keywords.
 class WorldRenderer {
@@ -30,6 +32,12 @@ public:
     // A material float that turns face culling off for its meshes when 0 (leaves and flat cards
     // seen from both sides); culling is on without it.
     static constexpr const char* kCullProperty = "_Cull";
+    // Materials of this shader draw glossy: a highlight of this strength ("_Gloss", 0 none) and
+    // sharpness ("_Shininess", the exponent) per pixel, and with "_Pattern" 1 the ball's wedges.
+    static constexpr const char* kGlossyShader = "Glossy";
+    static constexpr const char* kGlossProperty = "_Gloss";
+    static constexpr const char* kShininessProperty = "_Shininess";
+    static constexpr const char* kPatternProperty = "_Pattern";
 
     explicit WorldRenderer(Log& log);
     ~WorldRenderer();
@@ -42,6 +50,8 @@ public:
     // Renderers drawn and left out by the last frame's culling.
     [[nodiscard]] int drawnLastFrame() const { return drawn_; }
     [[nodiscard]] int culledLastFrame() const { return culled_; }
+    // The shadows laid on the ground by the last frame.
+    [[nodiscard]] const DropShadows& shadowsLastFrame() const { return shadows_; }
 
 private:
     // Programs by keyword combination: bit 0 "BEND_ON", bit 1 "HORIZON_WAVES".
@@ -66,13 +76,16 @@ private:
     void Collect(RenderWorld& world, const View& view);
     void DrawSky(const RenderWorld& world, const Camera& camera, float aspect);
     void DrawItems(RenderWorld& world, const View& view, int keywords, const std::vector<Item>& items,
-                   bool blended);
+                   bool blended, bool glossy = false);
+    void DrawShadows(const RenderWorld& world, const View& view, int keywords);
     void DrawParticles(RenderWorld& world, const View& view, int keywords);
 
     Log& log_;
     MeshCache meshes_;
     Variants worldPrograms_;
     Variants particlePrograms_;
+    Variants glossyPrograms_;
+    Variants shadowPrograms_;
     std::unique_ptr<ShaderProgram> skyProgram_;
     GLuint skyArray_ = 0;
     GLuint skyBuffer_ = 0;
@@ -81,8 +94,12 @@ private:
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<float> particleVertices_;
+    GLuint shadowArray_ = 0;
+    GLuint shadowBuffer_ = 0;
+    DropShadows shadows_;
     std::vector<Item> opaque_;
     std::vector<Item> seeThrough_;
+    std::vector<Item> glossy_;
     int drawn_ = 0;
     int culled_ = 0;
     long long frames_ = 0;

@@ -66,7 +66,7 @@ void BuildCharacter(Scene& scene, RunSceneParts& parts) {
 
     // The model rolls; everything worn rides on the ball's object and stays upright.
     GameObject& model = kit::MeshObject(scene, names::kBallModel, &ball, content::BallMesh(kBallRadius),
-                                        parts.worldMaterial, glm::vec3(0.0f));
+                                        content::BallMaterial(), glm::vec3(0.0f));
     parts.ballRenderer = model.GetComponent<MeshRenderer>();
     parts.roll = model.AddComponent<karakterani>();
 

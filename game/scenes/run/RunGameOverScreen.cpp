@@ -18,6 +18,9 @@ using ui::At;
 using ui::kBottom, ui::kMiddle, ui::kTop, ui::kTopRight;
 constexpr glm::vec2 kOffer{700.0f, 190.0f};
 constexpr glm::vec2 kAction{360.0f, 160.0f};
+// The panel is 920 wide: the title's 600 in the middle leave 160 on each side, where the X fits.
+constexpr glm::vec2 kTitle{600.0f, 140.0f};
+constexpr glm::vec2 kClose{112.0f, 112.0f};
 
 // The gem offer's first text: the first price, in the form later prices take.
 constexpr const char* kFirstPriceText = "100 gem \ncontinue";
@@ -35,8 +38,9 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
                                   At(kMiddle, {0.0f, 60.0f}, {920.0f, 1300.0f}), palette::kPanel)
                             .gameObject();
     parts.deadscreen = &panel;
-    ui::Label(scene, panel, names::kGameOverTitle, At(kTop, {0.0f, -50.0f}, {800.0f, 140.0f}), "game over",
-              100, palette::kTextLight);
+    // The title keeps to the middle of the panel, clear of the close X in its corner.
+    ui::Label(scene, panel, names::kGameOverTitle, At(kTop, {0.0f, -50.0f}, kTitle), "game over", 92,
+              palette::kTextLight);
     // This run's score, and the best beneath it.
     Text& runScore = ui::Label(scene, panel, names::kRunScore, At(kTop, {0.0f, -175.0f}, {820.0f, 100.0f}),
                                "", 72, palette::kTextLight);
@@ -60,8 +64,8 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
         &ui::MakeButton(scene, panel, names::kBacktomenuobejct, At(kBottom, {200.0f, 110.0f}, kAction),
                         palette::kButtonGrey, "menu", 64);
     parts.closeButton =
-        &ui::MakeButton(scene, panel, names::kXbtnobject, At(kTopRight, {-30.0f, -30.0f}, {120.0f, 120.0f}),
-                        palette::kButtonRed, "X", 64);
+        &ui::MakeButton(scene, panel, names::kXbtnobject, At(kTopRight, {-24.0f, -24.0f}, kClose),
+                        palette::kButtonRed, "X", 60);
     // Going back turns the continues down, as the X does; the focus starts on the first offer, not
     // in this corner.
     parts.closeButton->back = true;

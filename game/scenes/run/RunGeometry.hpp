@@ -77,14 +77,20 @@ static_assert(kBallRestY + kBallRadius > kJetpackPickupY - kPickupSize * 0.5f,
 
 // The road: segments of this length laid end to end. The run controller's `ikiyolarasi` is the
 // same number, so a leapfrogged segment starts exactly where the one before it ends.
-inline constexpr float kSegmentLength = 100.0f;
+inline constexpr float kSegmentLength = 150.0f;
 inline constexpr float kRoadWidth = 4.8f;
 inline constexpr float kSurfaceThickness = 2.0f;  // deep enough that a hard landing never falls through
 // The first grass segment starts behind the ball, so the camera looks along road from the start.
 inline constexpr float kFirstSegmentZ = kBallStartZ - 20.0f;
-// Each segment's leapfrog marker is halfway along it: by then the segment behind is out of
-// sight, and the next one goes down well ahead. Its theme marker is at its start.
-inline constexpr float kLeapfrogMarkerZ = kSegmentLength * 0.5f;
+// The camera rides behind and above the ball, looking a little down the road.
+inline constexpr glm::vec3 kCameraOffset{0.0f, 2.6f, -6.0f};
+inline constexpr float kCameraPitchDegrees = 14.0f;
+// Each segment's leapfrog marker is just past the place where the camera has left the segment
+// behind, so that one goes out of sight unseen and the next one goes down a whole segment ahead:
+// the road never ends nearer than a segment less this, past the bent horizon and deep in the fog.
+// Its theme marker is at its start.
+inline constexpr float kLeapfrogMarkerZ = -kCameraOffset.z + 4.0f;
+static_assert(kLeapfrogMarkerZ > -kCameraOffset.z, "the camera must have left the segment behind");
 inline constexpr float kThemeMarkerZ = 1.0f;
 // Markers are deep enough to be met at top speed (0.75 units a step) and tall enough to be met
 // in the air: a boosted spring throws the ball about 23 units up.
@@ -99,9 +105,5 @@ inline constexpr float kSpareSegmentSpacing = -300.0f;
 // pickup parking of the carrot and the jetpack.
 inline constexpr glm::vec3 kParkedGem = Karakter::kGemParking;
 inline constexpr glm::vec3 kParkedPickup = Karakter::kPickupParking;
-
-// The camera rides behind and above the ball, looking a little down the road.
-inline constexpr glm::vec3 kCameraOffset{0.0f, 2.6f, -6.0f};
-inline constexpr float kCameraPitchDegrees = 14.0f;
 
 }  // namespace glumo::game::geometry

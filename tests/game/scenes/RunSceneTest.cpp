@@ -356,6 +356,107 @@ TEST_F(RunSceneTest, TheRoadLeapfrogsAndEachThemeRecoloursOnArrival) {
     EXPECT_FALSE(c.dead);
 }
 
+// Where the road the ball is on begins and ends: the segments laid end to end around it.
+struct RoadStretch {
+    float rear = 0.0f;
+    float end = 0.0f;
+};
+
+RoadStretch StretchAround(const std::vector<GameObject*>& segments, float z) {
+    RoadStretch road{z, z};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const GameObject* segment : segments) {
+            const float start = segment->transform().position().z;
+            const float end = start + geo::kSegmentLength;
+            if (start <= road.end + 0.01f && end > road.end + 0.01f && end > road.rear) {
+                road.end = std::max(road.end, end);
+                road.rear = std::min(road.rear, start);
+                grew = true;
+            }
+            if (end >= road.rear - 0.01f && start < road.rear - 0.01f && start < road.end) {
+                road.rear = start;
+                grew = true;
+            }
+        }
+    }
+    return road;
+}
+
+// How far (in world units) a point of the ground `across` from the camera's line and `ahead` of
+// it on the ground plane lies under the ground nearer the camera on its line of sight, as the
+// world's bend draws it: positive when a crest hides it.
+float HiddenBelowTheCrest(const ShaderGlobals& globals, const glm::vec3& eye, float groundY, float across,
+                          float ahead) {
+    const float curvature = globals.GetGlobalFloat("_Curvature");
+    const float margin = globals.GetGlobalFloat("_FlatMargin");
+    const float waves = globals.IsKeywordEnabled("HORIZON_WAVES") ? 1.0f : 0.0f;
+    const float frequency = globals.GetGlobalFloat("_HorizonWaveFrequency");
+    const auto fall = [&](float distance) {
+        const float beyond = std::max(distance - margin, 0.0f);
+        return curvature * beyond * beyond * (1.0f + waves * 0.5f * std::sin(beyond * frequency));
+    };
+    const float height = eye.y - groundY;
+    const float distance = std::hypot(across, ahead);
+    // The slope down to each ground point along the line; the nearest points need not be looked at.
+    const auto slope = [&](float d) { return (height + fall(d)) / d; };
+    float steepest = slope(distance);
+    float shallowest = steepest;
+    for (float d = 2.0f; d < distance; d += 0.25f) shallowest = std::min(shallowest, slope(d));
+    return (steepest - shallowest) * distance;
+}
+
+TEST_F(RunSceneTest, TheEndOfTheRoadNeverShowsFromTheRollingJumpingOrFlyingBall) {
+    WriteFirstStartDefaults();
+    LoadRun();
+    // Nothing ends this run: the obstacles stand aside while the road is laid on and on.
+    for (const char* name : names::kObstacles) Object(name).SetActive(false);
+    std::vector<GameObject*> segments;
+    for (const auto& pair : names::kSegments) {
+        for (const char* name : pair) segments.push_back(&Object(name));
+    }
+    const GameObject& camera = Object(names::kKamera);
+    const ShaderGlobals& globals = engine.render().globals();
+    const float fogEnd = engine.render().settings().fogEndDistance;
+    const float across[] = {0.0f, -geo::kRoadWidth * 0.5f, geo::kRoadWidth * 0.5f, -12.0f, 12.0f};
+
+    Karakter& k = karakter();
+    float leastHidden = 1e9f;
+    float highestEye = 0.0f;
+    int leapfrogs = 0;
+    float lastEnd = 0.0f;
+    constexpr int kFrames = 60 * 150;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const glm::vec3 ball = BallAt();
+        // Jumps, boosted springs (the highest the camera goes) and jetpack flights, now and then.
+        if (frame % 80 == 40 && k.zipladurum == 1) k.zipla();
+        if (frame % 1500 == 300) Place(names::kHavucObject, {ball.x, 0.0f, ball.z + 2.0f});
+        if (frame % 1500 == 320) Place(names::kYay, {ball.x, geo::kRoadTop, ball.z + 2.0f});
+        if (frame % 1500 == 1000) Place(names::kJetpeck, {ball.x, geo::kJetpackPickupY, ball.z + 2.0f});
+        Step();
+
+        const glm::vec3 eye = camera.transform().position();
+        const RoadStretch road = StretchAround(segments, BallAt().z);
+        if (road.end > lastEnd + 1.0f) ++leapfrogs;
+        lastEnd = road.end;
+        highestEye = std::max(highestEye, eye.y - geo::kRoadTop);
+        ASSERT_LE(road.rear, eye.z) << "the road behind went from under the camera at frame " << frame;
+        for (const float x : across) {
+            const glm::vec3 end{eye.x + x, geo::kRoadTop, road.end};
+            if (glm::length(end - eye) >= fogEnd) continue;  // all fog out there
+            const float hidden = HiddenBelowTheCrest(globals, eye, geo::kRoadTop, x, road.end - eye.z);
+            leastHidden = std::min(leastHidden, hidden);
+            ASSERT_GT(hidden, 0.25f) << "the road's end shows " << road.end - eye.z
+                                     << " ahead of the camera, " << x << " across, with the camera "
+                                     << eye.y - geo::kRoadTop << " above the road, at frame " << frame;
+        }
+    }
+    EXPECT_GE(leapfrogs, 15) << "the ball went down a long stretch of road";
+    EXPECT_GT(highestEye, 15.0f) << "a boosted spring threw the camera high";
+    EXPECT_FALSE(run().dead);
+    RecordProperty("leastHidden", std::to_string(leastHidden));
+}
+
 TEST_F(RunSceneTest, AnObstacleInTheBallsLaneEndsTheRunAndCreditsItsGems) {
     WriteFirstStartDefaults();
     store->SetInt(keys::kGem, 5);

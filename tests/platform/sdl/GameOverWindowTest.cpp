@@ -1,6 +1,7 @@
-// The game-over screen as a wide window draws it: at 1280 x 720 every button of the panel is in
-// the picture in its own colour, with nothing drawn over it (the banner included). Needs a
-// display (scripts/test runs it under Xvfb).
+// The game-over screen as a window draws it: at 1280 x 720 every button of the panel is in the
+// picture in its own colour, with nothing drawn over it (the banner included); standing and lying,
+// the title, set in the real font at its drawn size, keeps clear of the close X. Needs a display
+// (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,12 +12,14 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "platform/sdl/TextAtlas.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 
 namespace glumo {
@@ -75,6 +78,80 @@ TEST(GameOverWindowTest, AtLandscapeEveryButtonOfTheGameOverPanelIsInThePictureA
     }
     engine.reset();
 }
+
+// A widget's rectangle in window pixels.
+struct PixelRect {
+    glm::vec2 low{0.0f};
+    glm::vec2 high{0.0f};
+};
+
+PixelRect RectOf(const GameObject& object) {
+    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+    PixelRect r{glm::vec2(corners[0]), glm::vec2(corners[0])};
+    for (const glm::vec3& c : corners) {
+        r.low = glm::min(r.low, glm::vec2(c));
+        r.high = glm::max(r.high, glm::vec2(c));
+    }
+    return r;
+}
+
+struct Window {
+    int width, height;
+};
+
+class GameOverTitleTest : public ::testing::TestWithParam<Window> {};
+
+TEST_P(GameOverTitleTest, TheTitleAsDrawnKeepsClearOfTheCloseX) {
+    if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
+    const Window window = GetParam();
+    Log log(Log::Options{.toStderr = false, .filePath = {}, .capture = true});
+    auto store = SettingsStore::InMemory(log);
+    game::WriteFirstStartDefaults(*store);
+    SdlPlatform platform(log);
+    ASSERT_TRUE(platform.Open(window.width, window.height));
+    auto engine = std::make_unique<Engine>(platform.clock(), log, *store, 1);
+    game::RegisterScenes(engine->scenes());
+    ASSERT_TRUE(engine->scenes().LoadNow(game::kRunScene));
+    GameObject* screen = engine->scene().FindIncludingInactive(names::kBittiscreen);
+    ASSERT_NE(screen, nullptr);
+    screen->SetActive(true);
+    platform.RunFrames(*engine, 2);
+
+    GameObject* title = engine->scene().FindIncludingInactive(names::kGameOverTitle);
+    GameObject* close = engine->scene().FindIncludingInactive(names::kXbtnobject);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(title->activeInHierarchy());
+    ASSERT_TRUE(close->activeInHierarchy());
+    const PixelRect box = RectOf(*title);
+    const PixelRect x = RectOf(*close);
+    const float gap = 4.0f;
+    EXPECT_TRUE(box.high.x + gap <= x.low.x || box.low.x >= x.high.x + gap || box.high.y + gap <= x.low.y ||
+                box.low.y >= x.high.y + gap)
+        << "the title's box " << box.low.x << ".." << box.high.x << " meets the X at " << x.low.x;
+
+    // The title is set on one line within its box: its words, shaped in the real font at the size
+    // they are drawn, are no wider than the box, so none of them reaches the X.
+    const Text& text = *title->GetComponent<Text>();
+    const float pixelsPerUnit = std::abs(title->transform().lossyScale().y);
+    const int pixelSize = TextAtlas::ClampSize(static_cast<float>(text.fontSize) * pixelsPerUnit);
+    TextAtlas atlas(log);
+    ASSERT_TRUE(atlas.available());
+    const auto run = atlas.GetRun(text.text, pixelSize, text.bold, 0, TextAtlas::Align::Center);
+    ASSERT_TRUE(run.has_value());
+    const float lineHeight = atlas.Metrics(pixelSize, text.bold).height;
+    EXPECT_LT(run->size.y, lineHeight * 1.5f) << "one line";
+    EXPECT_LE(run->size.x, box.high.x - box.low.x) << "the title is wider than its box";
+    EXPECT_LE(run->size.y, box.high.y - box.low.y);
+    engine.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(StandingAndLying, GameOverTitleTest,
+                         ::testing::Values(Window{540, 960}, Window{960, 540}, Window{1080, 1920}),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
 
 }  // namespace
 }  // namespace glumo
