@@ -13,67 +13,18 @@
 #include "tests/platform/sdl/WindowSupport.hpp"
 #include "tests/support/Subprocess.hpp"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 namespace glumo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Png;
+using testing::Rgb;
 
 constexpr int kWidth = 540;  // the default window: the banner leaves the frame rate's corner free
 constexpr int kHeight = 960;
 const char* const kPictures[] = {"menu",       "shop", "run-grass", "run-snow", "run-desert", "run-hell",
                                  "run-heaven", "jump", "jetpack",   "pause",    "gameover"};
 const char* const kThemePictures[] = {"run-grass", "run-snow", "run-desert", "run-hell", "run-heaven"};
-
-struct Rgb {
-    double r = 0.0, g = 0.0, b = 0.0;
-};
-
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    [[nodiscard]] const unsigned char* At(int x, int y) const {
-        return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                     static_cast<std::size_t>(x)) *
-                    3];
-    }
-    // The mean colour of rows [from, to).
-    [[nodiscard]] Rgb Rows(int from, int to) const {
-        Rgb sum;
-        for (int y = from; y < to; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const unsigned char* p = At(x, y);
-                sum.r += p[0];
-                sum.g += p[1];
-                sum.b += p[2];
-            }
-        }
-        const double n = static_cast<double>((to - from) * width);
-        return {sum.r / n, sum.g / n, sum.b / n};
-    }
-};
-
-std::optional<Png> Load(const fs::path& file) {
-    Png png;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
-    if (data == nullptr) return std::nullopt;
-    png.rgb.assign(data,
-                   data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 3);
-    stbi_image_free(data);
-    return png;
-}
 
 double Distance(const Rgb& a, const Rgb& b) {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
@@ -112,13 +63,13 @@ TEST_F(GalleryTest, EveryThemesHorizonStandsOutAndTheFrameRateShowsOnlyWhenAsked
     const auto plain = Take(dir / "plain");
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     for (const char* name : kPictures) {
-        const auto png = Load(dir / "plain" / (std::string(name) + ".png"));
+        const auto png = testing::LoadPng(dir / "plain" / (std::string(name) + ".png"));
         ASSERT_TRUE(png.has_value()) << name;
         EXPECT_EQ(png->width, kWidth);
         EXPECT_EQ(png->height, kHeight);
     }
     for (const char* name : kThemePictures) {
-        const auto png = Load(dir / "plain" / (std::string(name) + ".png"));
+        const auto png = testing::LoadPng(dir / "plain" / (std::string(name) + ".png"));
         ASSERT_TRUE(png.has_value());
         EXPECT_GT(HorizonContrast(*png), 60.0) << name << ": the land melts into the sky";
     }
@@ -126,8 +77,8 @@ TEST_F(GalleryTest, EveryThemesHorizonStandsOutAndTheFrameRateShowsOnlyWhenAsked
     // The same run with the frame rate asked for: only its corner changes, and it does.
     const auto shown = Take(dir / "shown", {"--show-fps"});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
-    const auto a = Load(dir / "plain" / "run-grass.png");
-    const auto b = Load(dir / "shown" / "run-grass.png");
+    const auto a = testing::LoadPng(dir / "plain" / "run-grass.png");
+    const auto b = testing::LoadPng(dir / "shown" / "run-grass.png");
     ASSERT_TRUE(a && b);
     int corner = 0;
     int elsewhere = 0;

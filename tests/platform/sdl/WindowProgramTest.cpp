@@ -15,43 +15,11 @@
 #include "tests/support/Subprocess.hpp"
 #include "tests/support/TempDir.hpp"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 namespace glumo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    [[nodiscard]] const unsigned char* At(int x, int y) const {
-        return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                     static_cast<std::size_t>(x)) *
-                    3];
-    }
-};
-
-std::optional<Png> Load(const fs::path& file) {
-    Png png;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
-    if (data == nullptr) return std::nullopt;
-    png.rgb.assign(data,
-                   data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 3);
-    stbi_image_free(data);
-    return png;
-}
+using testing::Png;
 
 struct WindowProgramTest : ::testing::Test {
     testing::TempDir temp_;
@@ -73,7 +41,7 @@ TEST_F(WindowProgramTest, TheWindowedRunDrawsAndWritesAScreenshotThatIsNotBlank)
     const auto result = Run({"--scene", "OYUN", "--window", "540x960", "--seconds", "2.5",
                              "--screenshot-after", "2", shot.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const auto png = Load(shot);
+    const auto png = testing::LoadPng(shot);
     ASSERT_TRUE(png.has_value()) << "no readable PNG at " << shot;
     EXPECT_EQ(png->width, 540);
     EXPECT_EQ(png->height, 960);
@@ -101,8 +69,8 @@ TEST_F(WindowProgramTest, ScreenshotsOfTheAutomationShowTheScoreCountingUp) {
     const auto result = Run({"--scene", "OYUN", "--script", script.string(), "--seconds", "90"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     ASSERT_TRUE(fs::exists(dir / "state.json")) << "the script did not get to its end:\n" << result.err;
-    const auto a = Load(dir / "a.png");
-    const auto b = Load(dir / "b.png");
+    const auto a = testing::LoadPng(dir / "a.png");
+    const auto b = testing::LoadPng(dir / "b.png");
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->width, b->width);
 
@@ -192,7 +160,7 @@ TEST_F(WindowProgramTest, TheWindowFitsTheScreenAtFirstAndOpensAsItWasLeftAfterw
     const fs::path first = dir / "first.png";
     auto result = Run({"--scene", "OYUN", "--seconds", "0.5", "--screenshot-after", "0.2", first.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    auto png = Load(first);
+    auto png = testing::LoadPng(first);
     ASSERT_TRUE(png.has_value());
     EXPECT_LE(png->height, 1024 * 85 / 100);
     EXPECT_GE(png->height, 1024 * 80 / 100);
@@ -209,7 +177,7 @@ TEST_F(WindowProgramTest, TheWindowFitsTheScreenAtFirstAndOpensAsItWasLeftAfterw
     const fs::path full = dir / "full.png";
     result = Run({"--scene", "OYUN", "--seconds", "0.5", "--screenshot-after", "0.3", full.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    png = Load(full);
+    png = testing::LoadPng(full);
     ASSERT_TRUE(png.has_value());
     EXPECT_EQ(png->width, 1280) << "full screen";
     EXPECT_EQ(png->height, 1024);
