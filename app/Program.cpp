@@ -92,6 +92,7 @@ bool PrintFrameStats(const FrameStats& stats, const Options& options) {
     row("pacer sleeping and spinning", stats.waiting());
     row("main thread, all of it", stats.mainThread());
     row("whole process, every thread", stats.process());
+    row("whole process, the pacer's waiting aside", stats.working());
     const FrameStats::Figures interval = stats.interval();
     std::cout << "wall clock: " << stats.frameRate() << " frames a second, "
               << 100.0 * stats.ShareWithin(kTarget, kOnTime) << "% of intervals within " << ms(kOnTime)
