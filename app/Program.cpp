@@ -164,6 +164,8 @@ int RunProgram(const std::vector<std::string>& args) {
     platform.SetShowHints(hintsAsked);
     if (options.screenshotAfter)
         platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
+    // Only a script can ask for a screenshot; a player's frames go straight to the window.
+    platform.KeepFrames(!options.script.empty());
     if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
     // A bot pressing the menu's links must not fill the desktop with browser windows.
     if (options.autoplay) platform.SetOpensWebAddresses(false);

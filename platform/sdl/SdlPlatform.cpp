@@ -116,6 +116,7 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
         window_.SetSwapInterval(sync);
     }
     drawable_ = window_.drawableSize();
+    renderer_->SetKeepsFrames(keepFrames_ || screenshotAfter_.has_value());
     engine.ui().SetScreenSize(glm::vec2(drawable_));
     PumpEvents(engine);
     events_.BeforeFrame(engine, glm::vec2(drawable_));
@@ -174,7 +175,12 @@ void SdlPlatform::MeasureFrames(int frames) {
 bool SdlPlatform::SaveScreenshot(const std::string& file) {
     const std::optional<Picture> picture = Capture();
     const bool saved = picture ? picture->SavePng(file, log_) : false;
-    if (!picture) log_.Error("screenshot: no frame has been drawn yet; {} was not written", file);
+    if (!picture) {
+        log_.Error("screenshot: {}; {} was not written",
+                   renderer_ && !renderer_->keepsFrames() ? "frames are not kept in this run"
+                                                          : "no frame has been drawn yet",
+                   file);
+    }
     if (!saved) ++failedScreenshots_;
     return saved;
 }
