@@ -51,6 +51,8 @@ void GlRenderer::Render(Engine& engine, glm::ivec2 size) {
 void GlRenderer::Present() {
     if (!drawn_) return;
     target_.Present();
+    // Not a wait: the driver starts on the frame, the swap that shows it comes later.
+    glFlush();
     errors_.Check("presenting the frame");
     drawn_ = false;
 }

@@ -25,7 +25,8 @@ public:
 
     // Draws one frame of the engine at the drawable size (frame step 8).
     void Render(Engine& engine, glm::ivec2 size);
-    // Puts the last drawn frame on the window's back buffer, ready to be swapped.
+    // Puts the last drawn frame on the window's back buffer, ready to be swapped, and sends the
+    // driver its commands without waiting for them.
     void Present();
     // The last finished frame, when frames are kept; a frame drawn straight to the window can be
     // read only until it is presented. None before the first.
