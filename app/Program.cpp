@@ -93,6 +93,7 @@ bool PrintFrameStats(const FrameStats& stats, const Options& options) {
     row("pacer sleeping and spinning", stats.waiting());
     row("main thread, all of it", stats.mainThread());
     row("whole process, every thread", stats.process());
+    row("whole process, the pacer's waiting aside", stats.working());
     const FrameStats::Figures interval = stats.interval();
     std::cout << "wall clock: " << stats.frameRate() << " frames a second, "
               << 100.0 * stats.ShareWithin(kTarget, kOnTime) << "% of intervals within " << ms(kOnTime)
@@ -165,6 +166,8 @@ int RunProgram(const std::vector<std::string>& args) {
     platform.SetShowHints(hintsAsked);
     if (options.screenshotAfter)
         platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
+    // Only a script can ask for a screenshot; a player's frames go straight to the window.
+    platform.KeepFrames(!options.script.empty());
     if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
     // A bot pressing the menu's links must not fill the desktop with browser windows.
     if (options.autoplay) platform.SetOpensWebAddresses(false);

@@ -24,6 +24,12 @@ FrameStats::Figures FrameStats::mainThread() const {
     return Summarize(total);
 }
 
+FrameStats::Figures FrameStats::working() const {
+    std::vector<double> work(process_.size());
+    for (std::size_t i = 0; i < work.size(); ++i) work[i] = process_[i] - waiting_[i];
+    return Summarize(work);
+}
+
 std::vector<double> FrameStats::Intervals() const {
     std::vector<double> intervals;
     for (std::size_t i = 1; i < shownAt_.size(); ++i) intervals.push_back(shownAt_[i] - shownAt_[i - 1]);

@@ -36,6 +36,9 @@ public:
     [[nodiscard]] Figures render() const { return Summarize(render_); }
     [[nodiscard]] Figures waiting() const { return Summarize(waiting_); }
     [[nodiscard]] Figures process() const { return Summarize(process_); }
+    // The process's CPU time with the pacer's waiting taken out: what the frame's work cost over
+    // every thread, however long the frame then waited for its turn.
+    [[nodiscard]] Figures working() const;
     // Update, render and waiting together: all the main thread did.
     [[nodiscard]] Figures mainThread() const;
 

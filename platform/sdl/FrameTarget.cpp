@@ -19,10 +19,14 @@ void FrameTarget::Release() {
     finished_ = false;
 }
 
-bool FrameTarget::Begin(glm::ivec2 size, bool throughScene) {
-    if (size.x <= 0 || size.y <= 0) return false;
-    if (scene_ == 0 || size != size_) {
-        Release();
+bool FrameTarget::Make(glm::ivec2 size, bool scene, bool output) {
+    GLenum status = GL_FRAMEBUFFER_COMPLETE;
+    if (scene || output) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    }
+    if (scene) {
         glGenTextures(1, &sceneColour_);
         glBindTexture(GL_TEXTURE_2D, sceneColour_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -32,15 +36,13 @@ bool FrameTarget::Begin(glm::ivec2 size, bool throughScene) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindTexture(GL_TEXTURE_2D, 0);
-        glGenRenderbuffers(1, &depth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
         glGenFramebuffers(1, &scene_);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-
+        status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    }
+    if (output) {
         glGenRenderbuffers(1, &outputColour_);
         glBindRenderbuffer(GL_RENDERBUFFER, outputColour_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
@@ -49,30 +51,43 @@ bool FrameTarget::Begin(glm::ivec2 size, bool throughScene) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, outputColour_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
         if (status == GL_FRAMEBUFFER_COMPLETE) status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-        if (status != GL_FRAMEBUFFER_COMPLETE) {
-            if (!reported_) {
-                log_.Error("render: cannot make a {}x{} frame buffer (status 0x{:04x}); nothing is drawn",
-                           size.x, size.y, status);
-            }
-            reported_ = true;
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            Release();
-            return false;
-        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status == GL_FRAMEBUFFER_COMPLETE) return true;
+    if (!reported_) {
+        log_.Error("render: cannot make a {}x{} frame buffer (status 0x{:04x}); nothing is drawn", size.x,
+                   size.y, status);
+    }
+    reported_ = true;
+    Release();
+    return false;
+}
+
+bool FrameTarget::Begin(glm::ivec2 size, bool throughScene, bool kept) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    const bool haveScene = scene_ != 0;
+    const bool haveOutput = output_ != 0;
+    if (size != size_ || haveScene != throughScene || haveOutput != kept) {
+        Release();
+        if (!Make(size, throughScene, kept)) return false;
         size_ = size;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, throughScene ? scene_ : output_);
+    kept_ = kept;
+    finished_ = false;
+    straight_ = !kept;
+    glBindFramebuffer(GL_FRAMEBUFFER, throughScene ? scene_ : kept ? output_ : 0);
     glViewport(0, 0, size_.x, size_.y);
     return true;
 }
 
 void FrameTarget::BindOutput() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, output_);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_ ? output_ : 0);
     glViewport(0, 0, size_.x, size_.y);
 }
 
 void FrameTarget::Present() {
-    if (output_ == 0) return;
+    straight_ = false;
+    if (!kept_ || output_ == 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, output_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -81,24 +96,29 @@ void FrameTarget::Present() {
 }
 
 std::optional<Picture> FrameTarget::Read() const {
-    if (!finished_ || output_ == 0) return std::nullopt;
+    if (straight_) return ReadBound(0, size_);
+    if (finished_ && output_ != 0) return ReadBound(output_, size_);
+    return std::nullopt;
+}
+
+std::optional<Picture> FrameTarget::ReadBound(GLuint framebuffer, glm::ivec2 size) {
     Picture picture;
-    picture.width = size_.x;
-    picture.height = size_.y;
-    const auto rowBytes = static_cast<std::size_t>(size_.x) * 4;
-    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(size_.y));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, output_);
+    picture.width = size.x;
+    picture.height = size.y;
+    const auto rowBytes = static_cast<std::size_t>(size.x) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(size.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL counts rows from the bottom; pictures are stored from the top.
     picture.rgba.resize(bottomUp.size());
-    for (int row = 0; row < size_.y; ++row) {
+    for (int row = 0; row < size.y; ++row) {
         const auto from =
             bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row));
         std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes),
                   picture.rgba.begin() +
-                      static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(size_.y - 1 - row)));
+                      static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(size.y - 1 - row)));
     }
     return picture;
 }

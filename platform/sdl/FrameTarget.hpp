@@ -11,11 +11,12 @@ namespace glumo {
 
 class Log;
 
-// The pictures a frame is drawn into before it goes to the window, the size of the drawable: the
-// world goes into the output buffer, or, when its edges are to be smoothed, into a scene buffer
-// (a colour texture) that is then drawn smoothed into the output; the interface goes on top. The output keeps
-// the last finished frame, so a screenshot can be taken at any moment, before or after the window's own
-// buffers have been swapped.
+// Where a frame is drawn before it is on the window, at the drawable's size. Kept frames go into
+// an output buffer that is then copied to the window and stays readable, so a screenshot can be
+// taken at any moment, before or after the window's own buffers have been swapped; other frames
+// go straight into the window's back buffer, which saves a software rasteriser a full-screen copy.
+// When the world's edges are to be smoothed, it goes first into a scene buffer (a colour texture)
+// that is then drawn smoothed into the output or the window; the interface goes on top.
 class FrameTarget {
 public:
     explicit FrameTarget(Log& log) : log_(log) {}
@@ -23,22 +24,27 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // Makes the buffers the size given (re-creating them when the size changed) and binds the
-    // scene buffer (throughScene) or the output for drawing the world; false (logged once) when
-    // the buffers cannot be made.
-    bool Begin(glm::ivec2 size, bool throughScene);
+    // Makes the buffers the frame needs at the size given (re-creating them when the size or the
+    // need changed) and binds the scene buffer (throughScene) or the output for drawing the world;
+    // the output is the kept buffer (kept) or the window's. False (logged once) when the buffers
+    // cannot be made.
+    bool Begin(glm::ivec2 size, bool throughScene, bool kept);
     // The scene buffer's colour, to be drawn into the output.
     [[nodiscard]] GLuint sceneTexture() const { return sceneColour_; }
-    // Binds the output buffer for drawing.
+    // Binds the output for drawing.
     void BindOutput() const;
-    // Copies the output to the window's framebuffer and marks the frame finished.
+    // Puts the frame on the window's back buffer, copying a kept one there; a kept frame is then
+    // the one to read.
     void Present();
-    // The last finished frame; none before the first one.
+    // The last kept frame once presented, or a frame drawn straight to the window before it is
+    // presented (read from the window's back buffer); none otherwise.
     [[nodiscard]] std::optional<Picture> Read() const;
     [[nodiscard]] glm::ivec2 size() const { return size_; }
 
 private:
     void Release();
+    bool Make(glm::ivec2 size, bool scene, bool output);
+    static std::optional<Picture> ReadBound(GLuint framebuffer, glm::ivec2 size);
 
     Log& log_;
     GLuint scene_ = 0;
@@ -47,7 +53,9 @@ private:
     GLuint output_ = 0;
     GLuint outputColour_ = 0;
     glm::ivec2 size_{0};
-    bool finished_ = false;
+    bool kept_ = true;       // the frame being drawn goes into the output buffer
+    bool finished_ = false;  // the output buffer holds the last frame presented
+    bool straight_ = false;  // a frame is in the window's back buffer, not yet presented
     bool reported_ = false;
 };
 

@@ -35,7 +35,7 @@ GlRenderer::GlRenderer(Log& log) : errors_(log), target_(log), world_(log), edge
 }
 
 void GlRenderer::Render(Engine& engine, glm::ivec2 size) {
-    drawn_ = target_.Begin(size, edges_.enabled);
+    drawn_ = target_.Begin(size, edges_.enabled, keepFrames_);
     if (!drawn_) return;
     world_.Draw(engine.render(), size);
     errors_.Check("drawing the world");
@@ -51,6 +51,8 @@ void GlRenderer::Render(Engine& engine, glm::ivec2 size) {
 void GlRenderer::Present() {
     if (!drawn_) return;
     target_.Present();
+    // Not a wait: the driver starts on the frame, the swap that shows it comes later.
+    glFlush();
     errors_.Check("presenting the frame");
     drawn_ = false;
 }

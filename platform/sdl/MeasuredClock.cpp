@@ -28,6 +28,7 @@ void MeasuredClock::SleepFor(double seconds) {
 
 void MeasuredClock::SpinUntil(double time) {
     const double before = ThreadCpuSeconds();
+    if (const double sleep = time - kSpinStretch - clock_.Now(); sleep > 0.0) clock_.SleepFor(sleep);
     clock_.SpinUntil(time);
     waiting_ += ThreadCpuSeconds() - before;
 }

@@ -8,6 +8,10 @@ namespace glumo {
 // spins: the frame benchmark reports the pacer's waiting apart from the frame's work.
 class MeasuredClock final : public Clock {
 public:
+    // How much of a spin is really spun: before it the thread sleeps, leaving the cores to the
+    // software renderer's threads, and wakes in time to spin the last stretch to the deadline.
+    static constexpr double kSpinStretch = 0.001;
+
     [[nodiscard]] double Now() const override { return clock_.Now(); }
     void SleepFor(double seconds) override;
     void SpinUntil(double time) override;

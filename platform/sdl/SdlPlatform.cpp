@@ -88,9 +88,13 @@ bool SdlPlatform::Attach(Engine& engine) {
     }
     InstallServices(engine, true);
     engine.application().showHints = showHints_;
+    // The frame goes onto the window's back buffer as soon as it is drawn, and the driver is handed
+    // its commands, so that a renderer drawing on other threads works while the pacer waits; the
+    // swap after the engine's frame then shows it on the pacer's grid.
     engine.SetRenderer([this, &engine] {
         const double start = measureFrames_ ? ThreadCpuSeconds() : 0.0;
         renderer_->Render(engine, drawable_);
+        renderer_->Present();
         if (measureFrames_) renderCpu_ += ThreadCpuSeconds() - start;
     });
     runStart_ = clock_.Now();
@@ -116,6 +120,7 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
         window_.SetSwapInterval(sync);
     }
     drawable_ = window_.drawableSize();
+    renderer_->SetKeepsFrames(keepFrames_ || screenshotAfter_.has_value());
     engine.ui().SetScreenSize(glm::vec2(drawable_));
     PumpEvents(engine);
     events_.BeforeFrame(engine, glm::vec2(drawable_));
@@ -126,7 +131,6 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     const double frameStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
     engine.Frame();
     const double swapStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
-    renderer_->Present();
     window_.Swap();
     if (measureFrames_) {
         const double swapEnd = ThreadCpuSeconds();
@@ -174,7 +178,12 @@ void SdlPlatform::MeasureFrames(int frames) {
 bool SdlPlatform::SaveScreenshot(const std::string& file) {
     const std::optional<Picture> picture = Capture();
     const bool saved = picture ? picture->SavePng(file, log_) : false;
-    if (!picture) log_.Error("screenshot: no frame has been drawn yet; {} was not written", file);
+    if (!picture) {
+        log_.Error("screenshot: {}; {} was not written",
+                   renderer_ && !renderer_->keepsFrames() ? "frames are not kept in this run"
+                                                          : "no frame has been drawn yet",
+                   file);
+    }
     if (!saved) ++failedScreenshots_;
     return saved;
 }

@@ -61,8 +61,12 @@ public:
     // The figures of the frames measured so far.
     [[nodiscard]] const FrameStats& frameStats() const { return frameStats_; }
 
-    // Writes the last drawn frame as a PNG file; false (logged) before the first frame or when
-    // the file cannot be written.
+    // Whether drawn frames stay readable for Capture and screenshots (on by default). Off, they go
+    // straight into the window, a full-screen copy a frame less for a software renderer; a
+    // scheduled screenshot keeps them all the same.
+    void KeepFrames(bool keep) { keepFrames_ = keep; }
+    // Writes the last drawn frame as a PNG file; false (logged) before the first frame, when
+    // frames are not kept, or when the file cannot be written.
     bool SaveScreenshot(const std::string& file);
     // Saves a screenshot at the end of the first frame drawn once Run has lasted that many seconds.
     void ScheduleScreenshot(double afterSeconds, std::string file);
@@ -94,6 +98,7 @@ private:
     std::string screenshotFile_;
     int failedScreenshots_ = 0;
     bool openWebAddresses_ = true;
+    bool keepFrames_ = true;
     bool showHints_ = false;
     int musicVolume_ = 100;
     int effectsVolume_ = 100;

@@ -299,7 +299,8 @@ const char* const ShaderSources::kEdgeSmoothingFragment =
 // aShape: x kind (0 rectangle, 1 rounded, 2 ellipse, 3 ring, 4 glyph), y fill method (0 none,
 // 1 horizontal, 2 vertical, 3 radial), z fill amount, w fill origin (0 bottom, 1 right, 2 top,
 // 3 left) plus 4 when the radial fill runs clockwise. aSize: half width and height, corner
-// radius and ring thickness, all in pixels.
+// radius and ring thickness, all in pixels. A quad's colour is the same at its four corners, so
+// it is passed flat: a software rasteriser then has one thing less to work out per pixel.
 const char* const ShaderSources::kUiVertex =
     "layout(location = 0) in vec2 aPosition;\n"
     "layout(location = 1) in vec2 aLocal;\n"
@@ -310,7 +311,7 @@ const char* const ShaderSources::kUiVertex =
     "uniform vec2 uScreen;\n"
     "out vec2 vLocal;\n"
     "out vec2 vUv;\n"
-    "out vec4 vColor;\n"
+    "flat out vec4 vColor;\n"
     "flat out vec4 vShape;\n"
     "flat out vec4 vSize;\n"
     "void main() {\n"
@@ -328,7 +329,7 @@ const char* const ShaderSources::kUiFragment =
     "precision highp float;\n"
     "in vec2 vLocal;\n"
     "in vec2 vUv;\n"
-    "in vec4 vColor;\n"
+    "flat in vec4 vColor;\n"
     "flat in vec4 vShape;\n"
     "flat in vec4 vSize;\n"
     "uniform sampler2D uAtlas;\n"

@@ -1,5 +1,7 @@
 #include "platform/sdl/UiBatch.hpp"
 
+#include <algorithm>
+#include <glm/common.hpp>
 #include <string>
 
 #include "platform/sdl/ShaderSources.hpp"
@@ -11,6 +13,15 @@ constexpr int kFloatsPerVertex = 18;  // position 2, local 2, uv 2, colour 4, sh
 constexpr int kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kVerticesPerQuad = 6;
 constexpr const char* kProgramKeywords[] = {"GLYPH", "PLAIN", "SHAPE", "FILLED"};
+constexpr int kPlainProgram = 1;
+constexpr int kShapeProgram = 2;
+// This many pixels inside its outline a soft-edged shape is wholly covered: its edge blends over
+// one distance width, and the distance changes by at most a pixel per pixel along either axis.
+constexpr float kSolidInset = 2.0f;
+
+bool Upright(const UiBatch::Quad& q) {
+    return q.corners[0].x == q.corners[1].x && q.corners[1].y == q.corners[2].y;
+}
 }  // namespace
 
 UiBatch::UiBatch(Log& log) {
@@ -44,12 +55,57 @@ int UiBatch::ProgramOf(const Quad& q) {
     if (q.kind == Kind::Glyph) return 0;
     if (q.fillMethod != 0 && q.fillAmount < 1.0f) return 3;
     // An upright rectangle on whole pixels needs no soft edge.
-    const bool upright = q.corners[0].x == q.corners[1].x && q.corners[1].y == q.corners[2].y;
-    return q.kind == Kind::Rectangle && upright ? 1 : 2;
+    return q.kind == Kind::Rectangle && Upright(q) ? kPlainProgram : kShapeProgram;
 }
 
 void UiBatch::Add(const Quad& q) {
     const int program = ProgramOf(q);
+    if (program == kShapeProgram && q.kind <= Kind::RoundedRectangle && Upright(q) && AddSplit(q)) return;
+    Append(q, program);
+}
+
+bool UiBatch::AddSplit(const Quad& q) {
+    // As the shape's program sees it: the corner radius within the smaller half.
+    const glm::vec2 half = glm::max(q.halfSize, glm::vec2(1e-3f));
+    const float radius =
+        q.kind == Kind::RoundedRectangle ? std::min(q.cornerRadius, std::min(half.x, half.y)) : 0.0f;
+    const glm::vec2 inset(std::max(radius, kSolidInset), kSolidInset);
+    if (!(half.x > inset.x + kSolidInset && half.y > inset.y + kSolidInset)) return false;
+    // Cuts across the quad, from corner 0 to 3 (x) and from 0 to 1 (y), each taken once so that
+    // neighbouring pieces share their edges exactly and every pixel is drawn by one of them.
+    const glm::vec2 cut = inset / (2.0f * half);
+    const auto along = [](glm::vec2 from, glm::vec2 to, float a, float b) {
+        return std::array<glm::vec2, 4>{from, from + (to - from) * a, from + (to - from) * b, to};
+    };
+    const auto x = [&](const std::array<glm::vec2, 4>& v) { return along(v[0], v[3], cut.x, 1.0f - cut.x); };
+    const auto y = [&](const std::array<glm::vec2, 4>& v) { return along(v[0], v[1], cut.y, 1.0f - cut.y); };
+    const std::array<std::array<glm::vec2, 4>, 3> xs = {x(q.corners), x(q.local), x(q.uv)};
+    const std::array<std::array<glm::vec2, 4>, 3> ys = {y(q.corners), y(q.local), y(q.uv)};
+    const auto piece = [&](int i0, int i1, int j0, int j1, int program) {
+        Quad p = q;
+        std::array<glm::vec2, 4>* fields[3] = {&p.corners, &p.local, &p.uv};
+        for (std::size_t f = 0; f < 3; ++f) {
+            const auto& across = xs[f];
+            const auto& up = ys[f];
+            // An upright quad: x comes from the cut across it, y from the cut up it.
+            const auto at = [&](int i, int j) {
+                return glm::vec2(across[static_cast<std::size_t>(i)].x, up[static_cast<std::size_t>(j)].y);
+            };
+            *fields[f] = {at(i0, j0), at(i0, j1), at(i1, j1), at(i1, j0)};
+        }
+        Append(p, program);
+    };
+    // The soft edge all round, then the wholly covered middle as a plain rectangle: pixels of one
+    // shape do not overlap, so their order does not matter.
+    piece(0, 3, 0, 1, kShapeProgram);
+    piece(0, 3, 2, 3, kShapeProgram);
+    piece(0, 1, 1, 2, kShapeProgram);
+    piece(2, 3, 1, 2, kShapeProgram);
+    piece(1, 2, 1, 2, kPlainProgram);
+    return true;
+}
+
+void UiBatch::Append(const Quad& q, int program) {
     if (runs_.empty() || runs_.back().first != program) runs_.emplace_back(program, 0);
     ++runs_.back().second;
     const float shape[4] = {static_cast<float>(q.kind), static_cast<float>(q.fillMethod), q.fillAmount,

@@ -55,6 +55,11 @@ private:
     // By program: glyphs, plain rectangles, shapes, filled shapes.
     static constexpr int kPrograms = 4;
     static int ProgramOf(const Quad& quad);
+    // An upright rectangle, rounded or not, with soft edges, as its soft edge all round and its
+    // wholly covered middle drawn as a plain rectangle, which costs a software rasteriser no
+    // distance per pixel; false when it is too small to be worth it.
+    bool AddSplit(const Quad& quad);
+    void Append(const Quad& quad, int program);
 
     std::array<std::unique_ptr<ShaderProgram>, kPrograms> programs_;
     std::vector<std::pair<int, int>> runs_;  // program and quad count, in draw order

@@ -70,6 +70,7 @@ TEST(FrameStatsTest, WallClockIntervalsAndEveryThreadsCpuAreKeptBesideTheMainThr
     EXPECT_NEAR(stats.mainThread().median, 0.013, 1e-12) << "update, render and the pacer's waits";
     EXPECT_DOUBLE_EQ(stats.waiting().median, 0.010);
     EXPECT_DOUBLE_EQ(stats.process().median, 0.030);
+    EXPECT_NEAR(stats.working().median, 0.020, 1e-12) << "every thread, the pacer's waits aside";
 
     EXPECT_FALSE(stats.firstFrame());
     stats.NoteFirstFrame(0.120);

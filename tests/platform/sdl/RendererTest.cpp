@@ -15,6 +15,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "platform/sdl/GlRenderer.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "platform/sdl/ShaderProgram.hpp"
 #include "platform/sdl/ShaderSources.hpp"
@@ -78,20 +80,22 @@ struct RendererTest : ::testing::Test {
         }
         return p.height;
     }
-    // A camera above a long white road that runs away from it, on black.
+    // A camera above a long white road that runs away from it, on black (the scene's builder, or
+    // added to another scene).
     void BuildRoad(std::shared_ptr<const Mesh> extra = nullptr) {
-        Build([extra](Scene& scene) {
-            GameObject& eye = scene.CreateObject("eye");
-            eye.SetTag(Camera::kMainCameraTag);
-            eye.transform().localPosition = {0.0f, 3.0f, -6.0f};
-            eye.transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
-            auto* camera = eye.AddComponent<Camera>();
-            camera->clearFlags = Camera::ClearFlags::SolidColor;
-            camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-            auto unlit = std::make_shared<Material>("road", "Unlit");
-            scene.CreateObject("road").AddComponent<MeshRenderer>(Plane(2.0f, 300.0f), unlit);
-            if (extra) scene.CreateObject("broken").AddComponent<MeshRenderer>(extra, unlit);
-        });
+        Build([extra](Scene& scene) { BuildRoadInto(scene, extra); });
+    }
+    static void BuildRoadInto(Scene& scene, const std::shared_ptr<const Mesh>& extra = nullptr) {
+        GameObject& eye = scene.CreateObject("eye");
+        eye.SetTag(Camera::kMainCameraTag);
+        eye.transform().localPosition = {0.0f, 3.0f, -6.0f};
+        eye.transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
+        auto* camera = eye.AddComponent<Camera>();
+        camera->clearFlags = Camera::ClearFlags::SolidColor;
+        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        auto unlit = std::make_shared<Material>("road", "Unlit");
+        scene.CreateObject("road").AddComponent<MeshRenderer>(Plane(2.0f, 300.0f), unlit);
+        if (extra) scene.CreateObject("broken").AddComponent<MeshRenderer>(extra, unlit);
     }
 };
 
@@ -199,6 +203,59 @@ TEST_F(RendererTest, ImagesShowTheirFillAndAPressedButtonIsDarker) {
     EXPECT_LT(pressed, normal - 20) << "the pressed button is darker";
     engine->input().EndTouch(0, {120.0f, 160.0f});
     EXPECT_EQ(Draw().At(120, kHeight - 160).r, normal);
+}
+
+TEST_F(RendererTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatWouldBeKept) {
+    GameObject* canvas = nullptr;
+    Build([&canvas](Scene& scene) {
+        BuildRoadInto(scene);
+        GameObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};
+        canvas = &root;
+        // A see-through rounded panel with a label, and an opaque ellipse, over the road.
+        const auto widget = [&root, &scene](const char* name, glm::vec2 at, glm::vec2 size) -> GameObject& {
+            GameObject& object = scene.CreateObject(name, &root);
+            auto* rect = object.AddComponent<RectTransform>();
+            rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+            rect->SetAnchoredPosition(at);
+            rect->SetSizeDelta(size);
+            return object;
+        };
+        auto* panel = widget("panel", {120.0f, 200.0f}, {180.0f, 120.0f}).AddComponent<Image>();
+        panel->shape = ImageShape::RoundedRectangle;
+        panel->cornerRadius = 16.0f;
+        panel->color = {0.1f, 0.2f, 0.6f, 0.8f};
+        auto* label = widget("label", {120.0f, 200.0f}, {180.0f, 60.0f}).AddComponent<Text>();
+        label->text = "Glumo 42";
+        label->fontSize = 28;
+        auto* dot = widget("dot", {60.0f, 60.0f}, {50.0f, 40.0f}).AddComponent<Image>();
+        dot->shape = ImageShape::Ellipse;
+        dot->color = {1.0f, 0.8f, 0.1f, 1.0f};
+    });
+    ASSERT_NE(canvas, nullptr);
+    platform->RunFrames(*engine, 2);  // the scene settles and its meshes reach the GPU
+
+    GlRenderer renderer(log);
+    const glm::ivec2 size(kWidth, kHeight);
+    renderer.Render(*engine, size);
+    renderer.Present();
+    const std::optional<Picture> kept = renderer.Capture();
+    ASSERT_TRUE(kept.has_value());
+
+    renderer.SetKeepsFrames(false);
+    renderer.Render(*engine, size);
+    const std::optional<Picture> straight = renderer.Capture();
+    ASSERT_TRUE(straight.has_value()) << "readable from the window until it is presented";
+    ASSERT_EQ(straight->rgba.size(), kept->rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < kept->rgba.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) differing += kept->rgba[i + c] != straight->rgba[i + c] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "the window shows what a kept frame holds";
+    renderer.Present();
+    EXPECT_FALSE(renderer.Capture().has_value()) << "once shown, a frame that was not kept is gone";
+    EXPECT_EQ(log.Count("OpenGL reported"), 0u);
 }
 
 }  // namespace

@@ -121,6 +121,10 @@ TEST_F(WindowProgramTest, TheFrameBenchmarkPrintsUpdateAndRenderFigures) {
     EXPECT_TRUE(std::regex_search(
         result.out, std::regex(R"(whole process, every thread: median \d+\.\d+ ms, p99 \d+\.\d+ ms)")))
         << result.out;
+    EXPECT_TRUE(std::regex_search(
+        result.out,
+        std::regex(R"(whole process, the pacer's waiting aside: median \d+\.\d+ ms, p99 \d+\.\d+ ms)")))
+        << result.out;
 }
 
 TEST_F(WindowProgramTest, BadWindowAndScreenshotOptionsAreRefusedByName) {
