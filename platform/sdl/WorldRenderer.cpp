@@ -185,16 +185,16 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(kFrontFace);
-    if (!getenv("NO_MESH")) DrawItems(world, view, keywords, opaque_, false);
+    DrawItems(world, view, keywords, opaque_, false);
     DrawItems(world, view, keywords, glossy_, false, true);
     // The sky fills only what the opaque world left uncovered, and see-through things blend over it.
-    if (!getenv("NO_SKY") && camera->clearFlags == Camera::ClearFlags::Skybox && world.settings().skybox)
+    if (camera->clearFlags == Camera::ClearFlags::Skybox && world.settings().skybox)
         DrawSky(world, *camera, aspect);
     DrawShadows(world, view, keywords);
     DrawItems(world, view, keywords, seeThrough_, true);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);  // GL's default, for the interface drawn next
-    if (!getenv("NO_PART")) DrawParticles(world, view, keywords);
+    DrawParticles(world, view, keywords);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
