@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "platform/sdl/ShaderSources.hpp"
+#include "platform/sdl/SkyGrid.hpp"
 
 namespace glumo {
 
@@ -34,9 +35,8 @@ constexpr glm::vec4 kDefaultHorizon{0.72f, 0.86f, 1.0f, 1.0f};
 constexpr glm::vec4 kDefaultGround{0.45f, 0.5f, 0.55f, 1.0f};
 constexpr glm::vec4 kNeutralTint{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr long long kCollectEveryFrames = 300;
-// The sky's colours are worked out at the corners of this grid over the screen.
-constexpr int kSkyColumns = 24;
-constexpr int kSkyRows = 40;
+// How far a corner's sky colour may move where a row's cells are joined: well under a step of 1/255.
+constexpr float kSkyTolerance = 0.5f / 255.0f;
 constexpr int kParticleFloats = 10;  // centre 3, corner 2, size 1, colour 4
 
 // The world is left-handed (x right, y up, z ahead, as the camera sees it), so a triangle that
@@ -70,18 +70,14 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     skyProgram_ =
         std::make_unique<ShaderProgram>(log_, "sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment);
     std::vector<float> corners;
-    for (int row = 0; row <= kSkyRows; ++row) {
-        for (int column = 0; column <= kSkyColumns; ++column) {
-            corners.push_back(-1.0f + 2.0f * static_cast<float>(column) / kSkyColumns);
-            corners.push_back(-1.0f + 2.0f * static_cast<float>(row) / kSkyRows);
-        }
-    }
+    for (const glm::vec2 corner : SkyGrid::Corners()) corners.insert(corners.end(), {corner.x, corner.y});
+    // Every cell on its own, the most the joined rows of a frame can need.
     std::vector<std::uint16_t> indices;
-    for (int row = 0; row < kSkyRows; ++row) {
-        for (int column = 0; column < kSkyColumns; ++column) {
-            const auto a = static_cast<std::uint16_t>(row * (kSkyColumns + 1) + column);
+    for (int row = 0; row < SkyGrid::kRows; ++row) {
+        for (int column = 0; column < SkyGrid::kColumns; ++column) {
+            const auto a = static_cast<std::uint16_t>(row * (SkyGrid::kColumns + 1) + column);
             const auto b = static_cast<std::uint16_t>(a + 1);
-            const auto c = static_cast<std::uint16_t>(a + kSkyColumns + 1);
+            const auto c = static_cast<std::uint16_t>(a + SkyGrid::kColumns + 1);
             const auto d = static_cast<std::uint16_t>(c + 1);
             indices.insert(indices.end(), {a, b, d, a, d, c});
         }
@@ -98,7 +94,7 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STATIC_DRAW);
+                 indices.data(), GL_DYNAMIC_DRAW);
 
     glGenVertexArrays(1, &particleArray_);
     glGenBuffers(1, &particleBuffer_);
@@ -271,19 +267,29 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     // Directions only: the sky is infinitely far, so the camera's position plays no part.
     glm::mat4 view = camera.ViewMatrix();
     view[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    const glm::mat4 inverse = glm::inverse(camera.ProjectionMatrix(aspect) * view);
-    ShaderProgram& p = *skyProgram_;
-    glUniformMatrix4fv(p.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform4fv(p.Uniform("uTopColor"), 1, glm::value_ptr(ColourOr(sky, kSkyTop, kDefaultTop)));
-    glUniform4fv(p.Uniform("uHorizonColor"), 1, glm::value_ptr(ColourOr(sky, kSkyHorizon, kDefaultHorizon)));
-    glUniform4fv(p.Uniform("uGroundColor"), 1, glm::value_ptr(ColourOr(sky, kSkyGround, kDefaultGround)));
-    glUniform4fv(p.Uniform("uTint"), 1,
-                 glm::value_ptr(ColourOr(sky, RenderSettings::kSkyTint, kNeutralTint)));
+    SkyGrid::Look look;
+    look.inverseViewProjection = glm::inverse(camera.ProjectionMatrix(aspect) * view);
+    look.top = ColourOr(sky, kSkyTop, kDefaultTop);
+    look.horizon = ColourOr(sky, kSkyHorizon, kDefaultHorizon);
+    look.ground = ColourOr(sky, kSkyGround, kDefaultGround);
+    look.tint = ColourOr(sky, RenderSettings::kSkyTint, kNeutralTint);
     // The game turns the sky by an ever-growing angle; wrap it before it loses precision as a float.
     const float degrees = std::fmod(sky.GetFloat(RenderSettings::kSkyRotation), 360.0f);
-    glUniform1f(p.Uniform("uRotation"), std::isfinite(degrees) ? glm::radians(degrees) : 0.0f);
+    look.rotation = std::isfinite(degrees) ? glm::radians(degrees) : 0.0f;
+    look.fog = world.settings().fogColor;
+    look.fogOn = world.settings().fog;
+    ShaderProgram& p = *skyProgram_;
+    glUniformMatrix4fv(p.Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(look.inverseViewProjection));
+    glUniform4fv(p.Uniform("uTopColor"), 1, glm::value_ptr(glm::vec4(look.top, 1.0f)));
+    glUniform4fv(p.Uniform("uHorizonColor"), 1, glm::value_ptr(glm::vec4(look.horizon, 1.0f)));
+    glUniform4fv(p.Uniform("uGroundColor"), 1, glm::value_ptr(glm::vec4(look.ground, 1.0f)));
+    glUniform4fv(p.Uniform("uTint"), 1, glm::value_ptr(glm::vec4(look.tint, 1.0f)));
+    glUniform1f(p.Uniform("uRotation"), look.rotation);
     glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(world.settings().fogColor));
-    glUniform1f(p.Uniform("uFogOn"), world.settings().fog ? 1.0f : 0.0f);
+    glUniform1f(p.Uniform("uFogOn"), look.fogOn ? 1.0f : 0.0f);
+    // Fewer triangles where the colour runs straight; the shader still colours every corner drawn.
+    const std::vector<std::uint16_t> triangles = SkyGrid::Triangles(look, kSkyTolerance);
     // At the far plane, behind everything drawn, and only where nothing was.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -291,7 +297,9 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyArray_);
-    glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint16_t)),
+                    triangles.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace glumo {
+
+// The sky's grid over the screen: its corners, the colour the sky's vertex shader gives each, and
+// the triangles that draw it. Neighbouring cells of a row are joined into one quad where the
+// colour runs so nearly straight across them that the join moves no corner's colour by more than
+// the tolerance; a software rasteriser pays for every triangle it sets up, most of them hidden.
+class SkyGrid {
+public:
+    static constexpr int kColumns = 24;
+    static constexpr int kRows = 40;
+
+    // What the sky's colour depends on, as the shader's uniforms hold it.
+    struct Look {
+        glm::mat4 inverseViewProjection{1.0f};
+        glm::vec3 top{0.0f};
+        glm::vec3 horizon{0.0f};
+        glm::vec3 ground{0.0f};
+        glm::vec3 tint{0.5f};
+        glm::vec3 fog{0.0f};
+        float rotation = 0.0f;  // radians
+        bool fogOn = false;
+    };
+
+    // The grid's corners in normalised device coordinates, row by row from the bottom.
+    static std::vector<glm::vec2> Corners();
+    // The sky's colour at a corner (the vertex shader's sum, on the CPU).
+    static glm::vec3 Colour(const Look& look, glm::vec2 corner);
+    // Triangles over the whole screen as indices into Corners(), cells joined as above.
+    static std::vector<std::uint16_t> Triangles(const Look& look, float tolerance);
+};
+
+}  // namespace glumo
