@@ -153,9 +153,12 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     const Camera* camera = world.mainCamera();
     const glm::vec4 background =
         camera != nullptr ? camera->backgroundColor : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    // The sky fills every pixel the opaque world leaves, so under it the colour needs no clearing.
+    const bool skyDrawn = camera != nullptr && camera->clearFlags == Camera::ClearFlags::Skybox &&
+                          world.settings().skybox && skyProgram_->valid();
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(skyDrawn ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera == nullptr) {
         if (!cameraMissingReported_)
             log_.Info("render: the scene has no main camera; only the interface is drawn");
@@ -184,8 +187,7 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     DrawItems(world, view, keywords, opaque_, false);
     DrawItems(world, view, keywords, glossy_, false, true);
     // The sky fills only what the opaque world left uncovered, and see-through things blend over it.
-    if (camera->clearFlags == Camera::ClearFlags::Skybox && world.settings().skybox)
-        DrawSky(world, *camera, aspect);
+    if (skyDrawn) DrawSky(world, *camera, aspect);
     DrawShadows(world, view, keywords);
     DrawItems(world, view, keywords, seeThrough_, true);
     glDisable(GL_CULL_FACE);
