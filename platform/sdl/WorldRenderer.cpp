@@ -299,8 +299,8 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyArray_);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint16_t)),
-                    triangles.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint16_t)), triangles.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
