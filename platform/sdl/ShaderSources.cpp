@@ -43,23 +43,27 @@
     "    return clamp(uFogParams.x < 2.5 ? exp(-k) : exp(-k * k), 0.0, 1.0);\n" \
     "}\n"
 
+// What every mesh program's vertex stage reads: the mesh's vertices, where it stands and how it
+// is lit.
+#define GLUMO_MESH_INPUTS_GLSL                  \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec3 aNormal;\n"   \
+    "layout(location = 2) in vec4 aColor;\n"    \
+    "uniform mat4 uModel;\n"                    \
+    "uniform mat3 uNormalMatrix;\n"             \
+    "uniform mat4 uViewProjection;\n"           \
+    "uniform vec3 uCameraPosition;\n"           \
+    "uniform vec4 uMaterialColor;\n"            \
+    "uniform int uLit;\n"                       \
+    "uniform vec3 uToLight;\n"                  \
+    "uniform vec3 uLightColor;\n"               \
+    "uniform vec3 uAmbient;\n"
+
 namespace glumo {
 
 // Lighting and fog are worked out per vertex: the world's surfaces are flat-coloured or gently
 // curved, so the picture is the same, and a software rasteriser only interpolates a colour.
-const char* const ShaderSources::kWorldVertex =
-    "layout(location = 0) in vec3 aPosition;\n"
-    "layout(location = 1) in vec3 aNormal;\n"
-    "layout(location = 2) in vec4 aColor;\n"
-    "uniform mat4 uModel;\n"
-    "uniform mat3 uNormalMatrix;\n"
-    "uniform mat4 uViewProjection;\n"
-    "uniform vec3 uCameraPosition;\n"
-    "uniform vec4 uMaterialColor;\n"
-    "uniform int uLit;\n"
-    "uniform vec3 uToLight;\n"
-    "uniform vec3 uLightColor;\n"
-    "uniform vec3 uAmbient;\n"
+const char* const ShaderSources::kWorldVertex = GLUMO_MESH_INPUTS_GLSL
     "out vec4 vColor;\n" GLUMO_BEND_GLSL GLUMO_FOG_GLSL
     "void main() {\n"
     "    vec3 world = Bend((uModel * vec4(aPosition, 1.0)).xyz);\n"
@@ -84,19 +88,7 @@ const char* const ShaderSources::kWorldFragment =
 // The world's vertex work, with what a highlight needs passed on to each pixel: the normal, the
 // way to the eye and the position in the mesh's own space (where the ball's pattern is drawn, so
 // that it turns as the ball rolls).
-const char* const ShaderSources::kGlossyVertex =
-    "layout(location = 0) in vec3 aPosition;\n"
-    "layout(location = 1) in vec3 aNormal;\n"
-    "layout(location = 2) in vec4 aColor;\n"
-    "uniform mat4 uModel;\n"
-    "uniform mat3 uNormalMatrix;\n"
-    "uniform mat4 uViewProjection;\n"
-    "uniform vec3 uCameraPosition;\n"
-    "uniform vec4 uMaterialColor;\n"
-    "uniform int uLit;\n"
-    "uniform vec3 uToLight;\n"
-    "uniform vec3 uLightColor;\n"
-    "uniform vec3 uAmbient;\n"
+const char* const ShaderSources::kGlossyVertex = GLUMO_MESH_INPUTS_GLSL
     "out vec4 vSurface;\n"
     "out vec3 vLight;\n"
     "out vec3 vNormal;\n"
