@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <numbers>
 
+#include "engine/render/SurfaceLook.hpp"
 #include "game/content/MeshBuilder.hpp"
 #include "game/content/Palette.hpp"
 
@@ -88,17 +89,17 @@ std::shared_ptr<const Mesh> BallMesh(float radius) {
 }
 
 std::shared_ptr<Material> BallMaterial() {
-    auto material = std::make_shared<Material>("ball", "Glossy");
-    material->SetFloat("_Pattern", 1.0f);
-    material->SetFloat("_Gloss", 1.0f);
-    material->SetFloat("_Shininess", 48.0f);
+    auto material = std::make_shared<Material>("ball", SurfaceLook::kGlossyShader);
+    material->SetFloat(SurfaceLook::kPattern, 1.0f);
+    material->SetFloat(SurfaceLook::kGloss, 1.0f);
+    material->SetFloat(SurfaceLook::kShininess, 48.0f);
     return material;
 }
 
 std::shared_ptr<Material> SkinMaterial() {
-    auto material = std::make_shared<Material>("skin", "Glossy");
-    material->SetFloat("_Gloss", 0.5f);
-    material->SetFloat("_Shininess", 32.0f);
+    auto material = std::make_shared<Material>("skin", SurfaceLook::kGlossyShader);
+    material->SetFloat(SurfaceLook::kGloss, 0.5f);
+    material->SetFloat(SurfaceLook::kShininess, 32.0f);
     return material;
 }
 

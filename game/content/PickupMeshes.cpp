@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/SurfaceLook.hpp"
 #include "game/content/MeshBuilder.hpp"
 #include "game/content/Palette.hpp"
 
@@ -114,9 +115,9 @@ std::shared_ptr<const Mesh> JetpackPickupMesh(float size) {
 }
 
 std::shared_ptr<Material> GemMaterial() {
-    auto material = std::make_shared<Material>("gem", "Glossy");
-    material->SetFloat("_Gloss", 1.2f);
-    material->SetFloat("_Shininess", 16.0f);
+    auto material = std::make_shared<Material>("gem", SurfaceLook::kGlossyShader);
+    material->SetFloat(SurfaceLook::kGloss, 1.2f);
+    material->SetFloat(SurfaceLook::kShininess, 16.0f);
     return material;
 }
 
@@ -125,9 +126,9 @@ std::shared_ptr<Material> PickupMaterial() {
 }
 
 void CastShadow(Material& material, float halfWidth, float halfLength, float groundY) {
-    material.SetFloat("_ShadowRadius", halfWidth);
-    material.SetFloat("_ShadowLength", halfLength);
-    material.SetFloat("_ShadowGround", groundY);
+    material.SetFloat(SurfaceLook::kShadowRadius, halfWidth);
+    material.SetFloat(SurfaceLook::kShadowLength, halfLength);
+    material.SetFloat(SurfaceLook::kShadowGround, groundY);
 }
 
 std::shared_ptr<const Mesh> CarrotMesh(float size) {

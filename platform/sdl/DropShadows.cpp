@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Material.hpp"
+#include "engine/render/SurfaceLook.hpp"
 
 namespace glumo {
 
@@ -27,13 +28,15 @@ void DropShadows::Clear() {
 }
 
 void DropShadows::Add(const glm::mat4& model, const Material& material) {
-    if (!material.HasFloat(kRadius)) return;
+    if (!material.HasFloat(SurfaceLook::kShadowRadius)) return;
     const glm::vec3 at(model[3]);
-    const float ground = material.GetFloat(kGround);
+    const float ground = material.GetFloat(SurfaceLook::kShadowGround);
     const float height = at.y - ground;
     if (!(height > -kBelowGround)) return;
-    const float radius = material.GetFloat(kRadius);
-    const float length = material.HasFloat(kLength) ? material.GetFloat(kLength) : radius;
+    const float radius = material.GetFloat(SurfaceLook::kShadowRadius);
+    const float length = material.HasFloat(SurfaceLook::kShadowLength)
+                             ? material.GetFloat(SurfaceLook::kShadowLength)
+                             : radius;
     const float growth = 1.0f + kGrowthPerUnit * std::max(height, 0.0f);
     Shadow shadow;
     shadow.center = {at.x, ground + kLift, at.z};

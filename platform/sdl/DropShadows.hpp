@@ -8,18 +8,12 @@ namespace glumo {
 
 class Material;
 
-// The soft shadows of the meshes whose material asks for one, lying flat on the ground under
-// them, gathered into one buffer of quads a frame so that all of them draw at once. A shadow
+// The soft shadows of the meshes whose material asks for one (SurfaceLook's shadow properties), lying flat on
+// the ground under them, gathered into one buffer of quads a frame so that all of them draw at once. A shadow
 // grows and fades as its mesh rises, shrinks with it and is not cast from below the ground (where
 // a taken pickup waits).
 class DropShadows {
 public:
-    // Material floats: the shadow's half width across (x) and half length along (z), in the mesh's
-    // own units (so they follow the object's scale; the length is the width when absent), and the
-    // height of the ground it lies on, in the world.
-    static constexpr const char* kRadius = "_ShadowRadius";
-    static constexpr const char* kLength = "_ShadowLength";
-    static constexpr const char* kGround = "_ShadowGround";
     // Per vertex: position 3, corner 2 (-1..1 across the quad), strength 1.
     static constexpr std::size_t kFloatsPerVertex = 6;
     static constexpr std::size_t kVerticesPerShadow = 6;

@@ -43,12 +43,13 @@ bool Straight(const std::vector<glm::vec3>& colours, int row, int first, int las
 
 }  // namespace
 
-std::vector<glm::vec2> SkyGrid::Corners() {
-    std::vector<glm::vec2> corners;
+SkyGrid::SkyGrid() {
+    corners_.reserve(static_cast<std::size_t>((kRows + 1) * (kColumns + 1)));
     for (int row = 0; row <= kRows; ++row) {
-        for (int column = 0; column <= kColumns; ++column) corners.push_back(CornerAt(row, column));
+        for (int column = 0; column <= kColumns; ++column) corners_.push_back(CornerAt(row, column));
     }
-    return corners;
+    colours_.resize(corners_.size());
+    indices_.reserve(kMostIndices);
 }
 
 glm::vec3 SkyGrid::Colour(const Look& look, glm::vec2 corner) {
@@ -70,27 +71,26 @@ glm::vec3 SkyGrid::Colour(const Look& look, glm::vec2 corner) {
     return glm::mix(sky, look.fog, haze);
 }
 
-std::vector<std::uint16_t> SkyGrid::Triangles(const Look& look, float tolerance) {
-    std::vector<glm::vec3> colours;
-    for (const glm::vec2 corner : Corners()) colours.push_back(Colour(look, corner));
-    std::vector<std::uint16_t> indices;
+const std::vector<std::uint16_t>& SkyGrid::Triangles(const Look& look, float tolerance) {
+    for (std::size_t i = 0; i < corners_.size(); ++i) colours_[i] = Colour(look, corners_[i]);
+    indices_.clear();
     for (int row = 0; row < kRows; ++row) {
         int first = 0;
         while (first < kColumns) {
             int last = first + 1;
-            while (last < kColumns && Straight(colours, row, first, last + 1, tolerance) &&
-                   Straight(colours, row + 1, first, last + 1, tolerance)) {
+            while (last < kColumns && Straight(colours_, row, first, last + 1, tolerance) &&
+                   Straight(colours_, row + 1, first, last + 1, tolerance)) {
                 ++last;
             }
             const std::uint16_t a = Index(row, first);
             const std::uint16_t b = Index(row, last);
             const std::uint16_t c = Index(row + 1, first);
             const std::uint16_t d = Index(row + 1, last);
-            indices.insert(indices.end(), {a, b, d, a, d, c});
+            indices_.insert(indices_.end(), {a, b, d, a, d, c});
             first = last;
         }
     }
-    return indices;
+    return indices_;
 }
 
 }  // namespace glumo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -27,12 +28,23 @@ public:
         bool fogOn = false;
     };
 
+    // The most indices Triangles() can give: every cell on its own.
+    static constexpr std::size_t kMostIndices = static_cast<std::size_t>(kRows * kColumns * 6);
+
+    SkyGrid();
+
     // The grid's corners in normalised device coordinates, row by row from the bottom.
-    static std::vector<glm::vec2> Corners();
+    [[nodiscard]] const std::vector<glm::vec2>& corners() const { return corners_; }
     // The sky's colour at a corner (the vertex shader's sum, on the CPU).
     static glm::vec3 Colour(const Look& look, glm::vec2 corner);
-    // Triangles over the whole screen as indices into Corners(), cells joined as above.
-    static std::vector<std::uint16_t> Triangles(const Look& look, float tolerance);
+    // Triangles over the whole screen as indices into corners(), cells joined as above. Made once a
+    // frame, so the storage is kept: the answer stands until the next call.
+    const std::vector<std::uint16_t>& Triangles(const Look& look, float tolerance);
+
+private:
+    std::vector<glm::vec2> corners_;
+    std::vector<glm::vec3> colours_;
+    std::vector<std::uint16_t> indices_;
 };
 
 }  // namespace glumo

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderWorld.hpp"
+#include "engine/render/SurfaceLook.hpp"
 #include "platform/sdl/ShaderSources.hpp"
 #include "platform/sdl/SkyGrid.hpp"
 
@@ -70,19 +71,7 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     skyProgram_ =
         std::make_unique<ShaderProgram>(log_, "sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment);
     std::vector<float> corners;
-    for (const glm::vec2 corner : SkyGrid::Corners()) corners.insert(corners.end(), {corner.x, corner.y});
-    // Every cell on its own, the most the joined rows of a frame can need.
-    std::vector<std::uint16_t> indices;
-    for (int row = 0; row < SkyGrid::kRows; ++row) {
-        for (int column = 0; column < SkyGrid::kColumns; ++column) {
-            const auto a = static_cast<std::uint16_t>(row * (SkyGrid::kColumns + 1) + column);
-            const auto b = static_cast<std::uint16_t>(a + 1);
-            const auto c = static_cast<std::uint16_t>(a + SkyGrid::kColumns + 1);
-            const auto d = static_cast<std::uint16_t>(c + 1);
-            indices.insert(indices.end(), {a, b, d, a, d, c});
-        }
-    }
-    skyIndexCount_ = static_cast<GLsizei>(indices.size());
+    for (const glm::vec2 corner : skyGrid_.corners()) corners.insert(corners.end(), {corner.x, corner.y});
     glGenVertexArrays(1, &skyArray_);
     glGenBuffers(1, &skyBuffer_);
     glGenBuffers(1, &skyIndices_);
@@ -93,8 +82,10 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_DYNAMIC_DRAW);
+    // Filled each frame with the joined cells; sized for every cell on its own.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(SkyGrid::kMostIndices * sizeof(std::uint16_t)), nullptr,
+                 GL_DYNAMIC_DRAW);
 
     glGenVertexArrays(1, &particleArray_);
     glGenBuffers(1, &particleBuffer_);
@@ -235,9 +226,9 @@ void WorldRenderer::Collect(RenderWorld& world, const View& view) {
         item.distance = glm::length(bounds.center - view.position);
         const Material& material = *renderer.sharedMaterial();
         shadows_.Add(item.model, material);
-        (SeeThrough(renderer)                 ? seeThrough_
-         : material.shader() == kGlossyShader ? glossy_
-                                              : opaque_)
+        (SeeThrough(renderer)                              ? seeThrough_
+         : material.shader() == SurfaceLook::kGlossyShader ? glossy_
+                                                           : opaque_)
             .push_back(item);
     });
     // Near to far, so the depth test turns away what hides behind the near things unshaded;
@@ -288,10 +279,10 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glUniform4fv(p.Uniform("uGroundColor"), 1, glm::value_ptr(glm::vec4(look.ground, 1.0f)));
     glUniform4fv(p.Uniform("uTint"), 1, glm::value_ptr(glm::vec4(look.tint, 1.0f)));
     glUniform1f(p.Uniform("uRotation"), look.rotation);
-    glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(world.settings().fogColor));
+    glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(glm::vec4(look.fog, 1.0f)));
     glUniform1f(p.Uniform("uFogOn"), look.fogOn ? 1.0f : 0.0f);
     // Fewer triangles where the colour runs straight; the shader still colours every corner drawn.
-    const std::vector<std::uint16_t> triangles = SkyGrid::Triangles(look, kSkyTolerance);
+    const std::vector<std::uint16_t>& triangles = skyGrid_.Triangles(look, kSkyTolerance);
     // At the far plane, behind everything drawn, and only where nothing was.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -358,9 +349,9 @@ void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords
         glUniform4fv(materialColour, 1, glm::value_ptr(material.color()));
         glUniform1i(lit, Unlit(material) ? 0 : 1);
         if (glossy) {
-            glUniform1f(pattern, material.GetFloat(kPatternProperty));
-            glUniform1f(gloss, material.GetFloat(kGlossProperty));
-            glUniform1f(shininess, std::max(material.GetFloat(kShininessProperty), 1.0f));
+            glUniform1f(pattern, material.GetFloat(SurfaceLook::kPattern));
+            glUniform1f(gloss, material.GetFloat(SurfaceLook::kGloss));
+            glUniform1f(shininess, std::max(material.GetFloat(SurfaceLook::kShininess), 1.0f));
         }
         glBindVertexArray(item.gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);

@@ -11,6 +11,7 @@
 #include "platform/sdl/DropShadows.hpp"
 #include "platform/sdl/MeshCache.hpp"
 #include "platform/sdl/ShaderProgram.hpp"
+#include "platform/sdl/SkyGrid.hpp"
 #include "platform/sdl/ViewCuller.hpp"
 
 namespace glumo {
@@ -32,12 +33,6 @@ public:
     // A material float that turns face culling off for its meshes when 0 (leaves and flat cards
     // seen from both sides); culling is on without it.
     static constexpr const char* kCullProperty = "_Cull";
-    // Materials of this shader draw glossy: a highlight of this strength ("_Gloss", 0 none) and
-    // sharpness ("_Shininess", the exponent) per pixel, and with "_Pattern" 1 the ball's wedges.
-    static constexpr const char* kGlossyShader = "Glossy";
-    static constexpr const char* kGlossProperty = "_Gloss";
-    static constexpr const char* kShininessProperty = "_Shininess";
-    static constexpr const char* kPatternProperty = "_Pattern";
 
     explicit WorldRenderer(Log& log);
     ~WorldRenderer();
@@ -89,7 +84,7 @@ private:
     std::unique_ptr<ShaderProgram> skyProgram_;
     GLuint skyArray_ = 0;
     GLuint skyBuffer_ = 0;
-    GLsizei skyIndexCount_ = 0;
+    SkyGrid skyGrid_;
     GLuint skyIndices_ = 0;
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;

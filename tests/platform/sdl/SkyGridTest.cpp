@@ -29,7 +29,8 @@ SkyGrid::Look LookAt(float pitch, float rotation, bool fog) {
 }
 
 TEST(SkyGridTest, JoinedCellsCoverTheScreenOnceAndKeepEveryCornersColour) {
-    const std::vector<glm::vec2> corners = SkyGrid::Corners();
+    SkyGrid grid;
+    const std::vector<glm::vec2>& corners = grid.corners();
     ASSERT_EQ(corners.size(), static_cast<std::size_t>((SkyGrid::kRows + 1) * (SkyGrid::kColumns + 1)));
     struct Case {
         float pitch;
@@ -42,7 +43,8 @@ TEST(SkyGridTest, JoinedCellsCoverTheScreenOnceAndKeepEveryCornersColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "pitch " << c.pitch << ", turned " << c.rotation);
         const SkyGrid::Look look = LookAt(c.pitch, c.rotation, c.fog);
-        const std::vector<std::uint16_t> triangles = SkyGrid::Triangles(look, kTolerance);
+        // One grid for every case, as the renderer keeps one: a frame's answer owes nothing to the last.
+        const std::vector<std::uint16_t>& triangles = grid.Triangles(look, kTolerance);
         ASSERT_EQ(triangles.size() % 6, 0u);
         // Each quad's two triangles share its lower-left and upper-right corners; rebuild its box.
         std::vector<int> covered(SkyGrid::kRows * SkyGrid::kColumns, 0);
