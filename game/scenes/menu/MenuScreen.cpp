@@ -26,7 +26,7 @@ using ui::kBottom, ui::kMiddle, ui::kTop;
 
 constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.28f};
 constexpr glm::vec4 kTitleShadowColour{0.05f, 0.10f, 0.25f, 0.45f};
-constexpr glm::vec4 kSoundFace{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr glm::vec4 kSoundFace{0.0f, 0.0f, 0.0f, 0.7f};
 constexpr float kDiamond = 45.0f;
 // The title with the counters under it, and the buttons.
 constexpr glm::vec2 kHeaderSize{1080.0f, 560.0f};
@@ -65,7 +65,7 @@ void BuildCounters(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     icon.raycastTarget = false;
     icon.transform().SetLocalEulerAngles({0.0f, 0.0f, kDiamond});
     parts.gems = &ui::Label(
-        scene, canvas, menunames::kGemCount, At(kTop, {310.0f, -455.0f}, {220.0f, 120.0f}),
+        scene, canvas, menunames::kGemCount, At(kTop, {335.0f, -455.0f}, {210.0f, 120.0f}),
         fmt::format("{}", store.GetInt(keys::kGem)), 64, palette::kTextGem, TextAlignment::MiddleLeft);
 }
 
