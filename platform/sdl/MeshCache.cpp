@@ -95,10 +95,19 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     glBindBuffer(GL_ARRAY_BUFFER, entry.gpu.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
+    const MeshClusters clustered(mesh.positions, mesh.indices);
+    entry.gpu.clusters.clear();
+    std::vector<std::uint32_t> indices = mesh.indices;
+    if (clustered.clusters().size() > 1) {
+        indices.insert(indices.end(), clustered.indices().begin(), clustered.indices().end());
+        for (MeshClusters::Cluster cluster : clustered.clusters()) {
+            cluster.firstIndex += mesh.indices.size();
+            entry.gpu.clusters.push_back(cluster);
+        }
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,

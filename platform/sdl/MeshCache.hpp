@@ -6,6 +6,9 @@
 #include <glm/vec3.hpp>
 #include <map>
 #include <memory>
+#include <vector>
+
+#include "platform/sdl/MeshClusters.hpp"
 
 namespace glumo {
 
@@ -18,6 +21,9 @@ class Mesh;
 class MeshCache {
 public:
     // Vertex buffer, index buffer and their vertex array (position, normal, colour at 0, 1, 2).
+    // The index buffer holds the mesh's triangles in its own order from index 0; a long mesh's
+    // triangles follow again, grouped into clusters (their first indices count from the start of
+    // the buffer), for drawing only the parts in view where the order does not matter.
     struct GpuMesh {
         GLuint vertexArray = 0;
         GLuint vertices = 0;
@@ -25,6 +31,7 @@ public:
         GLsizei indexCount = 0;
         glm::vec3 boundsMin{0.0f};  // the box around the vertices, in the mesh's own space
         glm::vec3 boundsMax{0.0f};
+        std::vector<MeshClusters::Cluster> clusters;  // empty unless the mesh was split
     };
 
     explicit MeshCache(Log& log) : log_(log) {}

@@ -210,15 +210,41 @@ void WorldRenderer::Collect(RenderWorld& world, const View& view) {
     opaque_.clear();
     seeThrough_.clear();
     glossy_.clear();
+    ranges_.clear();
     shadows_.Clear();
     drawn_ = 0;
     culled_ = 0;
+    clustersCulled_ = 0;
     world.ForEachVisibleRenderer([&](MeshRenderer& renderer) {
         const MeshCache::GpuMesh* gpu = meshes_.Get(renderer.mesh());
         if (gpu == nullptr) return;
-        Item item{&renderer, gpu, renderer.transform().WorldMatrix(), 0.0f};
+        Item item{&renderer, gpu, renderer.transform().WorldMatrix(), 0.0f, ranges_.size(), 0};
         const ViewCuller::Sphere bounds = culler.Bounds(gpu->boundsMin, gpu->boundsMax, item.model);
         if (!culler.Visible(bounds)) {
+            ++culled_;
+            return;
+        }
+        const bool seeThrough = SeeThrough(renderer);
+        if (seeThrough || gpu->clusters.empty()) {
+            // See-through triangles blend in the mesh's own order.
+            ranges_.push_back({0, static_cast<std::size_t>(gpu->indexCount)});
+        } else {
+            for (const MeshClusters::Cluster& cluster : gpu->clusters) {
+                if (!culler.Visible(culler.Bounds(cluster.boundsMin, cluster.boundsMax, item.model))) {
+                    ++clustersCulled_;
+                    continue;
+                }
+                // Clusters next to each other in the buffer go in one draw.
+                if (ranges_.size() > item.firstRange &&
+                    ranges_.back().firstIndex + ranges_.back().indexCount == cluster.firstIndex) {
+                    ranges_.back().indexCount += cluster.indexCount;
+                } else {
+                    ranges_.push_back({cluster.firstIndex, cluster.indexCount});
+                }
+            }
+        }
+        item.rangeCount = ranges_.size() - item.firstRange;
+        if (item.rangeCount == 0) {
             ++culled_;
             return;
         }
@@ -226,7 +252,7 @@ void WorldRenderer::Collect(RenderWorld& world, const View& view) {
         item.distance = glm::length(bounds.center - view.position);
         const Material& material = *renderer.sharedMaterial();
         shadows_.Add(item.model, material);
-        (SeeThrough(renderer)                              ? seeThrough_
+        (seeThrough                                        ? seeThrough_
          : material.shader() == SurfaceLook::kGlossyShader ? glossy_
                                                            : opaque_)
             .push_back(item);
@@ -354,7 +380,10 @@ void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords
             glUniform1f(shininess, std::max(material.GetFloat(SurfaceLook::kShininess), 1.0f));
         }
         glBindVertexArray(item.gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        for (std::size_t r = item.firstRange; r < item.firstRange + item.rangeCount; ++r) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges_[r].indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(ranges_[r].firstIndex * sizeof(std::uint32_t)));
+        }
     }
     if (!culling) glEnable(GL_CULL_FACE);
     if (mirrored) glFrontFace(kFrontFace);

@@ -2,6 +2,8 @@
 // pressed buttons, read back from the frame. Needs a display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderWorld.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -28,19 +31,28 @@ namespace {
 constexpr int kWidth = 240;
 constexpr int kHeight = 320;
 
-std::shared_ptr<Mesh> Plane(float halfWidth, float length) {
+// A flat road from `start` ahead, sliced along its length so that bending has vertices to move;
+// with `banded`, slices are coloured in bands of red, green and blue counted from z = 0.
+std::shared_ptr<Mesh> Plane(float halfWidth, float length, int slices = 40, float start = 0.0f,
+                            bool banded = false) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "road";
-    // Sliced along its length so that bending has vertices to move.
-    constexpr int kSlices = 40;
-    for (int i = 0; i <= kSlices; ++i) {
-        const float z = length * static_cast<float>(i) / kSlices;
-        mesh->positions.push_back({-halfWidth, 0.0f, z});
-        mesh->positions.push_back({halfWidth, 0.0f, z});
-    }
-    for (std::uint32_t i = 0; i < kSlices; ++i) {
-        const std::uint32_t a = 2 * i;
-        mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+    const float step = length / static_cast<float>(slices);
+    for (int i = 0; i < slices; ++i) {
+        const float z = start + step * static_cast<float>(i);
+        const int band = static_cast<int>(std::lround(z / step)) / 7 % 3;
+        const glm::vec4 colour = !banded     ? glm::vec4(1.0f)
+                                 : band == 0 ? glm::vec4(0.9f, 0.2f, 0.1f, 1.0f)
+                                 : band == 1 ? glm::vec4(0.1f, 0.8f, 0.2f, 1.0f)
+                                             : glm::vec4(0.2f, 0.3f, 0.9f, 1.0f);
+        const auto first = static_cast<std::uint32_t>(mesh->positions.size());
+        for (const float at : {z, z + step}) {
+            mesh->positions.push_back({-halfWidth, 0.0f, at});
+            mesh->positions.push_back({halfWidth, 0.0f, at});
+        }
+        mesh->colors.insert(mesh->colors.end(), 4, colour);
+        mesh->indices.insert(mesh->indices.end(),
+                             {first, first + 2, first + 1, first + 1, first + 2, first + 3});
     }
     return mesh;
 }
@@ -255,6 +267,94 @@ TEST_F(RendererTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatWouldBeKept) 
     EXPECT_EQ(differing, 0) << "the window shows what a kept frame holds";
     renderer.Present();
     EXPECT_FALSE(renderer.Capture().has_value()) << "once shown, a frame that was not kept is gone";
+    EXPECT_EQ(log.Count("OpenGL reported"), 0u);
+}
+
+// A mesh long enough to be split is drawn only where its clusters reach into the view: from the
+// middle of a long bent, fogged road, the picture is the one its triangles give as short meshes
+// drawn whole, and the clusters behind the camera and past the fog are left out.
+TEST_F(RendererTest, ALongMeshDrawnByItsClustersInViewShowsWhatItShowsWhole) {
+    constexpr float kLength = 600.0f;
+    constexpr int kSlices = 2400;  // well past the size at which a mesh is split
+    constexpr int kPieces = 24;
+    const auto build = [](Scene& scene, bool whole) {
+        GameObject& eye = scene.CreateObject("eye");
+        eye.SetTag(Camera::kMainCameraTag);
+        // The road is placed 200 back, so its clusters must be placed with it.
+        eye.transform().localPosition = {0.0f, 3.0f, 50.0f};
+        eye.transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
+        auto* camera = eye.AddComponent<Camera>();
+        camera->clearFlags = Camera::ClearFlags::SolidColor;
+        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        auto unlit = std::make_shared<Material>("road", "Unlit");
+        const auto place = [&scene](const char* name) -> GameObject& {
+            GameObject& object = scene.CreateObject(name);
+            object.transform().localPosition = {0.0f, 0.0f, -200.0f};
+            return object;
+        };
+        if (whole) {
+            place("road").AddComponent<MeshRenderer>(Plane(2.0f, kLength, kSlices, 0.0f, true), unlit);
+            return;
+        }
+        constexpr float kPiece = kLength / kPieces;
+        for (int i = 0; i < kPieces; ++i) {
+            place("piece").AddComponent<MeshRenderer>(
+                Plane(2.0f, kPiece, kSlices / kPieces, kPiece * static_cast<float>(i), true), unlit);
+        }
+    };
+    const auto draw = [this](bool whole, const std::function<void(Scene&)>& builder) {
+        engine->scenes().Register(whole ? "whole" : "pieces", builder);
+        EXPECT_TRUE(engine->scenes().LoadNow(whole ? "whole" : "pieces"));
+        RenderSettings& settings = engine->render().settings();
+        settings.fog = true;
+        settings.fogMode = FogMode::Linear;
+        settings.fogStartDistance = 40.0f;
+        settings.fogEndDistance = 150.0f;
+        settings.fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
+        ShaderGlobals& globals = engine->render().globals();
+        globals.EnableKeyword("BEND_ON");
+        globals.SetGlobalVector("_CurveOrigin", {0.0f, 0.0f, 50.0f, 0.0f});
+        globals.SetGlobalVector("_ReferenceDirection", {0.0f, 0.0f, 1.0f, 0.0f});
+        globals.SetGlobalVector("_Scale", {1.0f, 1.0f, 1.0f, 0.0f});
+        globals.SetGlobalFloat("_FlatMargin", 10.0f);
+        globals.SetGlobalFloat("_Curvature", 0.0015f);
+        platform->RunFrames(*engine, 2);
+    };
+    GlRenderer renderer(log);
+    const glm::ivec2 size(kWidth, kHeight);
+
+    draw(false, [&build](Scene& scene) { build(scene, false); });
+    renderer.Render(*engine, size);
+    renderer.Present();
+    const std::optional<Picture> pieces = renderer.Capture();
+    EXPECT_EQ(renderer.world().clustersCulledLastFrame(), 0) << "short meshes are drawn whole";
+    const int piecesCulled = renderer.world().culledLastFrame();
+    EXPECT_GT(piecesCulled, kPieces / 3) << "the pieces behind and past the fog are not drawn";
+
+    draw(true, [&build](Scene& scene) { build(scene, true); });
+    renderer.Render(*engine, size);
+    renderer.Present();
+    const std::optional<Picture> whole = renderer.Capture();
+    EXPECT_EQ(renderer.world().drawnLastFrame(), 1);
+    EXPECT_GT(renderer.world().clustersCulledLastFrame(), 4) << "the clusters out of sight are left out";
+
+    ASSERT_TRUE(pieces.has_value() && whole.has_value());
+    ASSERT_EQ(whole->rgba.size(), pieces->rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole->rgba.size(); ++i)
+        differing += whole->rgba[i] != pieces->rgba[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "no part of the road in view is left out";
+    // The bands are there to see: the road is drawn, in more than one colour.
+    int red = 0;
+    int green = 0;
+    for (int y = 0; y < whole->height; ++y) {
+        for (int x = 0; x < whole->width; ++x) {
+            red += whole->At(x, y).r > 150 ? 1 : 0;
+            green += whole->At(x, y).g > 150 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(green, 100);
     EXPECT_EQ(log.Count("OpenGL reported"), 0u);
 }
 
