@@ -12,6 +12,7 @@
 
 #include "tests/platform/sdl/WindowSupport.hpp"
 #include "tests/support/Subprocess.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo {
 namespace {
@@ -42,14 +43,10 @@ double HorizonContrast(const Png& png) {
 }
 
 struct GalleryTest : ::testing::Test {
-    fs::path dir;
+    testing::TempDir temp;  // its own, as another suite's gallery may be taken at the same time
+    fs::path dir = temp.path();
     void SetUp() override {
         if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
-        dir = fs::temp_directory_path() / "glumo-gallery-test";
-        fs::remove_all(dir);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
     }
     testing::ProcessResult Take(const fs::path& folder, std::vector<std::string> extra = {}) {
         std::vector<std::string> args{folder.string(), "--window",
