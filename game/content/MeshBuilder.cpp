@@ -6,6 +6,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace glumo::game::content {
@@ -39,46 +40,58 @@ MeshBuilder& MeshBuilder::ResetPlacement() {
     return Place(glm::mat4(1.0f));
 }
 
-MeshBuilder& MeshBuilder::Box(const glm::vec3& center, const glm::vec3& size, const glm::vec4& colour) {
+MeshBuilder& MeshBuilder::Box(const glm::vec3& center, const glm::vec3& size, const glm::vec4& colour,
+                              const BoxFaces& faces) {
     const glm::vec3 h = size * 0.5f;
     const glm::vec3 x{size.x, 0.0f, 0.0f};
     const glm::vec3 y{0.0f, size.y, 0.0f};
     const glm::vec3 z{0.0f, 0.0f, size.z};
     const glm::vec3 lo = center - h;
     const glm::vec3 hi = center + h;
-    Quad(lo, z, y, {-1.0f, 0.0f, 0.0f}, colour);                 // left
-    Quad({hi.x, lo.y, lo.z}, y, z, {1.0f, 0.0f, 0.0f}, colour);  // right
-    Quad(lo, x, z, {0.0f, -1.0f, 0.0f}, colour);                 // bottom
-    Quad({lo.x, hi.y, lo.z}, z, x, {0.0f, 1.0f, 0.0f}, colour);  // top
-    Quad(lo, y, x, {0.0f, 0.0f, -1.0f}, colour);                 // back
-    Quad({lo.x, lo.y, hi.z}, x, y, {0.0f, 0.0f, 1.0f}, colour);  // front
+    if (faces.left) Quad(lo, z, y, {-1.0f, 0.0f, 0.0f}, colour);
+    if (faces.right) Quad({hi.x, lo.y, lo.z}, y, z, {1.0f, 0.0f, 0.0f}, colour);
+    if (faces.bottom) Quad(lo, x, z, {0.0f, -1.0f, 0.0f}, colour);
+    if (faces.top) Quad({lo.x, hi.y, lo.z}, z, x, {0.0f, 1.0f, 0.0f}, colour);
+    if (faces.back) Quad(lo, y, x, {0.0f, 0.0f, -1.0f}, colour);
+    if (faces.front) Quad({lo.x, lo.y, hi.z}, x, y, {0.0f, 0.0f, 1.0f}, colour);
     return *this;
 }
 
 MeshBuilder& MeshBuilder::SlicedBox(const glm::vec3& center, const glm::vec3& size, int slices,
-                                    const glm::vec4& colour) {
+                                    const glm::vec4& colour, const BoxFaces& faces) {
     const int n = std::max(1, slices);
     const float depth = size.z / static_cast<float>(n);
     const float start = center.z - size.z * 0.5f + depth * 0.5f;
     for (int i = 0; i < n; ++i) {
-        Box({center.x, center.y, start + depth * static_cast<float>(i)}, {size.x, size.y, depth}, colour);
+        BoxFaces piece = faces;
+        piece.back = faces.back && i == 0;
+        piece.front = faces.front && i == n - 1;
+        Box({center.x, center.y, start + depth * static_cast<float>(i)}, {size.x, size.y, depth}, colour,
+            piece);
     }
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Sphere(const glm::vec3& center, const glm::vec3& radii, const glm::vec4& colour,
-                                 int rings, int segments) {
+                                 int rings, int segments, float lowest) {
     return Sphere(
-        center, radii, [colour](const glm::vec3&) { return colour; }, rings, segments);
+        center, radii, [colour](const glm::vec3&) { return colour; }, rings, segments, lowest);
 }
 
 MeshBuilder& MeshBuilder::Sphere(const glm::vec3& center, const glm::vec3& radii, const SurfaceColour& colour,
-                                 int rings, int segments) {
+                                 int rings, int segments, float lowest) {
     rings = std::max(2, rings);
     segments = std::max(3, segments);
+    const auto polarOf = [rings](int r) {
+        return std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
+    };
+    // The last ring made: the first one at or below `lowest`, or the bottom pole.
+    int last = 0;
+    while (last < rings && center.y + std::cos(polarOf(last)) * radii.y > lowest) ++last;
+    if (last == 0) return *this;  // all of it lies below
     const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
-    for (int r = 0; r <= rings; ++r) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
+    for (int r = 0; r <= last; ++r) {
+        const float polar = polarOf(r);
         for (int s = 0; s <= segments; ++s) {
             const glm::vec3 around = OnCircle(Turn(s, segments));
             const glm::vec3 direction{around.x * std::sin(polar), std::cos(polar),
@@ -88,7 +101,7 @@ MeshBuilder& MeshBuilder::Sphere(const glm::vec3& center, const glm::vec3& radii
         }
     }
     const auto row = static_cast<std::uint32_t>(segments + 1);
-    for (int r = 0; r < rings; ++r) {
+    for (int r = 0; r < last; ++r) {
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t a =
                 first + static_cast<std::uint32_t>(r) * row + static_cast<std::uint32_t>(s);
@@ -104,7 +117,7 @@ MeshBuilder& MeshBuilder::Sphere(const glm::vec3& center, const glm::vec3& radii
 }
 
 MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& base, float radius, float height, const glm::vec4& colour,
-                                   int segments) {
+                                   int segments, const Caps& caps) {
     segments = std::max(3, segments);
     const glm::vec3 up{0.0f, height, 0.0f};
     const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
@@ -119,8 +132,10 @@ MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& base, float radius, float he
         Triangle(a + 1, a + 3, a + 2, {});
     }
     const float side = height >= 0.0f ? 1.0f : -1.0f;
-    for (const auto& [centre, normal] :
-         {std::pair{base, glm::vec3(0.0f, -side, 0.0f)}, std::pair{base + up, glm::vec3(0.0f, side, 0.0f)}}) {
+    for (const auto& [centre, normal, wanted] :
+         {std::tuple{base, glm::vec3(0.0f, -side, 0.0f), caps.base},
+          std::tuple{base + up, glm::vec3(0.0f, side, 0.0f), caps.top}}) {
+        if (!wanted) continue;
         const std::uint32_t hub = Vertex(centre, normal, colour);
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t p = Vertex(centre + OnCircle(Turn(s, segments)) * radius, normal, colour);
@@ -132,7 +147,7 @@ MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& base, float radius, float he
 }
 
 MeshBuilder& MeshBuilder::Cone(const glm::vec3& base, float radius, float height, const glm::vec4& colour,
-                               int segments) {
+                               int segments, const Caps& caps) {
     segments = std::max(3, segments);
     const glm::vec3 tip = base + glm::vec3(0.0f, height, 0.0f);
     const float side = height >= 0.0f ? 1.0f : -1.0f;
@@ -148,6 +163,7 @@ MeshBuilder& MeshBuilder::Cone(const glm::vec3& base, float radius, float height
         const std::uint32_t b = Vertex(base + p1 * radius, normalAt(p1), colour);
         const std::uint32_t c = Vertex(tip, normalAt(mid), colour);
         Triangle(a, b, c, {});
+        if (!caps.base) continue;
         const glm::vec3 down{0.0f, -side, 0.0f};
         const std::uint32_t hub = Vertex(base, down, colour);
         const std::uint32_t e = Vertex(base + p0 * radius, down, colour);

@@ -7,13 +7,17 @@
 #include <cstdlib>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/render/Mesh.hpp"
 #include "game/content/CharacterMeshes.hpp"
+#include "game/content/MeshBuilder.hpp"
 #include "game/content/PickupMeshes.hpp"
 #include "game/content/RoadMeshes.hpp"
 #include "game/content/Sounds.hpp"
@@ -114,6 +118,88 @@ TEST(ContentMeshes, TheRoadFillsItsSegmentWithTheSurfaceOnTop) {
         for (const glm::vec3& p : mesh.positions) {
             if (std::abs(p.x) < shape.roadWidth * 0.5f) {
                 ASSERT_LE(p.y, shape.roadTop + 0.02f) << mesh.name;
+            }
+        }
+    }
+}
+
+// A sphere sunk into the ground is made only down to a height, and what is made of it is the
+// whole sphere's own first rings, so the part that shows looks the same.
+TEST(ContentMeshes, ASphereStoppedAtAHeightIsTheTopOfTheWholeOne) {
+    const glm::vec3 centre{1.0f, 2.0f, 3.0f};
+    const glm::vec3 radii{3.0f, 2.0f, 1.5f};
+    const auto whole = MeshBuilder("whole").Sphere(centre, radii, glm::vec4(1.0f), 6, 10).Build();
+    struct Case {
+        float lowest;
+        bool empty;
+    };
+    for (const Case& c : {Case{-100.0f, false}, Case{0.0f, false}, Case{2.0f, false}, Case{3.9f, false},
+                          Case{3.99f, false}, Case{4.5f, true}}) {
+        SCOPED_TRACE(c.lowest);
+        const auto cut = MeshBuilder("cut").Sphere(centre, radii, glm::vec4(1.0f), 6, 10, c.lowest).Build();
+        if (c.empty) {
+            EXPECT_EQ(cut->vertexCount(), 0u);
+            continue;
+        }
+        ASSERT_GT(cut->triangleCount(), 0u);
+        ASSERT_LE(cut->vertexCount(), whole->vertexCount());
+        ASSERT_LE(cut->indices.size(), whole->indices.size());
+        for (std::size_t i = 0; i < cut->vertexCount(); ++i) {
+            ASSERT_EQ(cut->positions[i], whole->positions[i]);
+            ASSERT_EQ(cut->normals[i], whole->normals[i]);
+        }
+        for (std::size_t i = 0; i < cut->indices.size(); ++i) ASSERT_EQ(cut->indices[i], whole->indices[i]);
+        EXPECT_LE(BoundsOf(*cut).min.y, std::max(c.lowest, centre.y - radii.y)) << "reaches down that far";
+        EXPECT_EQ(BoundsOf(*cut).max.y, BoundsOf(*whole).max.y);
+    }
+}
+
+// The far hills stand in the land, their lower parts out of sight under it, and are made only
+// down to a little under the land. Every opening that leaves below the ground must then be
+// covered by the land or the road: where the land is narrow and does not reach under a hill, the
+// hill is whole.
+TEST(ContentMeshes, EveryOpeningUnderTheGroundIsCoveredByTheLandOrTheRoad) {
+    for (const float groundWidth : {40.0f, 20.0f, 10.0f}) {
+        const RoadShape shape{.length = 150.0f,
+                              .roadWidth = 4.8f,
+                              .roadTop = -0.73f,
+                              .laneSpacing = 1.5f,
+                              .groundWidth = groundWidth};
+        const float groundTop = shape.roadTop - 0.05f;
+        const float landEdge = shape.roadWidth * 0.5f + shape.groundWidth;
+        for (int theme = 0; theme < 5; ++theme) {
+            const auto road = RoadSegmentMesh(theme, 0, shape);
+            const Mesh& mesh = *road;
+            SCOPED_TRACE(mesh.name + ", land " + std::to_string(groundWidth) + " wide");
+            // Edges by where their ends are, so that faces with their own vertices still meet.
+            using Point = std::tuple<long, long, long>;
+            const auto at = [&](std::uint32_t i) {
+                const glm::vec3 p = mesh.positions[i] * 1000.0f;
+                return Point{std::lround(p.x), std::lround(p.y), std::lround(p.z)};
+            };
+            std::map<std::pair<Point, Point>, int> uses;
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const Point a = at(mesh.indices[t + k]);
+                    const Point b = at(mesh.indices[t + (k + 1) % 3]);
+                    if (a != b) ++uses[std::minmax(a, b)];
+                }
+            }
+            int outUnderTheLand = 0;
+            for (const auto& [edge, count] : uses) {
+                if (count != 1) continue;
+                const float ya = static_cast<float>(std::get<1>(edge.first)) / 1000.0f;
+                const float yb = static_cast<float>(std::get<1>(edge.second)) / 1000.0f;
+                if (std::max(ya, yb) >= groundTop - 0.01f) continue;  // on or above the ground
+                for (const Point& p : {edge.first, edge.second}) {
+                    const float x = std::abs(static_cast<float>(std::get<0>(p)) / 1000.0f);
+                    ASSERT_LE(x, landEdge) << "an opening out where there is no land";
+                    if (x > shape.roadWidth * 0.5f + 0.01f) ++outUnderTheLand;
+                }
+                ASSERT_LE(std::max(ya, yb), groundTop - 0.2f) << "an opening just under the land";
+            }
+            if (groundWidth == 40.0f) {
+                EXPECT_GT(outUnderTheLand, 0) << "the hills are left open under the land";
             }
         }
     }
