@@ -106,8 +106,11 @@ bool UiBatch::AddSplit(const Quad& q) {
 }
 
 void UiBatch::Append(const Quad& q, int program) {
-    if (runs_.empty() || runs_.back().first != program) runs_.emplace_back(program, 0);
-    ++runs_.back().second;
+    // A plain rectangle of full opacity covers what lies under it whatever the blend would do.
+    const bool blended = program != kPlainProgram || q.colour.a < 1.0f;
+    if (runs_.empty() || runs_.back().program != program || runs_.back().blended != blended)
+        runs_.push_back({program, blended, 0});
+    ++runs_.back().quads;
     const float shape[4] = {static_cast<float>(q.kind), static_cast<float>(q.fillMethod), q.fillAmount,
                             static_cast<float>(q.fillOrigin + (q.clockwise ? 4 : 0))};
     const float size[4] = {q.halfSize.x, q.halfSize.y, q.cornerRadius, q.ringThickness};
@@ -142,14 +145,14 @@ void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
     glBindTexture(GL_TEXTURE_2D, atlas);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                  GL_STREAM_DRAW);
     GLint first = 0;
-    for (const auto& [index, quads] : runs_) {
+    for (const auto& [index, blended, quads] : runs_) {
+        (blended ? glEnable : glDisable)(GL_BLEND);
         ShaderProgram& program = *programs_[static_cast<std::size_t>(index)];
         if (program.Use()) {
             glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x),

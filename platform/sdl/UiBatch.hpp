@@ -18,7 +18,8 @@ class Log;
 // drawn by the cheapest of four programs that can draw it (glyphs, plain upright rectangles,
 // shapes with soft edges, shapes with a fill); a software rasteriser runs every branch of a
 // program for every pixel, so one program for all would make a glyph pay for a radial fill.
-// Runs of quads of one program are drawn together, in order.
+// Runs of quads of one program are drawn together, in order; plain rectangles of full opacity go
+// without blending, which costs a software rasteriser a read of every pixel under them.
 class UiBatch {
 public:
     enum class Kind { Rectangle = 0, RoundedRectangle = 1, Ellipse = 2, Ring = 3, Glyph = 4 };
@@ -62,7 +63,13 @@ private:
     void Append(const Quad& quad, int program);
 
     std::array<std::unique_ptr<ShaderProgram>, kPrograms> programs_;
-    std::vector<std::pair<int, int>> runs_;  // program and quad count, in draw order
+    // Quads of one program, blended or not, next to each other in draw order.
+    struct Run {
+        int program = 0;
+        bool blended = true;
+        int quads = 0;
+    };
+    std::vector<Run> runs_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     std::vector<float> vertices_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -230,8 +231,19 @@ void UiRenderer::AddOverlays(Engine& engine, glm::vec2 screen) {
             const Rect strip{
                 glm::vec2(static_cast<float>(banner->x), static_cast<float>(banner->y)),
                 glm::vec2(static_cast<float>(banner->width), static_cast<float>(banner->height))};
-            batch_.AddRect(strip.min - glm::vec2(2.0f), strip.size + glm::vec2(4.0f), kBannerEdge);
-            batch_.AddRect(strip.min, strip.size, kBannerColour);
+            // The edge all round, two pixels wide, and the strip over the edge's colour, as it was
+            // when the strip was drawn on a whole rectangle of the edge: each pixel drawn once.
+            constexpr float kEdge = 2.0f;
+            const glm::vec2 outer = strip.min - glm::vec2(kEdge);
+            const glm::vec2 width(strip.size.x + 2.0f * kEdge, kEdge);
+            batch_.AddRect(outer, width, kBannerEdge);
+            batch_.AddRect(glm::vec2(outer.x, strip.max().y), width, kBannerEdge);
+            batch_.AddRect(glm::vec2(outer.x, strip.min.y), glm::vec2(kEdge, strip.size.y), kBannerEdge);
+            batch_.AddRect(glm::vec2(strip.max().x, strip.min.y), glm::vec2(kEdge, strip.size.y),
+                           kBannerEdge);
+            const glm::vec4 face(glm::mix(glm::vec3(kBannerEdge), glm::vec3(kBannerColour), kBannerColour.a),
+                                 1.0f);
+            batch_.AddRect(strip.min, strip.size, face);
             AddText("Test banner advert", strip, identity, onePixel, strip.height() * 0.36f,
                     TextAlignment::MiddleCenter, false, kPanelText);
         }

@@ -217,6 +217,41 @@ TEST_F(RendererTest, ImagesShowTheirFillAndAPressedButtonIsDarker) {
     EXPECT_EQ(Draw().At(120, kHeight - 160).r, normal);
 }
 
+// Opaque rectangles go without blending and see-through ones blend, each in its turn: the
+// see-through one over an opaque one shows both, and an opaque one drawn after covers it.
+TEST_F(RendererTest, SeeThroughRectanglesBlendBetweenOpaqueOnes) {
+    Build([](Scene& scene) {
+        GameObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};
+        const auto rectangle = [&root, &scene](glm::vec2 at, glm::vec4 colour) {
+            GameObject& object = scene.CreateObject("rectangle", &root);
+            auto* rect = object.AddComponent<RectTransform>();
+            rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+            rect->SetAnchoredPosition(at);
+            rect->SetSizeDelta({80.0f, 80.0f});
+            object.AddComponent<Image>()->color = colour;
+        };
+        rectangle({80.0f, 160.0f}, {1.0f, 0.0f, 0.0f, 1.0f});   // red, opaque
+        rectangle({120.0f, 160.0f}, {0.0f, 0.0f, 1.0f, 0.5f});  // half blue, over red's right half
+        rectangle({160.0f, 160.0f}, {0.0f, 1.0f, 0.0f, 1.0f});  // green, opaque, over blue's right half
+        rectangle({200.0f, 160.0f}, {1.0f, 1.0f, 1.0f, 0.5f});  // half white, over green's right half
+    });
+    const Picture picture = Draw();
+    const auto at = [&picture](int x) { return glm::ivec3(picture.At(x, kHeight - 1 - 160)); };
+    EXPECT_EQ(at(50), glm::ivec3(255, 0, 0)) << "opaque red";
+    const glm::ivec3 overRed = at(100);
+    EXPECT_NEAR(overRed.r, 128, 2) << "half blue over red keeps half the red";
+    EXPECT_NEAR(overRed.b, 128, 2);
+    EXPECT_EQ(at(150), glm::ivec3(0, 255, 0)) << "opaque green covers the blue";
+    const glm::ivec3 overGreen = at(190);
+    EXPECT_NEAR(overGreen.r, 128, 2) << "half white over green";
+    EXPECT_EQ(overGreen.g, 255);
+    const glm::ivec3 overBlack = at(230);
+    EXPECT_NEAR(overBlack.r, 128, 2) << "half white over the black background";
+    EXPECT_EQ(log.Count("OpenGL reported"), 0u);
+}
+
 TEST_F(RendererTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatWouldBeKept) {
     GameObject* canvas = nullptr;
     Build([&canvas](Scene& scene) {
