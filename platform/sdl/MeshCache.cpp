@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/render/Mesh.hpp"
+#include "platform/sdl/VertexLayout.hpp"
 
 namespace glumo {
 
@@ -97,27 +98,23 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
                  GL_STATIC_DRAW);
     const MeshClusters clustered(mesh.positions, mesh.indices);
     entry.gpu.clusters.clear();
-    std::vector<std::uint32_t> indices = mesh.indices;
-    if (clustered.clusters().size() > 1) {
-        indices.insert(indices.end(), clustered.indices().begin(), clustered.indices().end());
+    const bool split = clustered.clusters().size() > 1;
+    const std::size_t own = mesh.indices.size();
+    const std::size_t total = split ? 2 * own : own;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(std::uint32_t)), nullptr,
+                 GL_STATIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(own * sizeof(std::uint32_t)),
+                    mesh.indices.data());
+    if (split) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(own * sizeof(std::uint32_t)),
+                        static_cast<GLsizeiptr>(own * sizeof(std::uint32_t)), clustered.indices().data());
         for (MeshClusters::Cluster cluster : clustered.clusters()) {
-            cluster.firstIndex += mesh.indices.size();
+            cluster.firstIndex += own;
             entry.gpu.clusters.push_back(cluster);
         }
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    DescribeFloatAttributes({3, 3, 4});  // Vertex
     glBindVertexArray(0);
     entry.gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
 }

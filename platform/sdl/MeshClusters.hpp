@@ -36,10 +36,6 @@ public:
     [[nodiscard]] const std::vector<Cluster>& clusters() const { return clusters_; }
 
 private:
-    // Splits triangles [first, last) of order_ (by their middles) and appends the clusters.
-    void Split(std::size_t first, std::size_t last, const std::vector<glm::vec3>& middles);
-
-    std::vector<std::size_t> order_;  // triangle numbers, regrouped as the halving goes
     std::vector<std::uint32_t> indices_;
     std::vector<Cluster> clusters_;
 };

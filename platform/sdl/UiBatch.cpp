@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/sdl/ShaderSources.hpp"
+#include "platform/sdl/VertexLayout.hpp"
 
 namespace glumo {
 
 namespace {
-constexpr int kFloatsPerVertex = 18;  // position 2, local 2, uv 2, colour 4, shape 4, size 4
 constexpr int kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kVerticesPerQuad = 6;
 constexpr const char* kProgramKeywords[] = {"GLYPH", "PLAIN", "SHAPE", "FILLED"};
@@ -34,15 +34,7 @@ UiBatch::UiBatch(Log& log) {
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const GLint sizes[] = {2, 2, 2, 4, 4, 4};
-    const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
-    std::size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 6; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[attribute]);
-    }
+    DescribeFloatAttributes({2, 2, 2, 4, 4, 4});  // position, local, uv, colour, shape, size
     glBindVertexArray(0);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/SurfaceLook.hpp"
 #include "platform/sdl/ShaderSources.hpp"
 #include "platform/sdl/SkyGrid.hpp"
+#include "platform/sdl/VertexLayout.hpp"
 
 namespace glumo {
 
@@ -79,8 +80,7 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
                  GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    DescribeFloatAttributes({2});
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
     // Filled each frame with the joined cells; sized for every cell on its own.
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -91,29 +91,13 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     glGenBuffers(1, &particleBuffer_);
     glBindVertexArray(particleArray_);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-    const auto stride = static_cast<GLsizei>(kParticleFloats * sizeof(float));
-    const GLint sizes[] = {3, 2, 1, 4};
-    std::size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 4; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[attribute]);
-    }
+    DescribeFloatAttributes({3, 2, 1, 4});  // kParticleFloats
 
     glGenVertexArrays(1, &shadowArray_);
     glGenBuffers(1, &shadowBuffer_);
     glBindVertexArray(shadowArray_);
     glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
-    const auto shadowStride = static_cast<GLsizei>(DropShadows::kFloatsPerVertex * sizeof(float));
-    const GLint shadowSizes[] = {3, 2, 1};
-    offset = 0;
-    for (GLuint attribute = 0; attribute < 3; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, shadowSizes[attribute], GL_FLOAT, GL_FALSE, shadowStride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(shadowSizes[attribute]);
-    }
+    DescribeFloatAttributes({3, 2, 1});  // DropShadows::kFloatsPerVertex
     glBindVertexArray(0);
 }
 
