@@ -15,13 +15,13 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::app {
 

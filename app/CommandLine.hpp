@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/run/SceneNames.hpp"
+#include "game/common/SceneNames.hpp"
 
 namespace glumo::app {
 

@@ -16,7 +16,7 @@
 #include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/run/SceneNames.hpp"
+#include "game/common/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "tests/support/AllocationCounter.hpp"

@@ -10,10 +10,10 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/SetActive.hpp"
+#include "game/common/SceneNames.hpp"
+#include "game/common/SetActive.hpp"
 #include "game/menus/LoadingBar.hpp"
 #include "game/menus/MarketAc.hpp"
-#include "game/run/SceneNames.hpp"
 #include "game/services/LinkSettings.hpp"
 #include "game/services/bannerAD.hpp"
 

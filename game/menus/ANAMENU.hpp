@@ -6,7 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldTable.hpp"
 #include "engine/core/Routine.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
 
 namespace glumo {
 class AudioSource;

@@ -6,9 +6,9 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/run/SceneNames.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

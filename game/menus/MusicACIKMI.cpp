@@ -6,9 +6,9 @@
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/SetActive.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SetActive.hpp"
 #include "game/menus/MarketAc.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

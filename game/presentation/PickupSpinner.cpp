@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/run/Tags.hpp"
+#include "game/common/Tags.hpp"
 
 namespace glumo::game {
 

@@ -7,14 +7,14 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/SetActive.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SceneNames.hpp"
+#include "game/common/SetActive.hpp"
 #include "game/run/BannerRemoval.hpp"
 #include "game/run/SONSUZYOL.hpp"
-#include "game/run/SceneNames.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

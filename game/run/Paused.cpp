@@ -9,12 +9,12 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/SetActive.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SetActive.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/karakterani.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

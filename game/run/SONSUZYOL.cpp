@@ -17,17 +17,18 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/SetActive.hpp"
+#include "game/common/GemMath.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SetActive.hpp"
+#include "game/common/ShopCatalogue.hpp"
+#include "game/common/Tags.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/Paused.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
-#include "game/run/Tags.hpp"
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
-#include "game/shop/GemMath.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

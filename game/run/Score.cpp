@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
 
 namespace glumo::game {
 

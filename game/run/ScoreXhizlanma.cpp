@@ -6,11 +6,12 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/karakterani.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

@@ -1,8 +1,8 @@
 #include "game/run/musicCHECK.hpp"
 
 #include "engine/store/SettingsStore.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/run/Paused.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

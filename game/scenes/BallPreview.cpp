@@ -15,9 +15,10 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/content/CharacterMeshes.hpp"
 #include "game/scenes/SceneKit.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

@@ -1,7 +1,7 @@
 #include "game/scenes/Scenes.hpp"
 
 #include "engine/core/SceneManager.hpp"
-#include "game/run/SceneNames.hpp"
+#include "game/common/SceneNames.hpp"
 #include "game/scenes/menu/MenuScene.hpp"
 #include "game/scenes/run/RunScene.hpp"
 #include "game/scenes/shop/ShopScene.hpp"

@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/log/Log.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/scenes/SceneKit.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game::kit {
 

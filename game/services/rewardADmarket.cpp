@@ -6,8 +6,8 @@
 #include "engine/log/Log.hpp"
 #include "engine/sdk/RewardedAd.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/services/RewardedAdCycle.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "game/shop/onKekle.hpp"
 
 namespace glumo::game {

@@ -7,10 +7,10 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/shop/HaTBUY.hpp"
 #include "game/shop/RenkSatinal.hpp"
-#include "game/shop/SaveKeys.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 
 namespace glumo::game {
 

@@ -8,7 +8,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldTable.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 
 namespace glumo {
 class AudioSource;

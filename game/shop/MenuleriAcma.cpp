@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/SetActive.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SetActive.hpp"
 
 namespace glumo::game {
 

@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/SetActive.hpp"
-#include "game/shop/RefusalShake.hpp"
+#include "game/common/RefusalShake.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SetActive.hpp"
 #include "game/shop/RenkSeC.hpp"
-#include "game/shop/SaveKeys.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 #include "game/shop/onKekle.hpp"
 
 namespace glumo::game {

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/shop/RenkSatinal.hpp"
-#include "game/shop/SaveKeys.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 
 namespace glumo::game {
 

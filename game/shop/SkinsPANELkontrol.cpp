@@ -7,10 +7,10 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/SetActive.hpp"
-#include "game/shop/GemMath.hpp"
-#include "game/shop/RefusalShake.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/common/GemMath.hpp"
+#include "game/common/RefusalShake.hpp"
+#include "game/common/SetActive.hpp"
+#include "game/shop/ShopFrames.hpp"
 
 namespace glumo::game {
 

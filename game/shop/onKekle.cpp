@@ -5,8 +5,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/shop/GemMath.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/GemMath.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 
 namespace glumo::game {
 

@@ -10,12 +10,13 @@
 
 #include "app/ComponentFields.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SceneNames.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/menus/MarketAc.hpp"
 #include "game/run/SONSUZYOL.hpp"
-#include "game/run/SceneNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/RenkSatinal.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 #include "tests/support/MenuSceneFixture.hpp"
 

@@ -24,7 +24,7 @@ struct Include {
 };
 
 // The folder a path belongs to: its first two parts ("engine/core"), or the first alone for a
-// file at the top of a layer ("game/SetActive.hpp" -> "game").
+// file at the top of a layer ("game/common/SetActive.hpp" -> "game").
 std::string FolderOf(const std::string& path) {
     const auto first = path.find('/');
     if (first == std::string::npos) return path;
@@ -74,6 +74,26 @@ TEST(IncludeRules, NoLayerReachesUpOrIntoThePlatform) {
         }
         if (StartsWithAny(i.from, {"platform/"})) {
             EXPECT_FALSE(StartsWithAny(i.target, {"game/", "app/"})) << i.from << " includes " << i.target;
+        }
+    }
+}
+
+// The game's features stand side by side on the facts they share: none includes another, and the
+// shared floor includes none of them.
+TEST(IncludeRules, TheGamesFeaturesNeverIncludeEachOther) {
+    const std::set<std::string> features{"game/run", "game/shop", "game/menus"};
+    for (const Include& i : AllIncludes()) {
+        if (i.angled) continue;
+        const std::string from = FolderOf(i.from);
+        const std::string to = FolderOf(i.target);
+        if (from == to || !StartsWithAny(to, {"game/"})) continue;
+        if (features.contains(from)) {
+            EXPECT_FALSE(features.contains(to))
+                << i.from << " includes " << i.target << ": a feature includes another";
+        }
+        if (from == "game/common") {
+            EXPECT_FALSE(true) << i.from << " includes " << i.target
+                               << ": the shared floor includes only the engine";
         }
     }
 }

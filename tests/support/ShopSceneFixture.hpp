@@ -18,10 +18,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "game/run/SceneNames.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "tests/support/RunSceneFixture.hpp"
 

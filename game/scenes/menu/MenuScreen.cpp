@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/content/Palette.hpp"
 #include "game/menus/MusicACIKMI.hpp"
 #include "game/presentation/OrientationLayout.hpp"
@@ -14,7 +15,6 @@
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/menu/MenuSceneAreas.hpp"
 #include "game/scenes/menu/MenuSceneParts.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

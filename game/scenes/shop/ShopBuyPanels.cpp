@@ -4,6 +4,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/content/Palette.hpp"
 #include "game/scenes/UiKit.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
@@ -12,7 +14,6 @@
 #include "game/scenes/shop/ShopTexts.hpp"
 #include "game/scenes/shop/ShopTuning.hpp"
 #include "game/scenes/shop/ShopWidgets.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

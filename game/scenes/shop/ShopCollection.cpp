@@ -5,9 +5,10 @@
 
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/presentation/CircularProgressBar.hpp"
 #include "game/presentation/ClassicProgressBar.hpp"
-#include "game/shop/SaveKeys.hpp"
 
 namespace glumo::game {
 

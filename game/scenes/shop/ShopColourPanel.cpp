@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/content/Palette.hpp"
 #include "game/scenes/UiKit.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
@@ -11,8 +12,7 @@
 #include "game/scenes/shop/ShopTexts.hpp"
 #include "game/scenes/shop/ShopTuning.hpp"
 #include "game/scenes/shop/ShopWidgets.hpp"
-#include "game/shop/SaveKeys.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 
 namespace glumo::game {
 

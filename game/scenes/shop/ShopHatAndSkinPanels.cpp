@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/content/Palette.hpp"
 #include "game/scenes/UiKit.hpp"
 #include "game/scenes/shop/ShopItemRows.hpp"
@@ -13,8 +14,7 @@
 #include "game/scenes/shop/ShopTexts.hpp"
 #include "game/scenes/shop/ShopTuning.hpp"
 #include "game/scenes/shop/ShopWidgets.hpp"
-#include "game/shop/SaveKeys.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 
 namespace glumo::game {
 

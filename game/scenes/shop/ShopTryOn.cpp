@@ -7,11 +7,11 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/scenes/BallPreview.hpp"
 #include "game/scenes/shop/ShopTexts.hpp"
 #include "game/shop/RenkSatinal.hpp"
-#include "game/shop/SaveKeys.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 
 namespace glumo::game {
 

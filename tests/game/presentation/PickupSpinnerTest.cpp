@@ -9,8 +9,8 @@
 
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "game/common/Tags.hpp"
 #include "game/presentation/PickupSpinner.hpp"
-#include "game/run/Tags.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

@@ -10,16 +10,16 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SceneNames.hpp"
 #include "game/run/BacktomenuGAME.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/RETY.hpp"
 #include "game/run/SONSUZYOL.hpp"
-#include "game/run/SceneNames.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/services/bannerAD.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

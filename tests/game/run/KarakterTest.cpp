@@ -20,15 +20,15 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/Tags.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Swipe.hpp"
-#include "game/run/Tags.hpp"
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

@@ -9,13 +9,13 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/Paused.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

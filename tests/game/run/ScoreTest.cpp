@@ -8,12 +8,12 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

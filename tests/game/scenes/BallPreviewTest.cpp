@@ -9,8 +9,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/scenes/BallPreview.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

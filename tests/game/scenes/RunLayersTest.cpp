@@ -9,8 +9,8 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
+#include "game/common/Tags.hpp"
 #include "game/presentation/PickupSpinner.hpp"
-#include "game/run/Tags.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "tests/support/RunSceneFixture.hpp"

@@ -8,7 +8,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
 #include "tests/support/DiskImage.hpp"
 #include "tests/support/FaultVfs.hpp"
 #include "tests/support/TempDir.hpp"

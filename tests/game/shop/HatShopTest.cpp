@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "game/shop/HaTBUY.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 #include "tests/support/ShopSceneFixture.hpp"
 
 namespace glumo::game {

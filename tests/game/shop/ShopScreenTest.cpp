@@ -21,7 +21,7 @@
 #include "game/shop/MenuleriAcma.hpp"
 #include "game/shop/RenkSatinal.hpp"
 #include "game/shop/RenkSeC.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 #include "game/shop/SkinsPANELkontrol.hpp"
 #include "game/shop/onKekle.hpp"
 #include "game/shop/satinalkapat.hpp"

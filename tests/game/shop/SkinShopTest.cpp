@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 #include "game/shop/SkinsPANELkontrol.hpp"
 #include "tests/support/ShopSceneFixture.hpp"
 

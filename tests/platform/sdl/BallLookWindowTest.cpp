@@ -18,11 +18,11 @@
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/run/SceneNames.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
-#include "game/shop/SaveKeys.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
-#include "game/shop/ShopCatalogue.hpp"
+#include "game/shop/ShopFrames.hpp"
 #include "platform/sdl/OverlayLayout.hpp"
 #include "tests/support/MenuSceneFixture.hpp"
 

@@ -9,7 +9,8 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace glumo::game {

@@ -5,8 +5,8 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
-#include "game/shop/GemMath.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/GemMath.hpp"
+#include "game/common/SaveKeys.hpp"
 
 namespace glumo::game {
 namespace {

@@ -1,40 +1,14 @@
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
 
 #include <array>
 #include <vector>
 
 #include "engine/store/SettingsStore.hpp"
+#include "game/common/ShopCatalogue.hpp"
 
 namespace glumo::game {
 
 namespace {
-
-constexpr glm::vec4 Bytes(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            1.0f};
-}
-
-// Shop order, a colour family per two lines; the tints are the bytes the colour buttons show.
-// clang-format off
-constexpr std::array<ColourItem, 26> kColours{{
-    {"mavi1", Bytes(204, 204, 204)}, {"mavi2", Bytes(0, 202, 204)}, {"mavi3", Bytes(50, 143, 255)},
-    {"mavi4", Bytes(44, 82, 233)},
-    {"kirmizi1", Bytes(229, 0, 0)}, {"kirmizi2", Bytes(144, 50, 50)}, {"kirmizi3", Bytes(161, 22, 22)},
-    {"kirmizi4", Bytes(140, 34, 0)},
-    {"turuncu1", Bytes(255, 138, 0)}, {"turuncu2", Bytes(231, 160, 93)}, {"turuncu3", Bytes(207, 128, 13)},
-    {"turuncu4", Bytes(197, 153, 13)},
-    {"yesil1", Bytes(0, 202, 0)}, {"yesil2", Bytes(0, 144, 37)}, {"yesil3", Bytes(67, 245, 0)},
-    {"yesil4", Bytes(24, 99, 24)},
-    {"sari1", Bytes(247, 255, 0)}, {"sari2", Bytes(249, 255, 105)}, {"sari3", Bytes(200, 193, 0)},
-    {"sari4", Bytes(235, 255, 13)},
-    {"mor1", Bytes(120, 0, 255)}, {"mor2", Bytes(110, 0, 144)}, {"mor3", Bytes(173, 0, 245)},
-    {"mor4", Bytes(252, 0, 255)},
-    {"beyaz", Bytes(255, 255, 255)}, {"siyah", Bytes(0, 0, 0)},
-}};
-// clang-format on
-
-constexpr std::array<const char*, 7> kHats{"angel", "cicek", "sihir", "noel", "hasir", "kovboy", "lufi"};
-constexpr std::array<const char*, 3> kSkins{"pumpkin", "orange", "baseball"};
 
 std::vector<SaveKey> BuildSaveKeys() {
     std::vector<SaveKey> all;
@@ -47,14 +21,14 @@ std::vector<SaveKey> BuildSaveKeys() {
     add(keys::kHighScore, KeyKind::Float, FirstStart::Default, 0.0f);
     add(keys::kRenk, KeyKind::String, FirstStart::Default, std::string(values::kDefaultColour));
     // Colours for sale read 1; the first colour is always owned and has no flag.
-    for (std::size_t i = 1; i < kColours.size(); ++i) {
-        add(keys::OwnershipKey(kColours[i].name), KeyKind::Int, FirstStart::Default, 1);
+    for (std::size_t i = 1; i < Colours().size(); ++i) {
+        add(keys::OwnershipKey(Colours()[i].name), KeyKind::Int, FirstStart::Default, 1);
     }
     add(keys::kHat, KeyKind::String, FirstStart::Default, std::string(values::kNone));
     add(keys::kHatDurum, KeyKind::String, FirstStart::Default, std::string());
     // Hats and skins use the opposite sense: 1 is owned.
-    for (const char* hat : kHats) add(keys::OwnershipKey(hat), KeyKind::Int, FirstStart::Default, 0);
-    for (const char* skin : kSkins) add(keys::OwnershipKey(skin), KeyKind::Int, FirstStart::Default, 0);
+    for (const char* hat : Hats()) add(keys::OwnershipKey(hat), KeyKind::Int, FirstStart::Default, 0);
+    for (const char* skin : Skins()) add(keys::OwnershipKey(skin), KeyKind::Int, FirstStart::Default, 0);
     add(keys::kSkin, KeyKind::String, FirstStart::Default, std::string());
     add(keys::kGem, KeyKind::Int, FirstStart::Default, 0);
     add(keys::kIlk, KeyKind::String, FirstStart::Marker, std::string(values::kIki));
@@ -104,35 +78,6 @@ void WriteFirstStartDefaults(SettingsStore& store) {
 void WriteFirstStartMarker(SettingsStore& store) {
     store.SetString(keys::kIlk, values::kIki);
     store.Save();
-}
-
-std::span<const ColourItem> Colours() {
-    return kColours;
-}
-std::span<const char* const> Hats() {
-    return kHats;
-}
-std::span<const char* const> Skins() {
-    return kSkins;
-}
-
-std::optional<glm::vec4> ColourTint(std::string_view name) {
-    for (const ColourItem& colour : kColours) {
-        if (name == colour.name) return colour.tint;
-    }
-    return std::nullopt;
-}
-
-std::int32_t PriceOf(ItemKind kind) {
-    switch (kind) {
-        case ItemKind::Colour:
-            return kColourPrice;
-        case ItemKind::Hat:
-            return kHatPrice;
-        case ItemKind::Skin:
-            return kSkinPrice;
-    }
-    return kColourPrice;
 }
 
 }  // namespace glumo::game

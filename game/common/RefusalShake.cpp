@@ -1,4 +1,4 @@
-#include "game/shop/RefusalShake.hpp"
+#include "game/common/RefusalShake.hpp"
 
 #include "engine/tween/OwnedTweens.hpp"
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec4.hpp>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +12,7 @@ class SettingsStore;
 
 namespace glumo::game {
 
-// Every key of the save file, its kind and its first-start value, and the shop's catalogue.
+// Every key of the save file, its kind and its first-start value.
 // Nothing else in the game spells a key: readers and writers use the names below.
 namespace keys {
 
@@ -70,30 +68,5 @@ struct SaveKey {
 void WriteFirstStartDefaults(SettingsStore& store);
 // Writes the first-start marker ("ilk" = "iki") and saves: the defaults are then never repeated.
 void WriteFirstStartMarker(SettingsStore& store);
-
-// The shop's catalogue.
-enum class ItemKind { Colour, Hat, Skin };
-
-inline constexpr std::int32_t kColourPrice = 250;
-inline constexpr std::int32_t kHatPrice = 1500;
-inline constexpr std::int32_t kSkinPrice = 3000;
-
-// A colour of the character with the tint it gives the ball's material.
-struct ColourItem {
-    const char* name;
-    glm::vec4 tint;  // RGBA, each channel a byte / 255
-};
-
-// The 26 colours in shop order; the first, "mavi1", is always owned and has no ownership key.
-[[nodiscard]] std::span<const ColourItem> Colours();
-// The 7 hats in shop order ("angel" ... "lufi"); the names are also the hats' scene objects.
-[[nodiscard]] std::span<const char* const> Hats();
-// The 3 skins in shop order: "pumpkin", "orange", "baseball" (stored under "skindeger" as 1, 2, 3).
-[[nodiscard]] std::span<const char* const> Skins();
-
-// The tint of a colour name compared exactly; nullopt for a name that is not in the catalogue.
-[[nodiscard]] std::optional<glm::vec4> ColourTint(std::string_view name);
-// The price of one item of the kind.
-[[nodiscard]] std::int32_t PriceOf(ItemKind kind);
 
 }  // namespace glumo::game

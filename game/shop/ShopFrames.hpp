@@ -6,12 +6,14 @@
 #include <optional>
 #include <string_view>
 
+#include "game/common/ShopCatalogue.hpp"
+
 namespace glumo::game::catalogue {
 
 // Where the shop's selection frames stand and what its item buttons are called. Frame positions
 // are the anchored positions of the frame in its panel's layout, exact values of that layout (the
 // slight differences within a column are the layout's own). Every table is parallel to the
-// catalogue's list of that kind (SaveKeys.hpp), in the shop's order.
+// catalogue's list of that kind (game/common/ShopCatalogue.hpp), in the shop's order.
 
 // The colour frame on each colour; the colour buttons are named as the colours.
 // clang-format off
@@ -42,11 +44,8 @@ inline constexpr std::array<float, 3> kSkinFrameYs{-3.0f, -80.0f, -153.0f};
 // The skin buttons' object names.
 inline constexpr std::array<const char*, 3> kSkinButtons{"pumpkinbtn", "orangebtn", "baseballbtn"};
 
-// The position of an item in its list, matched exactly; nullopt for any other name.
-[[nodiscard]] std::optional<std::size_t> ColourIndex(std::string_view colour);
-[[nodiscard]] std::optional<std::size_t> HatIndex(std::string_view hat);
+// The position of an item button in its list, matched exactly; nullopt for any other name.
 [[nodiscard]] std::optional<std::size_t> HatButtonIndex(std::string_view button);
-[[nodiscard]] std::optional<std::size_t> SkinIndex(std::string_view skin);
 [[nodiscard]] std::optional<std::size_t> SkinButtonIndex(std::string_view button);
 
 // The frame positions of the hat and the skin at an index of their lists.

@@ -1,10 +1,10 @@
-#include "game/shop/GemMath.hpp"
+#include "game/common/GemMath.hpp"
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/store/SettingsStore.hpp"
-#include "game/shop/SaveKeys.hpp"
+#include "game/common/SaveKeys.hpp"
 
 namespace glumo::game {
 
