@@ -28,7 +28,6 @@
 #include "game/run/musicCHECK.hpp"
 #include "game/services/Share.hpp"
 #include "game/services/bannerAD.hpp"
-#include "game/services/rewardADmarket.hpp"
 #include "game/shop/Buyinfosayac.hpp"
 #include "game/shop/GEMiMarketeYukle.hpp"
 #include "game/shop/HaTBUY.hpp"
@@ -37,6 +36,7 @@
 #include "game/shop/RenkSeC.hpp"
 #include "game/shop/SkinsPANELkontrol.hpp"
 #include "game/shop/onKekle.hpp"
+#include "game/shop/rewardADmarket.hpp"
 #include "game/shop/satinalkapat.hpp"
 
 namespace glumo::app {

@@ -10,16 +10,16 @@
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/common/SetActive.hpp"
-#include "game/run/BannerRemoval.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
+#include "game/services/bannerAD.hpp"
 
 namespace glumo::game {
 
 void BacktomenuGAME::backtoooomenu() {
-    RemoveBanner(b);
+    if (b != nullptr) b->Destroyad();
     SetActive(gemrespawnbtn, false);
     SetActive(adrespawnbtn, false);
     // Leaving from the pause panel must not leave the menu frozen.

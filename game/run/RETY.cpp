@@ -9,12 +9,12 @@
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/common/SetActive.hpp"
-#include "game/run/BannerRemoval.hpp"
+#include "game/services/bannerAD.hpp"
 
 namespace glumo::game {
 
 void RETY::tekrar() {
-    RemoveBanner(b);
+    if (b != nullptr) b->Destroyad();
     SetActive(adrespawnbtn, false);
     SetActive(gemrespawnbtn, false);
     kotrol = store().GetString(keys::kMusic);

@@ -4,7 +4,6 @@
 #include "engine/log/Log.hpp"
 #include "engine/sdk/Guarded.hpp"
 #include "engine/sdk/PlatformServices.hpp"
-#include "game/run/BannerRemoval.hpp"
 
 namespace glumo::game {
 
@@ -50,10 +49,6 @@ void bannerAD::ListenToAdEvents() {
                                         [&out] { out.Info("Banner view full screen content opened."); });
     view->onFullScreenContentClosed.Add(*this,
                                         [&out] { out.Info("Banner view full screen content closed."); });
-}
-
-void RemoveBanner(bannerAD* banner) {
-    if (banner != nullptr) banner->Destroyad();
 }
 
 }  // namespace glumo::game

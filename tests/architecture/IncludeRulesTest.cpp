@@ -78,22 +78,47 @@ TEST(IncludeRules, NoLayerReachesUpOrIntoThePlatform) {
     }
 }
 
-// The game's features stand side by side on the facts they share: none includes another, and the
-// shared floor includes none of them.
-TEST(IncludeRules, TheGamesFeaturesNeverIncludeEachOther) {
-    const std::set<std::string> features{"game/run", "game/shop", "game/menus"};
+// The game's floors, bottom up. A game folder includes only folders of a lower floor, or of its
+// own floor where that floor allows it (the cycle test below still applies); the features, side
+// by side on the second floor, never include each other.
+struct Floor {
+    int level;
+    bool inside;  // whether folders of this floor may include each other
+};
+const std::map<std::string, Floor>& GameFloors() {
+    static const std::map<std::string, Floor> floors{
+        {"game/common", {1, true}},       {"game/content", {1, true}}, {"game/services", {1, true}},
+        {"game/run", {2, false}},         {"game/shop", {2, false}},   {"game/menus", {2, false}},
+        {"game/presentation", {3, true}}, {"game/scenes", {4, true}},
+    };
+    return floors;
+}
+
+TEST(IncludeRules, TheGameStandsInFloorsWithItsFeaturesSideBySide) {
+    const auto& floors = GameFloors();
     for (const Include& i : AllIncludes()) {
-        if (i.angled) continue;
+        if (i.angled || !StartsWithAny(i.from, {"game/"}) || !StartsWithAny(i.target, {"game/"})) continue;
         const std::string from = FolderOf(i.from);
         const std::string to = FolderOf(i.target);
-        if (from == to || !StartsWithAny(to, {"game/"})) continue;
-        if (features.contains(from)) {
-            EXPECT_FALSE(features.contains(to))
-                << i.from << " includes " << i.target << ": a feature includes another";
-        }
-        if (from == "game/common") {
-            EXPECT_FALSE(true) << i.from << " includes " << i.target
-                               << ": the shared floor includes only the engine";
+        if (from == to) continue;
+        const auto a = floors.find(from);
+        const auto b = floors.find(to);
+        ASSERT_NE(a, floors.end()) << from << " (" << i.from << ") has no floor: give it one above";
+        ASSERT_NE(b, floors.end()) << to << " (" << i.target << ") has no floor: give it one above";
+        const bool down = b->second.level < a->second.level;
+        const bool across = b->second.level == a->second.level && a->second.inside;
+        EXPECT_TRUE(down || across) << i.from << " includes " << i.target << ": " << from << " (floor "
+                                    << a->second.level << ") may not include " << to << " (floor "
+                                    << b->second.level << ")";
+    }
+}
+
+// The shared floor knows no other part of the game.
+TEST(IncludeRules, TheSharedFloorIncludesOnlyTheEngine) {
+    for (const Include& i : AllIncludes()) {
+        if (StartsWithAny(i.from, {"game/common/"})) {
+            EXPECT_FALSE(StartsWithAny(i.target, {"game/"}) && !StartsWithAny(i.target, {"game/common/"}))
+                << i.from << " includes " << i.target;
         }
     }
 }

@@ -10,12 +10,12 @@
 #include "game/run/Swipe.hpp"
 #include "game/run/enemySpawn.hpp"
 #include "game/run/musicCHECK.hpp"
+#include "game/run/rewardAD.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
 #include "game/services/AdSettings.hpp"
 #include "game/services/bannerAD.hpp"
-#include "game/services/rewardAD.hpp"
 
 namespace glumo::game {
 

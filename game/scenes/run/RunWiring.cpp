@@ -15,12 +15,12 @@
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
+#include "game/run/rewardAD.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"
 #include "game/scenes/run/RunTuning.hpp"
 #include "game/services/bannerAD.hpp"
-#include "game/services/rewardAD.hpp"
 
 namespace glumo::game {
 

@@ -10,7 +10,6 @@
 #include "game/scenes/shop/ShopTryOn.hpp"
 #include "game/scenes/shop/ShopTuning.hpp"
 #include "game/services/bannerAD.hpp"
-#include "game/services/rewardADmarket.hpp"
 #include "game/shop/Buyinfosayac.hpp"
 #include "game/shop/GEMiMarketeYukle.hpp"
 #include "game/shop/HaTBUY.hpp"
@@ -19,6 +18,7 @@
 #include "game/shop/RenkSeC.hpp"
 #include "game/shop/SkinsPANELkontrol.hpp"
 #include "game/shop/onKekle.hpp"
+#include "game/shop/rewardADmarket.hpp"
 #include "game/shop/satinalkapat.hpp"
 
 namespace glumo::game {

@@ -8,7 +8,6 @@
 #include "game/scenes/shop/ShopSceneAreas.hpp"
 #include "game/scenes/shop/ShopSceneParts.hpp"
 #include "game/scenes/shop/ShopTryOn.hpp"
-#include "game/services/rewardADmarket.hpp"
 #include "game/shop/Buyinfosayac.hpp"
 #include "game/shop/GEMiMarketeYukle.hpp"
 #include "game/shop/HaTBUY.hpp"
@@ -17,6 +16,7 @@
 #include "game/shop/RenkSeC.hpp"
 #include "game/shop/SkinsPANELkontrol.hpp"
 #include "game/shop/onKekle.hpp"
+#include "game/shop/rewardADmarket.hpp"
 #include "game/shop/satinalkapat.hpp"
 
 namespace glumo::game {

@@ -39,9 +39,9 @@
 #include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
+#include "game/run/rewardAD.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunTuning.hpp"
-#include "game/services/rewardAD.hpp"
 #include "tests/support/FieldChecks.hpp"
 #include "tests/support/RunSceneFixture.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/sdk/PlatformServices.hpp"
 #include "engine/sdk/SimulatedAdNetwork.hpp"
-#include "game/services/rewardADmarket.hpp"
+#include "game/shop/rewardADmarket.hpp"
 #include "tests/support/ShopSceneFixture.hpp"
 
 namespace glumo::game {

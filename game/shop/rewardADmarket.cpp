@@ -1,4 +1,4 @@
-#include "game/services/rewardADmarket.hpp"
+#include "game/shop/rewardADmarket.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"

@@ -11,7 +11,7 @@
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
-#include "game/services/rewardAD.hpp"
+#include "game/run/rewardAD.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

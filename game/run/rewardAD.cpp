@@ -1,4 +1,4 @@
-#include "game/services/rewardAD.hpp"
+#include "game/run/rewardAD.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
