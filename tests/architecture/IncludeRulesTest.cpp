@@ -24,12 +24,17 @@ struct Include {
 };
 
 // The folder a path belongs to: its first two parts ("engine/core"), or the first alone for a
-// file at the top of a layer ("game/common/SetActive.hpp" -> "game").
+// file at the top of a layer ("app/Program.cpp" -> "app"). The scene builders take three
+// ("game/scenes/run"): each scene is a folder of its own beside the kit they share.
 std::string FolderOf(const std::string& path) {
-    const auto first = path.find('/');
-    if (first == std::string::npos) return path;
-    const auto second = path.find('/', first + 1);
-    return second == std::string::npos ? path.substr(0, first) : path.substr(0, second);
+    std::size_t end = 0;
+    const int parts = path.rfind("game/scenes/", 0) == 0 ? 3 : 2;
+    for (int i = 0; i < parts; ++i) {
+        const auto slash = path.find('/', end);
+        if (slash == std::string::npos) return end == 0 ? path : path.substr(0, end - 1);
+        end = slash + 1;
+    }
+    return path.substr(0, end - 1);
 }
 
 std::vector<Include> AllIncludes() {
@@ -87,9 +92,10 @@ struct Floor {
 };
 const std::map<std::string, Floor>& GameFloors() {
     static const std::map<std::string, Floor> floors{
-        {"game/common", {1, true}},       {"game/content", {1, true}}, {"game/services", {1, true}},
-        {"game/run", {2, false}},         {"game/shop", {2, false}},   {"game/menus", {2, false}},
-        {"game/presentation", {3, true}}, {"game/scenes", {4, true}},
+        {"game/common", {1, true}},       {"game/content", {1, true}},    {"game/services", {1, true}},
+        {"game/run", {2, false}},         {"game/shop", {2, false}},      {"game/menus", {2, false}},
+        {"game/presentation", {3, true}}, {"game/scenes", {4, true}},     {"game/scenes/kit", {4, true}},
+        {"game/scenes/menu", {4, true}},  {"game/scenes/run", {4, true}}, {"game/scenes/shop", {4, true}},
     };
     return floors;
 }

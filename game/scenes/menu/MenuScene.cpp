@@ -1,7 +1,7 @@
 #include "game/scenes/menu/MenuScene.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/menu/MenuSceneAreas.hpp"
 #include "game/scenes/menu/MenuSceneParts.hpp"

@@ -11,7 +11,7 @@
 #include "game/menus/MusicACIKMI.hpp"
 #include "game/presentation/OrientationLayout.hpp"
 #include "game/run/Score.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/menu/MenuSceneAreas.hpp"
 #include "game/scenes/menu/MenuSceneParts.hpp"

@@ -7,7 +7,7 @@
 #include "game/common/Tags.hpp"
 #include "game/content/PickupMeshes.hpp"
 #include "game/presentation/PickupSpinner.hpp"
-#include "game/scenes/SceneKit.hpp"
+#include "game/scenes/kit/SceneKit.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"

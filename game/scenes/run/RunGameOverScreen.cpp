@@ -4,7 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/content/Palette.hpp"
 #include "game/run/RunScoreText.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"

@@ -7,7 +7,7 @@
 #include "game/presentation/FirstRunHint.hpp"
 #include "game/presentation/FrameRateVisibility.hpp"
 #include "game/presentation/showFPS.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/content/Palette.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"

@@ -2,7 +2,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/content/Palette.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"
 #include "game/scenes/run/RunSceneParts.hpp"

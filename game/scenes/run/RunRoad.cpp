@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "game/common/Tags.hpp"
 #include "game/content/RoadMeshes.hpp"
-#include "game/scenes/SceneKit.hpp"
+#include "game/scenes/kit/SceneKit.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"

@@ -3,7 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "game/scenes/run/RunSceneAreas.hpp"

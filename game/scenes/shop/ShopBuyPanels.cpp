@@ -7,7 +7,7 @@
 #include "game/common/SaveKeys.hpp"
 #include "game/common/ShopCatalogue.hpp"
 #include "game/content/Palette.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
 #include "game/scenes/shop/ShopSceneAreas.hpp"
 #include "game/scenes/shop/ShopSceneParts.hpp"

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/Sounds.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
 #include "game/scenes/shop/ShopSceneAreas.hpp"
 #include "game/scenes/shop/ShopSceneParts.hpp"

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/content/Palette.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/shop/ShopItemRows.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
 #include "game/scenes/shop/ShopSceneAreas.hpp"

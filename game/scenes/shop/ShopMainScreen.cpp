@@ -10,7 +10,7 @@
 #include "game/content/Palette.hpp"
 #include "game/presentation/CircularProgressBar.hpp"
 #include "game/presentation/ClassicProgressBar.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
 #include "game/scenes/shop/ShopSceneAreas.hpp"
 #include "game/scenes/shop/ShopSceneParts.hpp"

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/content/Palette.hpp"
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
 #include "game/scenes/shop/ShopSceneAreas.hpp"
 #include "game/scenes/shop/ShopSceneParts.hpp"

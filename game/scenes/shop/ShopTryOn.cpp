@@ -8,7 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/SaveKeys.hpp"
-#include "game/scenes/BallPreview.hpp"
+#include "game/scenes/kit/BallPreview.hpp"
 #include "game/scenes/shop/ShopTexts.hpp"
 #include "game/shop/RenkSatinal.hpp"
 #include "game/shop/ShopFrames.hpp"

@@ -5,7 +5,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
-#include "game/scenes/UiKit.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 
 namespace glumo {
 class Button;

@@ -2,7 +2,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/menus/BactoMEnu.hpp"
-#include "game/scenes/BallPreview.hpp"
+#include "game/scenes/kit/BallPreview.hpp"
 #include "game/scenes/shop/ShopCollection.hpp"
 #include "game/scenes/shop/ShopLayout.hpp"
 #include "game/scenes/shop/ShopSceneAreas.hpp"

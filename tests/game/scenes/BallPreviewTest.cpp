@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/ShopCatalogue.hpp"
-#include "game/scenes/BallPreview.hpp"
+#include "game/scenes/kit/BallPreview.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/presentation/CircularProgressBar.hpp"
 #include "game/presentation/ClassicProgressBar.hpp"
-#include "game/scenes/BallPreview.hpp"
+#include "game/scenes/kit/BallPreview.hpp"
 #include "game/scenes/shop/ShopCollection.hpp"
 #include "game/scenes/shop/ShopLayout.hpp"
 #include "tests/support/ShopSceneFixture.hpp"

@@ -1,4 +1,4 @@
-#include "game/scenes/Wardrobe.hpp"
+#include "game/scenes/kit/Wardrobe.hpp"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 #include "engine/log/Log.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/ShopCatalogue.hpp"
-#include "game/scenes/SceneKit.hpp"
+#include "game/scenes/kit/SceneKit.hpp"
 
 namespace glumo::game::kit {
 

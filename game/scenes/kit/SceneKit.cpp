@@ -1,4 +1,4 @@
-#include "game/scenes/SceneKit.hpp"
+#include "game/scenes/kit/SceneKit.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"

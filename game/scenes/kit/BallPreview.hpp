@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "game/scenes/Wardrobe.hpp"
+#include "game/scenes/kit/Wardrobe.hpp"
 
 namespace glumo {
 class Camera;

@@ -1,4 +1,4 @@
-#include "game/scenes/BallPreview.hpp"
+#include "game/scenes/kit/BallPreview.hpp"
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -18,7 +18,7 @@
 #include "game/common/SaveKeys.hpp"
 #include "game/common/ShopCatalogue.hpp"
 #include "game/content/CharacterMeshes.hpp"
-#include "game/scenes/SceneKit.hpp"
+#include "game/scenes/kit/SceneKit.hpp"
 
 namespace glumo::game {
 
