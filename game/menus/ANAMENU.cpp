@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/common/SetActive.hpp"
 #include "game/menus/LoadingBar.hpp"
@@ -59,7 +60,7 @@ void ANAMENU::oynatıkla() {
     }
     if (b != nullptr) b->Destroyad();
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && tiklamasfx != nullptr) tiklamasfx->Play();
+    PlayIfOn(tiklamasfx, kontrol);
     tiklandı = true;
     SetActive(btn, false);
     SetActive(marketbtn, false);

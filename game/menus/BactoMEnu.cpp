@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/services/bannerAD.hpp"
@@ -15,7 +16,7 @@ namespace glumo::game {
 void BactoMEnu::backtomenu() {
     if (b != nullptr) b->Destroyad();
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+    PlayIfOn(tiklamaSFX, kontrol);
     tweens().KillAll();
     StartRoutine(BekleVeMarketSahnesiniAc(beklemeSuresi));
 }

@@ -8,6 +8,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/common/SetActive.hpp"
@@ -63,7 +64,7 @@ void MarketAc::marketbtntiklandi() {
     }
     if (b != nullptr) b->Destroyad();
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+    PlayIfOn(tiklamaSFX, kontrol);
     a = 0;
     tiklandı = true;
     SetActive(btn, false);

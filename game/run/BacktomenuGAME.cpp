@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/common/SetActive.hpp"
@@ -25,7 +26,7 @@ void BacktomenuGAME::backtoooomenu() {
     // Leaving from the pause panel must not leave the menu frozen.
     time().SetTimeScale(1.0f);
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+    PlayIfOn(tiklamaSFX, kontrol);
     tweens().KillAll();
     SetActive(backtomenuobejct, false);
     SetActive(loadobject, true);

@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SetActive.hpp"
 #include "game/run/Karakter.hpp"
@@ -38,7 +39,7 @@ void Paused::Pausedtiklandi() {
     SetActive(waitobj, false);
     SetActive(pausedbtn, false);
     ReadSoundSwitch();
-    PlaySoundIfEnabled(tiklamaSFX, kontrol);
+    PlayIfOn(tiklamaSFX, kontrol);
     if (scoreee != nullptr) scoreee->timecheker = false;
     if (ka != nullptr) ka->s = 1.0f;
     if (sons != nullptr) sons->dead = true;
@@ -53,7 +54,7 @@ void Paused::Pausedtiklandi() {
 
 void Paused::devam() {
     ReadSoundSwitch();
-    PlaySoundIfEnabled(tiklamaSFX, kontrol);
+    PlayIfOn(tiklamaSFX, kontrol);
     StartRoutine(BeklemeRoutine());
 }
 
@@ -77,10 +78,6 @@ void Paused::SetSoundActive(bool active) {
     for (GameObject* object : {anases, cimenses, jetses, coinses, ziplases}) SetActive(object, active);
 }
 
-void Paused::PlaySoundIfEnabled(AudioSource* source, const std::string& control) {
-    if (source != nullptr && control == values::kOn) source->Play();
-}
-
 void Paused::ResetValuesAndResumeGame() {
     sure = kCountdownStart;
     SetActive(swipeeee, true);
@@ -90,7 +87,7 @@ void Paused::ResetValuesAndResumeGame() {
     time().SetTimeScale(1.0f);
     ReadSoundSwitch();
     if (kontrol == values::kOn) SetActive(anases, true);
-    PlaySoundIfEnabled(anasessfx, kontrol);
+    PlayIfOn(anasessfx, kontrol);
     // A jetpack still in flight sounds again; the other sounds come back when next needed.
     if (kkk != nullptr && kkk->jetpeck != nullptr && kkk->jetpeck->activeSelf() && kontrol == values::kOn &&
         kkk->jetsfx != nullptr) {

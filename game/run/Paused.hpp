@@ -82,7 +82,6 @@ private:
 
     // The five sound objects, in order: main music, grass, jetpack, gems, jump.
     void SetSoundActive(bool active);
-    void PlaySoundIfEnabled(AudioSource* source, const std::string& control);
     // Puts the run back into motion at the end of either countdown.
     void ResetValuesAndResumeGame();
 

@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/common/SetActive.hpp"
@@ -18,7 +19,7 @@ void RETY::tekrar() {
     SetActive(adrespawnbtn, false);
     SetActive(gemrespawnbtn, false);
     kotrol = store().GetString(keys::kMusic);
-    if (kotrol == values::kOn && tikalamSFX != nullptr) tikalamSFX->Play();
+    PlayIfOn(tikalamSFX, kotrol);
     tweens().KillAll();
     SetActive(backtomenuobejct, false);
     SetActive(loadobject, true);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/GemMath.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/RefusalShake.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SetActive.hpp"
@@ -38,7 +39,7 @@ void HaTBUY::HATsatinalBTN() {
         kontrol = store().GetString(keys::kMusic);
         kamerayiSalla();
         SetActive(nogem, true);
-        if (kontrol == values::kOn && ERRORsfx != nullptr) ERRORsfx->Play();
+        PlayIfOn(ERRORsfx, kontrol);
         return;
     }
     const auto hat = catalogue::HatIndex(hattext);
@@ -57,7 +58,7 @@ void HaTBUY::HATsatinalBTN() {
         store().SetInt(keys::OwnershipKey(hattext), 1);
     }
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && satinalSFX != nullptr) satinalSFX->Play();
+    PlayIfOn(satinalSFX, kontrol);
     // Off and on again, so the effect starts over.
     SetActive(satinalindiVFX, false);
     SetActive(satinalindiVFX, true);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SetActive.hpp"
 
@@ -56,7 +57,7 @@ void MenuleriAcma::Close(GameObject* panel, bool mainScreenFirst) {
 
 void MenuleriAcma::Click() {
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && tiklamaSFX != nullptr) tiklamaSFX->Play();
+    PlayIfOn(tiklamaSFX, kontrol);
 }
 
 }  // namespace glumo::game

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/RefusalShake.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SetActive.hpp"
@@ -19,7 +20,7 @@ void RenkSatinal::Renkal() {
     t = store().GetInt(keys::kGem);
     if (t < kColourPrice) {
         kontrol = store().GetString(keys::kMusic);
-        if (kontrol == values::kOn && ERROR != nullptr) ERROR->Play();
+        PlayIfOn(ERROR, kontrol);
         SetActive(nogem, true);
         if (caamera != nullptr) RefusalShake::Start(tweens(), caamera->transform());
         return;
@@ -39,7 +40,7 @@ void RenkSatinal::Renkal() {
         store().SetInt(keys::OwnershipKey(renk), 0);
     }
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && satinalindi != nullptr) satinalindi->Play();
+    PlayIfOn(satinalindi, kontrol);
     SetActive(satinalindiVFX, true);
 }
 

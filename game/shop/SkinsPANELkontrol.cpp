@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/GemMath.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/RefusalShake.hpp"
 #include "game/common/SetActive.hpp"
 #include "game/shop/ShopFrames.hpp"
@@ -50,7 +51,7 @@ void SkinsPANELkontrol::SKinAL() {
         kontrol = store().GetString(keys::kMusic);
         kamerayiSalla();
         SetActive(nogem, true);
-        if (kontrol == values::kOn && ERRORsfx != nullptr) ERRORsfx->Play();
+        PlayIfOn(ERRORsfx, kontrol);
         return;
     }
     // "skindeger" holds 1, 2 or 3 for the three skins; anything else buys nothing.
@@ -71,7 +72,7 @@ void SkinsPANELkontrol::SKinAL() {
         SetActive(SKinBUYpanel, false);
     }
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && satinalSFX != nullptr) satinalSFX->Play();
+    PlayIfOn(satinalSFX, kontrol);
     // Off and on again, so the effect starts over.
     SetActive(satinalindiVFX, false);
     SetActive(satinalindiVFX, true);

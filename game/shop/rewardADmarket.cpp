@@ -6,6 +6,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/sdk/RewardedAd.hpp"
 #include "engine/store/SettingsStore.hpp"
+#include "game/common/PlayIfOn.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/services/RewardedAdCycle.hpp"
 #include "game/shop/onKekle.hpp"
@@ -30,7 +31,7 @@ void rewardADmarket::ShowRewardedAd() {
 
 void rewardADmarket::OnRewarded(const Reward& reward) {
     kontrol = store().GetString(keys::kMusic);
-    if (kontrol == values::kOn && SFX != nullptr) SFX->Play();
+    PlayIfOn(SFX, kontrol);
     if (VFX != nullptr) VFX->SetActive(true);
     rewarded::LogReward(*this, reward);
     // The next advert is on its way before the gems arrive; until it has loaded a tap does nothing.
