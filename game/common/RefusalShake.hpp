@@ -8,10 +8,10 @@ class Transform;
 
 namespace glumo::game {
 
-// The shop's answer to a purchase without enough gems, beside the panel and the error sound: the
-// scale of the camera object shakes for a second (strength 1, vibrato 10, randomness 90 degrees,
-// fading out, full randomness). The tween dies with its target and with the component whose
-// tweens() started it.
+// The answer to a purchase or a gem continue without enough gems, beside the panel and the error
+// sound: the scale of the shop's camera object, or of the run's panel, shakes for a second
+// (strength 1, vibrato 10, randomness 90 degrees, fading out, full randomness). The tween dies with its
+// target and with the component whose tweens() started it.
 struct RefusalShake {
     static constexpr float kSeconds = 1.0f;
     static constexpr float kStrength = 1.0f;

@@ -18,6 +18,7 @@
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/GemMath.hpp"
+#include "game/common/RefusalShake.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SetActive.hpp"
 #include "game/common/ShopCatalogue.hpp"
@@ -47,8 +48,6 @@ constexpr std::array<std::array<Segment, 2>, kThemeCount> kSegments{{
 
 constexpr float kDeadScreenShakeSeconds = 2.0f;
 constexpr float kDeadScreenShakeStrength = 35.0f;
-constexpr float kRefusalShakeSeconds = 1.0f;
-constexpr float kRefusalShakeStrength = 1.0f;
 constexpr float kShrinkSeconds = 1.0f;
 constexpr float kStartSkySeconds = 0.1f;
 constexpr float kPullBack = 3.0f;
@@ -142,8 +141,7 @@ void SONSUZYOL::gemrespawn() {
         if (SoundOn()) Play(errorsfx);
         if (nobinbessyuzERROR != nullptr) {
             nobinbessyuzERROR->SetActive(true);
-            tweens().ShakeScale(nobinbessyuzERROR->transform(), kRefusalShakeSeconds, kRefusalShakeStrength,
-                                FullShake());
+            RefusalShake::Start(tweens(), nobinbessyuzERROR->transform());
         }
         return;
     }
