@@ -264,7 +264,7 @@ bool Autoplay::GemContinueAffordable() const {
     int price = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
     if (error != std::errc() || end == text.data()) return false;
-    return engine_.store().GetInt(game::keys::kGem) >= price;
+    return engine_.store().Get(game::keys::kGem) >= price;
 }
 
 // The simulated advert plays until the bot watches it to the end: answered with its reward.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/Key.hpp"
 #include "engine/store/SaveFolder.hpp"
 #include "engine/store/StoreSchema.hpp"
 
@@ -72,6 +74,20 @@ public:
     // NaN is refused with an error line and nothing is written.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+
+    // The same through a typed key: the value's type is the key's, exactly.
+    [[nodiscard]] std::int32_t Get(const Key<std::int32_t>& key) const { return GetInt(key.name()); }
+    [[nodiscard]] float Get(const Key<float>& key) const { return GetFloat(key.name()); }
+    [[nodiscard]] std::string Get(const Key<std::string>& key) const { return GetString(key.name()); }
+    template <class T>
+    [[nodiscard]] bool Has(const Key<T>& key) const {
+        return HasKey(key.name());
+    }
+    void Set(const Key<std::int32_t>& key, std::same_as<std::int32_t> auto value) {
+        SetInt(key.name(), value);
+    }
+    void Set(const Key<float>& key, std::same_as<float> auto value) { SetFloat(key.name(), value); }
+    void Set(const Key<std::string>& key, std::string_view value) { SetString(key.name(), value); }
 
     // Makes everything written so far durable in the main file (retries unsaved writes, then a
     // WAL checkpoint). The engine also calls it at every scene change, so the WAL stays small.

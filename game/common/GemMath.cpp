@@ -27,14 +27,14 @@ std::int32_t GemMath::Subtract(std::int32_t a, std::int32_t b) {
 }
 
 std::int32_t GemMath::Credit(SettingsStore& store, std::int32_t amount) {
-    const std::int32_t balance = Add(store.GetInt(keys::kGem), amount);
-    store.SetInt(keys::kGem, balance);
+    const std::int32_t balance = Add(store.Get(keys::kGem), amount);
+    store.Set(keys::kGem, balance);
     return balance;
 }
 
 std::int32_t GemMath::Debit(SettingsStore& store, std::int32_t amount) {
-    const std::int32_t balance = Subtract(store.GetInt(keys::kGem), amount);
-    store.SetInt(keys::kGem, balance);
+    const std::int32_t balance = Subtract(store.Get(keys::kGem), amount);
+    store.Set(keys::kGem, balance);
     return balance;
 }
 

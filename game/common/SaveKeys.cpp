@@ -1,6 +1,9 @@
 #include "game/common/SaveKeys.hpp"
 
 #include <array>
+#include <concepts>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/store/SettingsStore.hpp"
@@ -10,30 +13,44 @@ namespace glumo::game {
 
 namespace {
 
+// The table as it is filled: each row's kind comes from its key, and its value must be of that kind.
+class Table {
+public:
+    void Add(const Key<std::int32_t>& key, FirstStart when, std::same_as<std::int32_t> auto value) {
+        rows_.push_back(SaveKey{key.name(), KeyKind::Int, when, value});
+    }
+    void Add(const Key<float>& key, FirstStart when, std::same_as<float> auto value) {
+        rows_.push_back(SaveKey{key.name(), KeyKind::Float, when, value});
+    }
+    void Add(const Key<std::string>& key, FirstStart when, std::string_view value) {
+        rows_.push_back(SaveKey{key.name(), KeyKind::String, when, std::string(value)});
+    }
+    [[nodiscard]] std::vector<SaveKey> Take() { return std::move(rows_); }
+
+private:
+    std::vector<SaveKey> rows_;
+};
+
 std::vector<SaveKey> BuildSaveKeys() {
-    std::vector<SaveKey> all;
-    const auto add = [&all](std::string name, KeyKind kind, FirstStart when,
-                            std::variant<std::int32_t, float, std::string> value) {
-        all.push_back(SaveKey{std::move(name), kind, when, std::move(value)});
-    };
-    add(keys::kMustVote, KeyKind::String, FirstStart::Default, std::string(values::kIlk));
-    add(keys::kMusic, KeyKind::String, FirstStart::Default, std::string(values::kOn));
-    add(keys::kHighScore, KeyKind::Float, FirstStart::Default, 0.0f);
-    add(keys::kRenk, KeyKind::String, FirstStart::Default, std::string(values::kDefaultColour));
+    Table table;
+    table.Add(keys::kMustVote, FirstStart::Default, values::kIlk);
+    table.Add(keys::kMusic, FirstStart::Default, values::kOn);
+    table.Add(keys::kHighScore, FirstStart::Default, 0.0f);
+    table.Add(keys::kRenk, FirstStart::Default, values::kDefaultColour);
     // Colours for sale read 1; the first colour is always owned and has no flag.
     for (std::size_t i = 1; i < Colours().size(); ++i) {
-        add(keys::OwnershipKey(Colours()[i].name), KeyKind::Int, FirstStart::Default, 1);
+        table.Add(keys::OwnershipKey(Colours()[i].name), FirstStart::Default, 1);
     }
-    add(keys::kHat, KeyKind::String, FirstStart::Default, std::string(values::kNone));
-    add(keys::kHatDurum, KeyKind::String, FirstStart::Default, std::string());
+    table.Add(keys::kHat, FirstStart::Default, values::kNone);
+    table.Add(keys::kHatDurum, FirstStart::Default, "");
     // Hats and skins use the opposite sense: 1 is owned.
-    for (const char* hat : Hats()) add(keys::OwnershipKey(hat), KeyKind::Int, FirstStart::Default, 0);
-    for (const char* skin : Skins()) add(keys::OwnershipKey(skin), KeyKind::Int, FirstStart::Default, 0);
-    add(keys::kSkin, KeyKind::String, FirstStart::Default, std::string());
-    add(keys::kGem, KeyKind::Int, FirstStart::Default, 0);
-    add(keys::kIlk, KeyKind::String, FirstStart::Marker, std::string(values::kIki));
-    add(keys::kSkinDeger, KeyKind::Int, FirstStart::NotWritten, 0);
-    return all;
+    for (const char* hat : Hats()) table.Add(keys::OwnershipKey(hat), FirstStart::Default, 0);
+    for (const char* skin : Skins()) table.Add(keys::OwnershipKey(skin), FirstStart::Default, 0);
+    table.Add(keys::kSkin, FirstStart::Default, "");
+    table.Add(keys::kGem, FirstStart::Default, 0);
+    table.Add(keys::kIlk, FirstStart::Marker, values::kIki);
+    table.Add(keys::kSkinDeger, FirstStart::NotWritten, 0);
+    return table.Take();
 }
 
 void Write(SettingsStore& store, const SaveKey& key) {
@@ -53,10 +70,10 @@ void Write(SettingsStore& store, const SaveKey& key) {
 
 }  // namespace
 
-std::string keys::OwnershipKey(std::string_view itemName) {
+Key<std::int32_t> keys::OwnershipKey(std::string_view itemName) {
     std::string key(itemName);
     key += kOwnershipSuffix;
-    return key;
+    return Key<std::int32_t>(std::move(key));
 }
 
 std::span<const SaveKey> AllSaveKeys() {
@@ -76,7 +93,7 @@ void WriteFirstStartDefaults(SettingsStore& store) {
 }
 
 void WriteFirstStartMarker(SettingsStore& store) {
-    store.SetString(keys::kIlk, values::kIki);
+    store.Set(keys::kIlk, values::kIki);
     store.Save();
 }
 

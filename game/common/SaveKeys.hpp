@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/store/Key.hpp"
+
 namespace glumo {
 class SettingsStore;
 }
@@ -16,22 +18,22 @@ namespace glumo::game {
 // Nothing else in the game spells a key: readers and writers use the names below.
 namespace keys {
 
-inline constexpr const char* kGem = "GEM";              // int: the gem balance
-inline constexpr const char* kHighScore = "HighScore";  // float: the best score of any run
-inline constexpr const char* kMusic = "music";          // string: the sound switch, "on" / "off"
-inline constexpr const char* kMustVote = "mustvote";    // string: "ilk" until the rating prompt is pressed
-inline constexpr const char* kIlk = "ilk";              // string: the first-start marker (presence only)
-inline constexpr const char* kRenk = "renk";            // string: the selected colour's name
-inline constexpr const char* kHat = "HAT";              // string: the worn hat, or "none"
-inline constexpr const char* kHatDurum = "HATDURUM";    // string: the hat last tapped in the hat shop
-inline constexpr const char* kSkin = "skin";            // string: the worn skin, "" for none
-inline constexpr const char* kSkinDeger = "skindeger";  // int: the skin waiting to be bought, 1..3
+inline const Key<std::int32_t> kGem{"GEM"};              // the gem balance
+inline const Key<float> kHighScore{"HighScore"};         // the best score of any run
+inline const Key<std::string> kMusic{"music"};           // the sound switch, "on" / "off"
+inline const Key<std::string> kMustVote{"mustvote"};     // "ilk" until the rating prompt is pressed
+inline const Key<std::string> kIlk{"ilk"};               // the first-start marker (presence only)
+inline const Key<std::string> kRenk{"renk"};             // the selected colour's name
+inline const Key<std::string> kHat{"HAT"};               // the worn hat, or "none"
+inline const Key<std::string> kHatDurum{"HATDURUM"};     // the hat last tapped in the hat shop
+inline const Key<std::string> kSkin{"skin"};             // the worn skin, "" for none
+inline const Key<std::int32_t> kSkinDeger{"skindeger"};  // the skin waiting to be bought, 1..3
 
 // The suffix that turns an item's name into its ownership flag key.
 inline constexpr const char* kOwnershipSuffix = "durum";
 
 // The item's ownership flag key: its name followed by "durum".
-[[nodiscard]] std::string OwnershipKey(std::string_view itemName);
+[[nodiscard]] Key<std::int32_t> OwnershipKey(std::string_view itemName);
 
 }  // namespace keys
 

@@ -54,12 +54,12 @@ void ANAMENU::FixedUpdate() {
 }
 
 void ANAMENU::oynatıkla() {
-    if (store().GetString(keys::kMustVote) == values::kIlk) {
+    if (store().Get(keys::kMustVote) == values::kIlk) {
         SetActive(mustvote, true);
         return;
     }
     if (b != nullptr) b->Destroyad();
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(tiklamasfx, kontrol);
     tiklandı = true;
     SetActive(btn, false);
@@ -71,7 +71,7 @@ void ANAMENU::oynatıkla() {
 
 void ANAMENU::mustvotetiklandi() {
     SetActive(mustvote, false);
-    store().SetString(keys::kMustVote, values::kIki);
+    store().Set(keys::kMustVote, values::kIki);
     engine().sdk().web().Open(LinkSettings::kStorePageUrl);
 }
 

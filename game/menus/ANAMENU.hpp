@@ -23,20 +23,20 @@ class bannerAD;
 // swapped for the loading bar, four bar steps, the menu music stopped, then "OYUN".
 class ANAMENU : public Component {
 public:
-    bannerAD* b = nullptr;              // the banner advert, removed before the run loads
-    std::string kontrol;                // the sound switch as read at the play press
-    AudioSource* tiklamasfx = nullptr;  // the play button's click
-    GameObject* anamenusfx = nullptr;   // the menu music object, found on the third bar step
-    GameObject* btn = nullptr;          // the play button
-    GameObject* yukle = nullptr;        // the loading object, hidden until play is accepted
-    GameObject* marketbtn = nullptr;    // the shop button
-    GameObject* mustvote = nullptr;     // the rating prompt panel, hidden until the first press
-    Image* load = nullptr;              // the loading bar
-    bool tiklandı = false;              // set when play is accepted
-    int a = 0;                          // loading-bar steps done since then
-    std::string birkere = keys::kIlk;   // the first-start marker's key
-    float beklemeSuresi = 0.75f;        // scaled seconds between the third step and the load
-    bool beklemeBasladi = false;        // set when the wait has started
+    bannerAD* b = nullptr;                    // the banner advert, removed before the run loads
+    std::string kontrol;                      // the sound switch as read at the play press
+    AudioSource* tiklamasfx = nullptr;        // the play button's click
+    GameObject* anamenusfx = nullptr;         // the menu music object, found on the third bar step
+    GameObject* btn = nullptr;                // the play button
+    GameObject* yukle = nullptr;              // the loading object, hidden until play is accepted
+    GameObject* marketbtn = nullptr;          // the shop button
+    GameObject* mustvote = nullptr;           // the rating prompt panel, hidden until the first press
+    Image* load = nullptr;                    // the loading bar
+    bool tiklandı = false;                    // set when play is accepted
+    int a = 0;                                // loading-bar steps done since then
+    std::string birkere = keys::kIlk.name();  // the first-start marker's key
+    float beklemeSuresi = 0.75f;              // scaled seconds between the third step and the load
+    bool beklemeBasladi = false;              // set when the wait has started
 
     // The first-start check: without the marker, every default is written, then the marker.
     void Start() override;

@@ -15,7 +15,7 @@ namespace glumo::game {
 
 void BactoMEnu::backtomenu() {
     if (b != nullptr) b->Destroyad();
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(tiklamaSFX, kontrol);
     tweens().KillAll();
     StartRoutine(BekleVeMarketSahnesiniAc(beklemeSuresi));

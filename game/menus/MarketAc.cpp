@@ -58,12 +58,12 @@ void MarketAc::FixedUpdate() {
 }
 
 void MarketAc::marketbtntiklandi() {
-    if (store().GetString(keys::kMustVote) == values::kIlk) {
+    if (store().Get(keys::kMustVote) == values::kIlk) {
         SetActive(mustvote, true);
         return;
     }
     if (b != nullptr) b->Destroyad();
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(tiklamaSFX, kontrol);
     a = 0;
     tiklandı = true;

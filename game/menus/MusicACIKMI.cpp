@@ -32,20 +32,20 @@ void MusicACIKMI::Awake() {
 }
 
 void MusicACIKMI::Start() {
-    musickontrol = store().GetString(keys::kMusic);
+    musickontrol = store().Get(keys::kMusic);
     butonbaslangic();
 }
 
 void MusicACIKMI::butonbaslangic() {
     if (musickontrol == values::kOn) {
         ShowLabel(kOnText, kOnColour);
-        store().SetString(keys::kMusic, values::kOn);
+        store().Set(keys::kMusic, values::kOn);
         SetActive(mainmenuMusicObjetc, true);
         if (x == 0) PlayMusic();
     }
     if (musickontrol == values::kOff) {
         ShowLabel(kOffText, kOffColour);
-        store().SetString(keys::kMusic, values::kOff);
+        store().Set(keys::kMusic, values::kOff);
         StopMusic();
     }
 }
@@ -53,13 +53,13 @@ void MusicACIKMI::butonbaslangic() {
 void MusicACIKMI::ButonaTiklandi() {
     if (musickontrol == values::kOn) {
         ShowLabel(kOffText, kOffColour);
-        store().SetString(keys::kMusic, values::kOff);
-        musickontrol = store().GetString(keys::kMusic);
+        store().Set(keys::kMusic, values::kOff);
+        musickontrol = store().Get(keys::kMusic);
         StopMusic();
     } else if (musickontrol == values::kOff) {
         ShowLabel(kOnText, kOnColour);
-        store().SetString(keys::kMusic, values::kOn);
-        musickontrol = store().GetString(keys::kMusic);
+        store().Set(keys::kMusic, values::kOn);
+        musickontrol = store().Get(keys::kMusic);
         SetActive(mainmenuMusicObjetc, true);
         PlayMusic();
     }

@@ -25,7 +25,7 @@ void BacktomenuGAME::backtoooomenu() {
     SetActive(adrespawnbtn, false);
     // Leaving from the pause panel must not leave the menu frozen.
     time().SetTimeScale(1.0f);
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(tiklamaSFX, kontrol);
     tweens().KillAll();
     SetActive(backtomenuobejct, false);

@@ -164,7 +164,7 @@ void Paused::ShowNumber() {
 }
 
 void Paused::ReadSoundSwitch() {
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
 }
 
 }  // namespace glumo::game

@@ -18,7 +18,7 @@ void RETY::tekrar() {
     if (b != nullptr) b->Destroyad();
     SetActive(adrespawnbtn, false);
     SetActive(gemrespawnbtn, false);
-    kotrol = store().GetString(keys::kMusic);
+    kotrol = store().Get(keys::kMusic);
     PlayIfOn(tikalamSFX, kotrol);
     tweens().KillAll();
     SetActive(backtomenuobejct, false);

@@ -86,8 +86,8 @@ void SONSUZYOL::Start() {
     engine().render().settings().fogColor = kThemes[0].fog;
     TintSky(kThemes[0].skyTint, kStartSkySeconds);
 
-    hatName = store().GetString(keys::kHat);
-    skinName = store().GetString(keys::kSkin);
+    hatName = store().Get(keys::kHat);
+    skinName = store().Get(keys::kSkin);
     ShowByName(hats, hatName);
     ShowByName(skins, skinName);
 
@@ -136,7 +136,7 @@ void SONSUZYOL::Respawn() {
 
 void SONSUZYOL::gemrespawn() {
     if (!wired_) return;
-    const std::int32_t balance = store().GetInt(keys::kGem);
+    const std::int32_t balance = store().Get(keys::kGem);
     if (balance < gem) {
         if (SoundOn()) Play(errorsfx);
         if (nobinbessyuzERROR != nullptr) {
@@ -145,7 +145,7 @@ void SONSUZYOL::gemrespawn() {
         }
         return;
     }
-    store().SetInt(keys::kGem, GemMath::Subtract(balance, gem));
+    store().Set(keys::kGem, GemMath::Subtract(balance, gem));
     // The price stays: it doubles at the next death, not here.
     Continue();
 }

@@ -18,12 +18,12 @@ void Score::FixedUpdate() {
 
 void Score::yuksekscore() {
     if (highsc == nullptr) return;
-    highsc->text = "High Score :" + Format(store().GetFloat(keys::kHighScore));
+    highsc->text = "High Score :" + Format(store().Get(keys::kHighScore));
 }
 
 void Score::yuksekscoredegis() {
-    if (scoreartis > store().GetFloat(keys::kHighScore)) {
-        store().SetFloat(keys::kHighScore, scoreartis);
+    if (scoreartis > store().Get(keys::kHighScore)) {
+        store().Set(keys::kHighScore, scoreartis);
         yuksekscore();
     }
 }

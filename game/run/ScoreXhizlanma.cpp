@@ -59,7 +59,7 @@ void ScoreXhizlanma::ApplyLevel(float score) {
 }
 
 void ScoreXhizlanma::karakterRenkDegis() {
-    const std::string name = store().GetString(keys::kRenk);
+    const std::string name = store().Get(keys::kRenk);
     if (material == nullptr) return;
     auto* renderer = material->gameObject().GetComponent<MeshRenderer>();
     if (renderer == nullptr) return;

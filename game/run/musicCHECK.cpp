@@ -7,7 +7,7 @@
 namespace glumo::game {
 
 void musicCHECK::Start() {
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     if (sesler == nullptr) return;
     if (kontrol == values::kOn) {
         sesler->SetSoundActive(true);

@@ -15,7 +15,7 @@
 namespace glumo::game {
 
 void GEMiMarketeYukle::Start() {
-    ii = store().GetInt(keys::kGem);
+    ii = store().Get(keys::kGem);
     t = ta != nullptr ? ta->GetComponent<Text>() : nullptr;
     if (t != nullptr) t->text = std::to_string(ii);
     kenarlikyeriilk();
@@ -23,29 +23,29 @@ void GEMiMarketeYukle::Start() {
     const auto colours = Colours();
     for (std::size_t i = 1; i < colours.size(); ++i) {
         GameObject* tag = r != nullptr ? r->PriceTag(i) : nullptr;
-        if (tag != nullptr && store().GetInt(keys::OwnershipKey(colours[i].name)) == 0) tag->SetActive(false);
+        if (tag != nullptr && store().Get(keys::OwnershipKey(colours[i].name)) == 0) tag->SetActive(false);
     }
     hatkenarlikyeriilk();
 }
 
 void GEMiMarketeYukle::noneHattiklandi() {
     if (hatkenarlik != nullptr) hatkenarlik->SetAnchoredPosition(catalogue::kNoHatFrame);
-    store().SetString(keys::kHat, values::kNone);
+    store().Set(keys::kHat, values::kNone);
 }
 
 void GEMiMarketeYukle::kenarlikyeriilk() {
-    renk = store().GetString(keys::kRenk);
+    renk = store().Get(keys::kRenk);
     const auto colour = catalogue::ColourIndex(renk);
     if (colour && kenarlik != nullptr) kenarlik->SetAnchoredPosition(catalogue::kColourFrames[*colour]);
 }
 
 void GEMiMarketeYukle::hatkenarlikyeriilk() {
-    hat = store().GetString(keys::kHat);
+    hat = store().Get(keys::kHat);
     // The flag fields in catalogue order, "angel" to "lufi".
     const std::array<std::int32_t*, 7> flags{&angeld, &cicekd, &sihirdr, &noelld, &hasird, &kovboyd, &lufid};
     const auto hats = Hats();
     for (std::size_t i = 0; i < flags.size() && i < hats.size(); ++i) {
-        *flags[i] = store().GetInt(keys::OwnershipKey(hats[i]));
+        *flags[i] = store().Get(keys::OwnershipKey(hats[i]));
     }
     if (hatkenarlik != nullptr) {
         if (const auto worn = catalogue::HatIndex(hat)) {

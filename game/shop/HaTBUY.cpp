@@ -26,17 +26,17 @@ void HaTBUY::HATbuy() {
         SetActive(buypanel, true);
     } else {
         if (hatkenarlik != nullptr) hatkenarlik->SetAnchoredPosition(catalogue::HatFrame(*hat));
-        store().SetString(keys::kHat, name);
+        store().Set(keys::kHat, name);
     }
-    store().SetString(keys::kHatDurum, name);
+    store().Set(keys::kHatDurum, name);
 }
 
 void HaTBUY::HATsatinalBTN() {
     if (Camera != nullptr) Camera->transform().localScale = glm::vec3(1.0f);
-    hattext = store().GetString(keys::kHatDurum);
-    iii = store().GetInt(keys::kGem);
+    hattext = store().Get(keys::kHatDurum);
+    iii = store().Get(keys::kGem);
     if (iii < satdeger) {
-        kontrol = store().GetString(keys::kMusic);
+        kontrol = store().Get(keys::kMusic);
         kamerayiSalla();
         SetActive(nogem, true);
         PlayIfOn(ERRORsfx, kontrol);
@@ -47,17 +47,17 @@ void HaTBUY::HATsatinalBTN() {
     {
         // The worn hat, the debit and the flag reach the save together or not at all.
         auto purchase = store().BeginTransaction();
-        store().SetString(keys::kHat, hattext);
+        store().Set(keys::kHat, hattext);
         SetActive(buypanel, false);
         GemMath::Debit(store(), satdeger);
-        a = store().GetInt(keys::kGem);
+        a = store().Get(keys::kGem);
         t = ta != nullptr ? ta->GetComponent<Text>() : nullptr;
         if (t != nullptr) t->text = std::to_string(a);
         SetActive(*PriceTags()[*hat], false);
         if (hatkenarlik != nullptr) hatkenarlik->SetAnchoredPosition(catalogue::HatFrame(*hat));
-        store().SetInt(keys::OwnershipKey(hattext), 1);
+        store().Set(keys::OwnershipKey(hattext), 1);
     }
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(satinalSFX, kontrol);
     // Off and on again, so the effect starts over.
     SetActive(satinalindiVFX, false);

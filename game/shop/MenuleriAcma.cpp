@@ -56,7 +56,7 @@ void MenuleriAcma::Close(GameObject* panel, bool mainScreenFirst) {
 }
 
 void MenuleriAcma::Click() {
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(tiklamaSFX, kontrol);
 }
 

@@ -17,9 +17,9 @@ namespace glumo::game {
 void RenkSatinal::Renkal() {
     // A shake left over from an earlier press ends at rest; the next one starts from there.
     if (caamera != nullptr) caamera->transform().localScale = glm::vec3(1.0f);
-    t = store().GetInt(keys::kGem);
+    t = store().Get(keys::kGem);
     if (t < kColourPrice) {
-        kontrol = store().GetString(keys::kMusic);
+        kontrol = store().Get(keys::kMusic);
         PlayIfOn(ERROR, kontrol);
         SetActive(nogem, true);
         if (caamera != nullptr) RefusalShake::Start(tweens(), caamera->transform());
@@ -31,15 +31,15 @@ void RenkSatinal::Renkal() {
     {
         // The debit, the flag and the choice reach the save together or not at all.
         auto purchase = store().BeginTransaction();
-        store().SetString(keys::kRenk, renk);
+        store().Set(keys::kRenk, renk);
         if (a != nullptr) a->ikibescikar();
         if (r != nullptr && r->kenarlik != nullptr)
             r->kenarlik->SetAnchoredPosition(catalogue::kColourFrames[*colour]);
         if (r != nullptr) SetActive(r->SAtinal, false);
         SetActive(PriceTag(*colour), false);
-        store().SetInt(keys::OwnershipKey(renk), 0);
+        store().Set(keys::OwnershipKey(renk), 0);
     }
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(satinalindi, kontrol);
     SetActive(satinalindiVFX, true);
 }

@@ -15,14 +15,14 @@ void RenkSeC::renkdegis() {
     if (!colour) return;
     const glm::vec2 frame = catalogue::kColourFrames[*colour];
     if (butonismi != values::kDefaultColour) {
-        alinabilir = store().GetInt(keys::OwnershipKey(butonismi));
+        alinabilir = store().Get(keys::OwnershipKey(butonismi));
         if (alinabilir == 1) {
             if (SAtinal != nullptr) SAtinal->SetActive(true);
             if (satin != nullptr) satin->renk = butonismi;
             return;
         }
     }
-    store().SetString(keys::kRenk, butonismi);
+    store().Set(keys::kRenk, butonismi);
     if (kenarlik != nullptr) kenarlik->SetAnchoredPosition(frame);
 }
 

@@ -18,9 +18,9 @@ namespace glumo::game {
 void SkinsPANELkontrol::Start() {
     const auto skins = Skins();
     for (std::size_t i = 0; i < skins.size() && i < PriceTags().size(); ++i) {
-        if (store().GetInt(keys::OwnershipKey(skins[i])) == 1) SetActive(*PriceTags()[i], false);
+        if (store().Get(keys::OwnershipKey(skins[i])) == 1) SetActive(*PriceTags()[i], false);
     }
-    const std::string worn = store().GetString(keys::kSkin);
+    const std::string worn = store().Get(keys::kSkin);
     if (skinKENARlik == nullptr) return;
     if (worn.empty()) {
         skinKENARlik->SetAnchoredPosition(catalogue::NoSkinFrame());
@@ -36,19 +36,19 @@ void SkinsPANELkontrol::satinalac() {
     const GameObject* tag = *PriceTags()[*skin];
     if (tag != nullptr && tag->activeSelf()) {
         SetActive(SKinBUYpanel, true);
-        store().SetInt(keys::kSkinDeger, static_cast<std::int32_t>(*skin) + 1);
+        store().Set(keys::kSkinDeger, static_cast<std::int32_t>(*skin) + 1);
         return;
     }
     if (skinKENARlik != nullptr) skinKENARlik->SetAnchoredPosition(catalogue::SkinFrame(*skin));
-    store().SetString(keys::kSkin, Skins()[*skin]);
+    store().Set(keys::kSkin, Skins()[*skin]);
 }
 
 void SkinsPANELkontrol::SKinAL() {
     if (Camera != nullptr) Camera->transform().localScale = glm::vec3(1.0f);
-    skindeger = store().GetInt(keys::kSkinDeger);
-    gem = store().GetInt(keys::kGem);
+    skindeger = store().Get(keys::kSkinDeger);
+    gem = store().Get(keys::kGem);
     if (gem < satdeger) {
-        kontrol = store().GetString(keys::kMusic);
+        kontrol = store().Get(keys::kMusic);
         kamerayiSalla();
         SetActive(nogem, true);
         PlayIfOn(ERRORsfx, kontrol);
@@ -62,16 +62,16 @@ void SkinsPANELkontrol::SKinAL() {
         // The worn skin, the flag and the debit reach the save together or not at all.
         auto purchase = store().BeginTransaction();
         if (skinKENARlik != nullptr) skinKENARlik->SetAnchoredPosition(catalogue::SkinFrame(skin));
-        store().SetString(keys::kSkin, name);
-        store().SetInt(keys::OwnershipKey(name), 1);
+        store().Set(keys::kSkin, name);
+        store().Set(keys::OwnershipKey(name), 1);
         GemMath::Debit(store(), satdeger);
-        gem = store().GetInt(keys::kGem);
+        gem = store().Get(keys::kGem);
         t = ta != nullptr ? ta->GetComponent<Text>() : nullptr;
         if (t != nullptr) t->text = std::to_string(gem);
         SetActive(*PriceTags()[skin], false);
         SetActive(SKinBUYpanel, false);
     }
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(satinalSFX, kontrol);
     // Off and on again, so the effect starts over.
     SetActive(satinalindiVFX, false);
@@ -79,7 +79,7 @@ void SkinsPANELkontrol::SKinAL() {
 }
 
 void SkinsPANELkontrol::noneSkin() {
-    store().SetString(keys::kSkin, "");
+    store().Set(keys::kSkin, "");
     if (skinKENARlik != nullptr) skinKENARlik->SetAnchoredPosition(catalogue::NoSkinFrame());
 }
 

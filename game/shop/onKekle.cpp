@@ -28,7 +28,7 @@ void onKekle::ikibescikar() {
 
 void onKekle::ShowCount() {
     // What the store holds now, not what was computed: the counter never shows a count the save lacks.
-    ii = store().GetInt(keys::kGem);
+    ii = store().Get(keys::kGem);
     t = ta != nullptr ? ta->GetComponent<Text>() : nullptr;
     if (t != nullptr) t->text = std::to_string(ii);
 }

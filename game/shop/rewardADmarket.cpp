@@ -30,7 +30,7 @@ void rewardADmarket::ShowRewardedAd() {
 }
 
 void rewardADmarket::OnRewarded(const Reward& reward) {
-    kontrol = store().GetString(keys::kMusic);
+    kontrol = store().Get(keys::kMusic);
     PlayIfOn(SFX, kontrol);
     if (VFX != nullptr) VFX->SetActive(true);
     rewarded::LogReward(*this, reward);

@@ -104,9 +104,9 @@ void BallPreview::ShowSkin(std::string_view skin) {
 }
 
 void BallPreview::ShowSaved() {
-    ShowColour(store().GetString(keys::kRenk));
-    ShowHat(store().GetString(keys::kHat));
-    ShowSkin(store().GetString(keys::kSkin));
+    ShowColour(store().Get(keys::kRenk));
+    ShowHat(store().Get(keys::kHat));
+    ShowSkin(store().Get(keys::kSkin));
 }
 
 void BallPreview::Dress() {

@@ -58,7 +58,7 @@ void BuildCounters(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     Plate(scene, canvas, menunames::kBestPlate, At(kTop, {-190.0f, -455.0f}, {500.0f, 130.0f}));
     parts.highScore =
         &ui::Label(scene, canvas, menunames::kHighScore, At(kTop, {-190.0f, -455.0f}, {480.0f, 120.0f}),
-                   "best " + Score::Format(store.GetFloat(keys::kHighScore)), 64, palette::kTextLight);
+                   "best " + Score::Format(store.Get(keys::kHighScore)), 64, palette::kTextLight);
     Plate(scene, canvas, menunames::kGemPlate, At(kTop, {270.0f, -455.0f}, {360.0f, 130.0f}));
     Image& icon = ui::Panel(scene, canvas, menunames::kGemIcon, At(kTop, {160.0f, -490.0f}, {56.0f, 56.0f}),
                             palette::kGem, ImageShape::Rectangle);
@@ -66,7 +66,7 @@ void BuildCounters(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     icon.transform().SetLocalEulerAngles({0.0f, 0.0f, kDiamond});
     parts.gems = &ui::Label(
         scene, canvas, menunames::kGemCount, At(kTop, {335.0f, -455.0f}, {210.0f, 120.0f}),
-        fmt::format("{}", store.GetInt(keys::kGem)), 64, palette::kTextGem, TextAlignment::MiddleLeft);
+        fmt::format("{}", store.Get(keys::kGem)), 64, palette::kTextGem, TextAlignment::MiddleLeft);
 }
 
 void BuildButtons(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {

@@ -43,7 +43,7 @@ void ShopCollection::Update() {
 std::array<std::size_t, 3> ShopCollection::Owned() const {
     // The flag keys, formed once.
     static const auto flagKeys = [] {
-        std::array<std::vector<std::string>, 3> all;
+        std::array<std::vector<Key<std::int32_t>>, 3> all;
         for (std::size_t i = 1; i < Colours().size(); ++i)
             all[0].push_back(keys::OwnershipKey(Colours()[i].name));
         for (const char* hat : Hats()) all[1].push_back(keys::OwnershipKey(hat));
@@ -51,11 +51,11 @@ std::array<std::size_t, 3> ShopCollection::Owned() const {
         return all;
     }();
     std::array<std::size_t, 3> owned{1, 0, 0};  // the first colour is always owned
-    for (const std::string& key : flagKeys[0])
-        if (store().GetInt(key) != 1) ++owned[0];
+    for (const Key<std::int32_t>& key : flagKeys[0])
+        if (store().Get(key) != 1) ++owned[0];
     for (std::size_t kind = 1; kind < 3; ++kind) {
-        for (const std::string& key : flagKeys[kind])
-            if (store().GetInt(key) == 1) ++owned[kind];
+        for (const Key<std::int32_t>& key : flagKeys[kind])
+            if (store().Get(key) == 1) ++owned[kind];
     }
     return owned;
 }

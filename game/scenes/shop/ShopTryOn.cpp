@@ -33,9 +33,9 @@ void ShopTryOn::Start() {
 
 void ShopTryOn::LateUpdate() {
     if (preview == nullptr) return;
-    std::string colour = store().GetString(keys::kRenk);
-    std::string hat = store().GetString(keys::kHat);
-    std::string skin = store().GetString(keys::kSkin);
+    std::string colour = store().Get(keys::kRenk);
+    std::string hat = store().Get(keys::kHat);
+    std::string skin = store().Get(keys::kSkin);
     if (Shown(colourBuyPanel) && colourPurchase != nullptr) {
         if (const auto waiting = catalogue::ColourIndex(colourPurchase->renk)) {
             colour = colourPurchase->renk;
@@ -44,11 +44,11 @@ void ShopTryOn::LateUpdate() {
         }
     }
     if (Shown(hatBuyPanel)) {
-        hat = store().GetString(keys::kHatDurum);
+        hat = store().Get(keys::kHatDurum);
         if (const auto waiting = catalogue::HatIndex(hat)) Name(hatName, shoptexts::kHatNames[*waiting]);
     }
     if (Shown(skinBuyPanel)) {
-        const std::int32_t waiting = store().GetInt(keys::kSkinDeger);
+        const std::int32_t waiting = store().Get(keys::kSkinDeger);
         if (waiting >= 1 && static_cast<std::size_t>(waiting) <= Skins().size()) {
             const auto index = static_cast<std::size_t>(waiting - 1);
             skin = Skins()[index];

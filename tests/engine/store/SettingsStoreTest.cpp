@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <concepts>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -60,6 +61,37 @@ TEST_F(SettingsStoreTest, EachTypeSurvivesAReopen) {
     EXPECT_TRUE(store->HasKey("empty"));
     EXPECT_EQ(store->GetString("empty"), "");
     EXPECT_EQ(CorruptCopies(), 0);
+}
+
+// A typed key reads and writes only its own type: anything else does not compile.
+template <class K, class V>
+concept Writes = requires(SettingsStore& s, const K& key, V value) {
+    s.Set(key, value);
+};
+template <class K, class V>
+concept ReadsAs = requires(const SettingsStore& s, const K& key) {
+    { s.Get(key) } -> std::same_as<V>;
+};
+static_assert(Writes<Key<std::int32_t>, std::int32_t> && !Writes<Key<std::int32_t>, float> &&
+              !Writes<Key<std::int32_t>, const char*>);
+static_assert(Writes<Key<float>, float> && !Writes<Key<float>, double> && !Writes<Key<float>, std::int32_t>);
+static_assert(Writes<Key<std::string>, const char*> && !Writes<Key<std::string>, std::int32_t>);
+static_assert(ReadsAs<Key<std::int32_t>, std::int32_t> && ReadsAs<Key<float>, float> &&
+              ReadsAs<Key<std::string>, std::string>);
+
+TEST_F(SettingsStoreTest, TypedKeysReachTheSameRowsAsTheirNames) {
+    const Key<std::int32_t> gem{"GEM"};
+    const Key<std::string> renk{"renk"};
+    {
+        auto store = Open();
+        store->Set(gem, 42);
+        store->SetString("renk", "mor2");
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("GEM"), 42);
+    EXPECT_EQ(store->Get(renk), "mor2");
+    EXPECT_TRUE(store->Has(gem));
+    EXPECT_FALSE(store->Has(Key<float>{"HighScore"}));
 }
 
 TEST_F(SettingsStoreTest, AbsentAndMismatchedReadsGiveTheEmptyValue) {

@@ -38,16 +38,16 @@ TEST(GemMathTest, CreditAndDebitReadModifyWriteTheBalance) {
     Log log(Log::Options{.toStderr = false, .filePath = {}, .capture = true});
     auto store = SettingsStore::InMemory(log);
     EXPECT_EQ(GemMath::Credit(*store, 50), 50);  // absent reads 0
-    EXPECT_EQ(store->GetInt(keys::kGem), 50);
+    EXPECT_EQ(store->Get(keys::kGem), 50);
     EXPECT_EQ(GemMath::Debit(*store, 250), -200);
-    EXPECT_EQ(store->GetInt(keys::kGem), -200);
+    EXPECT_EQ(store->Get(keys::kGem), -200);
 
-    store->SetInt(keys::kGem, kMax - 3);
+    store->Set(keys::kGem, kMax - 3);
     EXPECT_EQ(GemMath::Credit(*store, 10000), kMax);
-    EXPECT_EQ(store->GetInt(keys::kGem), kMax);
-    store->SetInt(keys::kGem, kMin + 3);
+    EXPECT_EQ(store->Get(keys::kGem), kMax);
+    store->Set(keys::kGem, kMin + 3);
     EXPECT_EQ(GemMath::Debit(*store, 250), kMin);
-    EXPECT_EQ(store->GetInt(keys::kGem), kMin);
+    EXPECT_EQ(store->Get(keys::kGem), kMin);
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ TEST_F(SaveKeysTest, FirstStartWritesEveryKeyButSkindegerDurably) {
         auto store = SettingsStore::Open(dir, log);
         ASSERT_TRUE(store->persistent());
         // A fresh installation: colours read owned, the sound switch reads silent.
-        EXPECT_EQ(store->GetInt(keys::OwnershipKey("mavi2")), 0);
-        EXPECT_EQ(store->GetString(keys::kMusic), "");
+        EXPECT_EQ(store->Get(keys::OwnershipKey("mavi2")), 0);
+        EXPECT_EQ(store->Get(keys::kMusic), "");
         WriteFirstStartDefaults(*store);
-        EXPECT_FALSE(store->HasKey(keys::kIlk)) << "the marker comes after the defaults";
+        EXPECT_FALSE(store->Has(keys::kIlk)) << "the marker comes after the defaults";
         WriteFirstStartMarker(*store);
     }
     auto store = SettingsStore::Open(dir, log);
@@ -101,18 +101,18 @@ TEST_F(SaveKeysTest, FirstStartWritesEveryKeyButSkindegerDurably) {
     EXPECT_TRUE(store->HasKey("skin"));
     // Colours: 1 means for sale. Hats and skins: 1 means owned.
     for (std::size_t i = 1; i < Colours().size(); ++i) {
-        EXPECT_EQ(store->GetInt(keys::OwnershipKey(Colours()[i].name)), 1) << Colours()[i].name;
+        EXPECT_EQ(store->Get(keys::OwnershipKey(Colours()[i].name)), 1) << Colours()[i].name;
     }
     EXPECT_FALSE(store->HasKey("mavi1durum"));
-    for (const char* hat : Hats()) EXPECT_EQ(store->GetInt(keys::OwnershipKey(hat)), 0) << hat;
-    for (const char* skin : Skins()) EXPECT_EQ(store->GetInt(keys::OwnershipKey(skin)), 0) << skin;
+    for (const char* hat : Hats()) EXPECT_EQ(store->Get(keys::OwnershipKey(hat)), 0) << hat;
+    for (const char* skin : Skins()) EXPECT_EQ(store->Get(keys::OwnershipKey(skin)), 0) << skin;
 }
 
 TEST_F(SaveKeysTest, CatalogueNamesKeysAndTints) {
-    EXPECT_EQ(keys::OwnershipKey("mavi2"), "mavi2durum");
-    EXPECT_EQ(keys::OwnershipKey("angel"), "angeldurum");
-    EXPECT_EQ(keys::OwnershipKey("orange"), "orangedurum");
-    EXPECT_EQ(keys::OwnershipKey(""), "durum");
+    EXPECT_EQ(keys::OwnershipKey("mavi2").name(), "mavi2durum");
+    EXPECT_EQ(keys::OwnershipKey("angel").name(), "angeldurum");
+    EXPECT_EQ(keys::OwnershipKey("orange").name(), "orangedurum");
+    EXPECT_EQ(keys::OwnershipKey("").name(), "durum");
 
     ASSERT_EQ(Colours().size(), 26u);
     EXPECT_STREQ(Colours().front().name, "mavi1");

@@ -40,14 +40,14 @@ TEST(ANAMENU, AFreshInstallationGetsEveryDefaultOnceAndNeverAgain) {
     MenuSceneFixture f;
     f.LoadMenu();
     ExpectFirstStartDefaults(*f.store);
-    EXPECT_EQ(f.store->GetString(keys::kIlk), values::kIki);
-    EXPECT_EQ(SettingsStore::Open(f.dir.path(), f.log)->GetInt(keys::kGem), 0) << "saved to the file";
+    EXPECT_EQ(f.store->Get(keys::kIlk), values::kIki);
+    EXPECT_EQ(SettingsStore::Open(f.dir.path(), f.log)->Get(keys::kGem), 0) << "saved to the file";
 
-    f.store->SetInt(keys::kGem, 77);
-    f.store->SetString(keys::kMusic, values::kOff);
+    f.store->Set(keys::kGem, 77);
+    f.store->Set(keys::kMusic, values::kOff);
     f.LoadMenu();
-    EXPECT_EQ(f.store->GetInt(keys::kGem), 77);
-    EXPECT_EQ(f.store->GetString(keys::kMusic), values::kOff);
+    EXPECT_EQ(f.store->Get(keys::kGem), 77);
+    EXPECT_EQ(f.store->Get(keys::kMusic), values::kOff);
 }
 
 TEST(ANAMENU, EveryReferenceOfTheMenusComponentsIsSet) {
@@ -79,8 +79,9 @@ TEST(ANAMENU, AFirstStartCutShortAtAnyWriteLeavesNothingOrEverything) {
         const auto image = testing::DiskImage::Of(f.dir.path());
         disk.Heal();
         ASSERT_TRUE(image.intact);
-        const bool marker = image.values.contains(keys::kIlk);
-        for (const char* key : {keys::kMustVote, keys::kRenk, keys::kHat, keys::kGem}) {
+        const bool marker = image.values.contains(keys::kIlk.name());
+        for (const std::string& key :
+             {keys::kMustVote.name(), keys::kRenk.name(), keys::kHat.name(), keys::kGem.name()}) {
             EXPECT_EQ(image.values.contains(key), marker) << key;
         }
     }
@@ -112,7 +113,7 @@ TEST(ANAMENU, ThePromptsButtonOpensTheStorePageOnceAndLetsPlayThrough) {
     f.Tap(mn::kMustvotetiklandi);
     f.Step();
     EXPECT_FALSE(f.Shown(mn::kMustvote));
-    EXPECT_EQ(f.store->GetString(keys::kMustVote), values::kIki);
+    EXPECT_EQ(f.store->Get(keys::kMustVote), values::kIki);
     EXPECT_EQ(f.opened, std::vector<std::string>{LinkSettings::kStorePageUrl});
     f.Tap(mn::kBtn);
     EXPECT_TRUE(f.RunUntilScene(kRunScene));
@@ -131,8 +132,8 @@ TEST(ANAMENU, PlayLoadsTheRunThroughFourBarSteps) {
         MenuSceneFixture f;
         f.WriteFirstStartDefaults();
         game::WriteFirstStartMarker(*f.store);
-        f.store->SetString(keys::kMustVote, values::kIki);
-        f.store->SetString(keys::kMusic, c.music);
+        f.store->Set(keys::kMustVote, values::kIki);
+        f.store->Set(keys::kMusic, c.music);
         f.LoadMenu();
         f.SettleAdverts();
         MarketAc::x = 1;  // whatever it was before, a run sets it to 0
@@ -177,7 +178,7 @@ TEST(ANAMENU, TheShopButtonLoadsTheShopAndLeavesTheMusicPlaying) {
     MenuSceneFixture f;
     f.WriteFirstStartDefaults();
     game::WriteFirstStartMarker(*f.store);
-    f.store->SetString(keys::kMustVote, values::kIki);
+    f.store->Set(keys::kMustVote, values::kIki);
     f.LoadMenu();
     f.Tap(mn::kMarketbtn);
     EXPECT_TRUE(f.Shown(mn::kYukle));
@@ -193,7 +194,7 @@ TEST(MarketAc, RoundTripsThroughTheRunLeaveOneMenuMusicPlaying) {
     MenuSceneFixture f;
     f.WriteFirstStartDefaults();
     game::WriteFirstStartMarker(*f.store);
-    f.store->SetString(keys::kMustVote, values::kIki);
+    f.store->Set(keys::kMustVote, values::kIki);
     f.LoadMenu();
     for (int trip = 0; trip < 60; ++trip) {
         f.menu().oynatıkla();
@@ -213,7 +214,7 @@ TEST(MarketAc, ShopRoundTripsKeepTheMenuMusicPlayingWithoutARestart) {
     MenuSceneFixture f;
     f.WriteFirstStartDefaults();
     game::WriteFirstStartMarker(*f.store);
-    f.store->SetString(keys::kMustVote, values::kIki);
+    f.store->Set(keys::kMustVote, values::kIki);
     f.LoadMenu();
     // Where an unbroken loop must be now, from where it was at the start.
     const double length = f.music().clip()->length();

@@ -14,7 +14,7 @@ struct ToggleRig : MenuSceneFixture {
     explicit ToggleRig(const char* music) {
         WriteFirstStartDefaults();
         game::WriteFirstStartMarker(*store);
-        store->SetString(keys::kMusic, music);
+        store->Set(keys::kMusic, music);
     }
     const Text& label() { return Get<Text>(mn::kYazi); }
 };
@@ -34,13 +34,13 @@ TEST(MusicACIKMI, TheButtonFlipsTheSwitchWithItsLabelAndTheMusic) {
     f.Tap(mn::kButon);
     EXPECT_EQ(f.label().text, "Sounds -> off");
     EXPECT_EQ(f.label().color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_EQ(f.store->GetString(keys::kMusic), values::kOff);
+    EXPECT_EQ(f.store->Get(keys::kMusic), values::kOff);
     EXPECT_FALSE(music.isPlaying());
 
     f.RunFor(0.5);
     f.Tap(mn::kButon);
     EXPECT_EQ(f.label().text, "Sounds -> on");
-    EXPECT_EQ(f.store->GetString(keys::kMusic), values::kOn);
+    EXPECT_EQ(f.store->Get(keys::kMusic), values::kOn);
     EXPECT_TRUE(music.isPlaying());
     EXPECT_LT(music.time(), 0.05) << "from its start";
 }
@@ -77,7 +77,7 @@ TEST(MusicACIKMI, OffKeepsTheMenuSilentAndAnUnknownSwitchChangesNothing) {
     const std::string before = f.label().text;
     f.Tap(mn::kButon);
     EXPECT_EQ(f.label().text, before);
-    EXPECT_EQ(f.store->GetString(keys::kMusic), "loud");
+    EXPECT_EQ(f.store->Get(keys::kMusic), "loud");
     EXPECT_FALSE(f.music().isPlaying());
 }
 

@@ -46,7 +46,7 @@ struct GameOverRig : testing::EngineFixture {
     std::vector<GameObject*> offers;
 
     explicit GameOverRig(const char* soundSwitch) {
-        store->SetString(keys::kMusic, soundSwitch);
+        store->Set(keys::kMusic, soundSwitch);
         engine.physics().SetGravity({0.0f, -40.0f, 0.0f});
         engine.scenes().Register(kMenuScene, [](Scene& scene) { scene.CreateObject("Menu"); });
         Build([this](Scene& scene) { BuildRun(scene); }, kRunScene);

@@ -39,7 +39,7 @@ struct PauseRig : testing::EngineFixture {
     std::array<GameObject*, 5> sounds{};
 
     explicit PauseRig(const char* soundSwitch) {
-        if (soundSwitch != nullptr) store->SetString(keys::kMusic, soundSwitch);
+        if (soundSwitch != nullptr) store->Set(keys::kMusic, soundSwitch);
         Build([this](Scene& scene) {
             GameObject& ball = scene.CreateObject("Ball");
             auto* body = ball.AddComponent<Rigidbody>();
@@ -369,7 +369,7 @@ TEST(Paused, TheSoundSwitchIsAppliedOnceAtSceneStart) {
     rig.p->sesleriac();
     for (GameObject* sound : rig.sounds) EXPECT_TRUE(sound->activeSelf());
     EXPECT_EQ(rig.check->kontrol, "on");
-    EXPECT_EQ(rig.store->GetString(keys::kMusic), "on");
+    EXPECT_EQ(rig.store->Get(keys::kMusic), "on");
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ struct RunScene : testing::EngineFixture {
 
 struct SONSUZYOLTest : ::testing::Test, RunScene {
     void SetUp() override {
-        store->SetString(keys::kMusic, values::kOn);
+        store->Set(keys::kMusic, values::kOn);
         Build();
         Step();
     }
@@ -242,8 +242,8 @@ TEST(SONSUZYOLDressingTest, ShowsTheSavedHatAndSkin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hat ? c.hat : "(absent)") + " / " + (c.skin ? c.skin : "(absent)"));
         RunScene r;
-        if (c.hat != nullptr) r.store->SetString(keys::kHat, c.hat);
-        if (c.skin != nullptr) r.store->SetString(keys::kSkin, c.skin);
+        if (c.hat != nullptr) r.store->Set(keys::kHat, c.hat);
+        if (c.skin != nullptr) r.store->Set(keys::kSkin, c.skin);
         r.Build();
         r.Step();
         EXPECT_EQ(ActiveNames(r.run->hats), c.plainHats);
@@ -358,7 +358,7 @@ TEST_F(SONSUZYOLTest, ThemeMarkersRecolourFogAtOnceAndSkyOverASecond) {
 }
 
 TEST_F(SONSUZYOLTest, DeathStopsTheRunAndOffersBothContinues) {
-    store->SetInt(keys::kGem, 40);
+    store->Set(keys::kGem, 40);
     k->i = 7;
     score->scoreartis = 500.0f;
     Touch(tags::kEngel);
@@ -370,9 +370,9 @@ TEST_F(SONSUZYOLTest, DeathStopsTheRunAndOffersBothContinues) {
     EXPECT_EQ(speed->hiz, 0.0f);
     EXPECT_FALSE(score->timecheker);
     EXPECT_EQ(score->kati, 1.0f);
-    EXPECT_EQ(store->GetFloat(keys::kHighScore), score->scoreartis);
+    EXPECT_EQ(store->Get(keys::kHighScore), score->scoreartis);
     EXPECT_EQ(score->highsc->text, "High Score :" + Score::Format(score->scoreartis));
-    EXPECT_EQ(store->GetInt(keys::kGem), 47);
+    EXPECT_EQ(store->Get(keys::kGem), 47);
     EXPECT_EQ(run->RB->mass(), Rigidbody::kMinimumMass);
     EXPECT_TRUE(bittiscreen->activeSelf());
     for (GameObject* hidden : {run->swittt, run->anases, run->cimensss, run->pausebtn}) {
@@ -385,7 +385,7 @@ TEST_F(SONSUZYOLTest, DeathStopsTheRunAndOffersBothContinues) {
     // A second obstacle on the game-over screen is ignored.
     Touch(tags::kEngel);
     EXPECT_EQ(run->olumSonra, 1);
-    EXPECT_EQ(store->GetInt(keys::kGem), 47);
+    EXPECT_EQ(store->Get(keys::kGem), 47);
 
     RunFor(2.1);
     EXPECT_EQ(ball->transform().localScale, glm::vec3(0.0f));
@@ -408,17 +408,17 @@ TEST(SONSUZYOLContinueTest, PriceDoublesAndTheAdvertOfferFollowsItsUse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RunScene r;
-        r.store->SetInt(keys::kGem, 100000);
+        r.store->Set(keys::kGem, 100000);
         r.Build();
         r.Step();
         std::int32_t price = 100;
         for (std::size_t death = 0; death < c.advertOffered.size(); ++death) {
             SCOPED_TRACE("death " + std::to_string(death + 1));
-            const std::int32_t before = r.store->GetInt(keys::kGem);
+            const std::int32_t before = r.store->Get(keys::kGem);
             r.k->i = 5;
             r.Touch(tags::kEngel);
             ASSERT_TRUE(r.run->dead);
-            EXPECT_EQ(r.store->GetInt(keys::kGem), before + 5) << "the stretch's gems, once";
+            EXPECT_EQ(r.store->Get(keys::kGem), before + 5) << "the stretch's gems, once";
             EXPECT_EQ(r.respawnad->activeSelf(), c.advertOffered[death]);
             EXPECT_TRUE(r.resapwncoin->activeSelf());
             EXPECT_EQ(r.priceText->text, PriceText(price));
@@ -426,10 +426,10 @@ TEST(SONSUZYOLContinueTest, PriceDoublesAndTheAdvertOfferFollowsItsUse) {
 
             if (c.continues[death] == Way::Advert) {
                 r.run->Respawn();
-                EXPECT_EQ(r.store->GetInt(keys::kGem), before + 5);
+                EXPECT_EQ(r.store->Get(keys::kGem), before + 5);
             } else {
                 r.run->gemrespawn();
-                EXPECT_EQ(r.store->GetInt(keys::kGem), before + 5 - price);
+                EXPECT_EQ(r.store->Get(keys::kGem), before + 5 - price);
             }
             EXPECT_EQ(r.k->i, 0);
             EXPECT_FALSE(r.bittiscreen->activeSelf());
@@ -485,14 +485,14 @@ TEST(SONSUZYOLGemContinueTest, PaysAtExactlyThePriceAndRefusesOneGemShort) {
     for (const Case& c : {Case{100, true, 0}, Case{99, false, 99}, Case{0, false, 0}}) {
         SCOPED_TRACE(c.balance);
         RunScene r;
-        r.store->SetString(keys::kMusic, values::kOn);
+        r.store->Set(keys::kMusic, values::kOn);
         r.Build();
         r.Step();
         r.Touch(tags::kEngel);
-        r.store->SetInt(keys::kGem, c.balance);
+        r.store->Set(keys::kGem, c.balance);
         r.run->gemrespawn();
         r.RunFor(1.5);
-        EXPECT_EQ(r.store->GetInt(keys::kGem), c.left);
+        EXPECT_EQ(r.store->Get(keys::kGem), c.left);
         EXPECT_EQ(r.bittiscreen->activeSelf(), !c.continues);
         EXPECT_EQ(r.errorPanel->activeSelf(), !c.continues);
         EXPECT_EQ(r.run->errorsfx->isPlaying(), !c.continues);
@@ -512,10 +512,10 @@ TEST_F(SONSUZYOLTest, SilentSwitchPlaysNoDeathOrRefusalSound) {
 }
 
 TEST_F(SONSUZYOLTest, GemsAndPriceStopAtThe32BitLimit) {
-    store->SetInt(keys::kGem, kMax - 2);
+    store->Set(keys::kGem, kMax - 2);
     k->i = 10;
     Touch(tags::kEngel);
-    EXPECT_EQ(store->GetInt(keys::kGem), kMax);
+    EXPECT_EQ(store->Get(keys::kGem), kMax);
 
     // Thirty deaths in one run: the price would pass 2^31 at the 26th.
     for (int death = 2; death <= 30; ++death) {
@@ -527,7 +527,7 @@ TEST_F(SONSUZYOLTest, GemsAndPriceStopAtThe32BitLimit) {
     }
     EXPECT_EQ(priceText->text, PriceText(kMax));
     run->gemrespawn();
-    EXPECT_EQ(store->GetInt(keys::kGem), 0);
+    EXPECT_EQ(store->Get(keys::kGem), 0);
 }
 
 TEST(SONSUZYOLWiringTest, AnUnwiredControllerSaysSoAndNeverCrashes) {

@@ -25,7 +25,7 @@ constexpr std::int32_t kFirstPrice = 100;
 struct FaultyRun : testing::RunSceneFixture {
     explicit FaultyRun(const FaultVfs& disk) : RunSceneFixture(1, {.vfs = disk.name()}) {
         WriteFirstStartDefaults();
-        store->SetInt(keys::kGem, kWallet);
+        store->Set(keys::kGem, kWallet);
         LoadRun();
         RunFor(0.2);
     }
@@ -40,7 +40,7 @@ struct FaultyRun : testing::RunSceneFixture {
         ASSERT_TRUE(RunUntil([&] { return !run().dead; }, 6.0));
     }
     std::int32_t GemsOnDisk() const {
-        return std::get<std::int32_t>(DiskImage::Of(dir.path()).values.at(keys::kGem));
+        return std::get<std::int32_t>(DiskImage::Of(dir.path()).values.at(keys::kGem.name()));
     }
 };
 
@@ -67,11 +67,11 @@ TEST(SaveFaultTest, AGemContinueCutShortAtAnyWriteLeavesTheGemsAsTheyWereOrWholl
             SCOPED_TRACE((fault.op == FaultVfs::Op::Write ? "write " : "sync ") + std::to_string(n));
             FaultyRun r(disk);
             r.Die();
-            const std::int32_t before = r.store->GetInt(keys::kGem);
+            const std::int32_t before = r.store->Get(keys::kGem);
             disk.FailFrom(fault.op, n);
             r.run().gemrespawn();
 
-            EXPECT_EQ(r.store->GetInt(keys::kGem), before - kFirstPrice) << "paid in play";
+            EXPECT_EQ(r.store->Get(keys::kGem), before - kFirstPrice) << "paid in play";
             const std::int32_t onDisk = r.GemsOnDisk();
             if (fault.op == FaultVfs::Op::Write) {
                 EXPECT_EQ(onDisk, before) << "a crash here leaves the gems as they were";
@@ -96,20 +96,20 @@ TEST(SaveFaultTest, ADiskThatFillsDuringARunKeepsItPlayingAndWarnsOnce) {
     disk.FailAll(FaultVfs::Op::Write);
 
     r.Die();  // credits the run's gems and writes the high score: both refused
-    EXPECT_GT(r.store->GetFloat(keys::kHighScore), 0.0f);
+    EXPECT_GT(r.store->Get(keys::kHighScore), 0.0f);
     EXPECT_TRUE(r.engine.storeNotice().current().visible);
-    std::int32_t gems = r.store->GetInt(keys::kGem);
+    std::int32_t gems = r.store->Get(keys::kGem);
     r.run().gemrespawn();
-    EXPECT_EQ(r.store->GetInt(keys::kGem), gems - kFirstPrice) << "play goes on with the values in memory";
+    EXPECT_EQ(r.store->Get(keys::kGem), gems - kFirstPrice) << "play goes on with the values in memory";
     r.WaitForTheCountdown();
     const float scoreAtResume = r.Get<Score>(names::kScore).scoreartis;
     r.RunFor(7.0);  // the notice's time is up
     EXPECT_FALSE(r.engine.storeNotice().current().visible);
     EXPECT_GT(r.Get<Score>(names::kScore).scoreartis, scoreAtResume) << "the run goes on";
     r.Die();
-    gems = r.store->GetInt(keys::kGem);
+    gems = r.store->Get(keys::kGem);
     r.run().gemrespawn();
-    EXPECT_EQ(r.store->GetInt(keys::kGem), gems - 2 * kFirstPrice) << "the price doubled";
+    EXPECT_EQ(r.store->Get(keys::kGem), gems - 2 * kFirstPrice) << "the price doubled";
     r.WaitForTheCountdown();
 
     EXPECT_EQ(r.store->notices().size(), 1u);
@@ -122,8 +122,8 @@ TEST(SaveFaultTest, ADiskThatFillsDuringARunKeepsItPlayingAndWarnsOnce) {
     r.RunFor(1.5);  // back on the road
     r.Die();        // the next write carries everything still unsaved
     const DiskImage image = DiskImage::Of(r.dir.path());
-    EXPECT_EQ(image.values.at(keys::kGem), SettingsStore::Value(r.store->GetInt(keys::kGem)));
-    EXPECT_EQ(image.values.at(keys::kHighScore), SettingsStore::Value(r.store->GetFloat(keys::kHighScore)));
+    EXPECT_EQ(image.values.at(keys::kGem.name()), SettingsStore::Value(r.store->Get(keys::kGem)));
+    EXPECT_EQ(image.values.at(keys::kHighScore.name()), SettingsStore::Value(r.store->Get(keys::kHighScore)));
     EXPECT_TRUE(r.store->unsaved().empty());
 }
 

@@ -38,7 +38,7 @@ struct ScoreRig : testing::EngineFixture {
     std::shared_ptr<Material> shared = std::make_shared<Material>("Ball");
 
     explicit ScoreRig(const std::string& colour = "") {
-        if (!colour.empty()) store->SetString(keys::kRenk, colour);
+        if (!colour.empty()) store->Set(keys::kRenk, colour);
         shared->SetMainColor(kSceneColour);
         Build([this](Scene& scene) {
             GameObject& ball = scene.CreateObject("Ball");
@@ -120,18 +120,18 @@ TEST(Score, HighScoreIsSavedOnlyWhenBeatenAndShownWithoutASpace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScoreRig rig;
-        if (c.stored) rig.store->SetFloat(keys::kHighScore, c.saved);
+        if (c.stored) rig.store->Set(keys::kHighScore, c.saved);
         rig.score->scoreartis = c.run;
         // What the run controller calls at a death, in its order.
         rig.score->yuksekscore();
         rig.score->yuksekscoredegis();
-        EXPECT_FLOAT_EQ(rig.store->GetFloat(keys::kHighScore), c.savedAfter);
+        EXPECT_FLOAT_EQ(rig.store->Get(keys::kHighScore), c.savedAfter);
         EXPECT_EQ(rig.highText->text, c.textAfter);
     }
 
     // An equal score does not refresh the text on its own.
     ScoreRig rig;
-    rig.store->SetFloat(keys::kHighScore, 80.0f);
+    rig.store->Set(keys::kHighScore, 80.0f);
     rig.score->scoreartis = 80.0f;
     rig.score->yuksekscoredegis();
     EXPECT_EQ(rig.highText->text, "");

@@ -72,9 +72,9 @@ TEST_F(BallPreviewTest, TintsByColourNameAndKeepsTheTintForAnUnknownName) {
 }
 
 TEST_F(BallPreviewTest, DressesFromTheSave) {
-    store->SetString(keys::kRenk, "sari2");
-    store->SetString(keys::kHat, "noel");
-    store->SetString(keys::kSkin, "pumpkin");
+    store->Set(keys::kRenk, "sari2");
+    store->Set(keys::kHat, "noel");
+    store->Set(keys::kSkin, "pumpkin");
     preview->ShowSaved();
     EXPECT_EQ(preview->ball->material().color(), *ColourTint("sari2"));
     EXPECT_EQ(Worn(), "pumpkin pumpkin/noel ");

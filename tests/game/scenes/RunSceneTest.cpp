@@ -217,8 +217,8 @@ TEST(RunSceneDressing, TheSavedHatAndSkinAreWorn) {
         SCOPED_TRACE(std::string(d.hat) + " on " + d.skin);
         testing::RunSceneFixture fresh;
         fresh.WriteFirstStartDefaults();
-        fresh.store->SetString(keys::kHat, d.hat);
-        fresh.store->SetString(keys::kSkin, d.skin);
+        fresh.store->Set(keys::kHat, d.hat);
+        fresh.store->Set(keys::kSkin, d.skin);
         fresh.LoadRun();
         const SONSUZYOL& c = fresh.run();
         EXPECT_EQ(c.DARE->enabled(), d.ballDrawn);
@@ -460,7 +460,7 @@ TEST_F(RunSceneTest, TheEndOfTheRoadNeverShowsFromTheRollingJumpingOrFlyingBall)
 
 TEST_F(RunSceneTest, AnObstacleInTheBallsLaneEndsTheRunAndCreditsItsGems) {
     WriteFirstStartDefaults();
-    store->SetInt(keys::kGem, 5);
+    store->Set(keys::kGem, 5);
     LoadRun();
     RunFor(0.2);
     ClearField();
@@ -476,7 +476,7 @@ TEST_F(RunSceneTest, AnObstacleInTheBallsLaneEndsTheRunAndCreditsItsGems) {
     EXPECT_FALSE(Object(names::kSwittt).activeSelf());
     EXPECT_FALSE(Object(names::kPausebtn).activeSelf());
     EXPECT_EQ(karakter().i, 1);
-    EXPECT_EQ(store->GetInt(keys::kGem), 6);
+    EXPECT_EQ(store->Get(keys::kGem), 6);
     EXPECT_EQ(Get<Text>(names::kHighsc).text.rfind("High Score :", 0), 0u);
     // Beside the best, this run's own score: on a first run the two are the same.
     const std::string score = Score::Format(Get<Score>(names::kScore).scoreartis);

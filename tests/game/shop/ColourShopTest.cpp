@@ -18,8 +18,8 @@ namespace sn = shopnames;
 struct ColourShopTest : ::testing::Test, testing::ShopSceneFixture {
     void Open(std::int32_t gems, const char* music = values::kOn) {
         WriteFirstStartDefaults();
-        store->SetInt(keys::kGem, gems);
-        store->SetString(keys::kMusic, music);
+        store->Set(keys::kGem, gems);
+        store->Set(keys::kMusic, music);
         LoadShop();
         ASSERT_TRUE(Tap(sn::kColorbtn));
     }
@@ -31,9 +31,9 @@ struct ColourShopTest : ::testing::Test, testing::ShopSceneFixture {
 
 TEST_F(ColourShopTest, TheFirstColourIsChosenAtOnceAndAColourForSaleOpensTheBuyPanel) {
     Open(0);
-    store->SetString(keys::kRenk, "yesil2");
+    store->Set(keys::kRenk, "yesil2");
     ASSERT_TRUE(Tap("mavi1"));
-    EXPECT_EQ(store->GetString(keys::kRenk), "mavi1");
+    EXPECT_EQ(store->Get(keys::kRenk), "mavi1");
     EXPECT_EQ(Anchored(sn::kKenarlik), FrameOf("mavi1"));
     EXPECT_FALSE(Shown(sn::kSAtinal));
 
@@ -41,7 +41,7 @@ TEST_F(ColourShopTest, TheFirstColourIsChosenAtOnceAndAColourForSaleOpensTheBuyP
         ASSERT_TRUE(Tap(colour));
         EXPECT_TRUE(Shown(sn::kSAtinal)) << colour;
         EXPECT_EQ(Get<RenkSatinal>(sn::kSAtinal).renk, colour);
-        EXPECT_EQ(store->GetString(keys::kRenk), "mavi1") << colour;
+        EXPECT_EQ(store->Get(keys::kRenk), "mavi1") << colour;
         EXPECT_EQ(Anchored(sn::kKenarlik), FrameOf("mavi1")) << colour;
         ASSERT_TRUE(Tap(sn::kSatinalkapa));
     }
@@ -51,10 +51,10 @@ TEST_F(ColourShopTest, ExactlyThePriceBuysTheColourAndATapThenChoosesItWithoutTh
     Open(kColourPrice);
     ASSERT_TRUE(Tap("sari2"));
     ASSERT_TRUE(Tap(sn::kRenkal));
-    EXPECT_EQ(store->GetInt(keys::kGem), 0);
+    EXPECT_EQ(store->Get(keys::kGem), 0);
     EXPECT_EQ(GemCounter(), "0");
     EXPECT_EQ(store->GetInt("sari2durum"), 0);
-    EXPECT_EQ(store->GetString(keys::kRenk), "sari2");
+    EXPECT_EQ(store->Get(keys::kRenk), "sari2");
     EXPECT_EQ(Anchored(sn::kKenarlik), glm::vec2(-18.19f, -26.5f));
     EXPECT_FALSE(Object("s2st").activeSelf());
     EXPECT_FALSE(Shown(sn::kSAtinal));
@@ -64,7 +64,7 @@ TEST_F(ColourShopTest, ExactlyThePriceBuysTheColourAndATapThenChoosesItWithoutTh
     ASSERT_TRUE(Tap("mavi1"));
     ASSERT_TRUE(Tap("sari2"));
     EXPECT_FALSE(Shown(sn::kSAtinal));
-    EXPECT_EQ(store->GetString(keys::kRenk), "sari2");
+    EXPECT_EQ(store->Get(keys::kRenk), "sari2");
     EXPECT_EQ(Anchored(sn::kKenarlik), glm::vec2(-18.19f, -26.5f));
 }
 
@@ -78,9 +78,9 @@ TEST_F(ColourShopTest, OneGemShortIsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(Shown(sn::kSAtinal)) << "the buy panel stays open";
         EXPECT_EQ(Get<AudioSource>(sn::kERROR).isPlaying(), std::string(music) == values::kOn);
         EXPECT_FALSE(Get<AudioSource>(sn::kSatinalindi).isPlaying());
-        EXPECT_EQ(store->GetInt(keys::kGem), kColourPrice - 1);
+        EXPECT_EQ(store->Get(keys::kGem), kColourPrice - 1);
         EXPECT_EQ(store->GetInt("mor1durum"), 1);
-        EXPECT_EQ(store->GetString(keys::kRenk), "mavi1");
+        EXPECT_EQ(store->Get(keys::kRenk), "mavi1");
         EXPECT_TRUE(Object("mo1st").activeSelf());
         // The camera object shakes for a second and comes to rest where it started.
         RunFor(0.3);
@@ -108,12 +108,12 @@ TEST_F(ColourShopTest, ASecondPressMidShakeStartsAgainFromRest) {
 }
 
 TEST_F(ColourShopTest, AColourWithoutAFlagCountsAsOwned) {
-    store->SetInt(keys::kGem, 0);
+    store->Set(keys::kGem, 0);
     LoadShop();  // a fresh save: no flags at all
     ASSERT_TRUE(Tap(sn::kColorbtn));
     ASSERT_TRUE(Tap("turuncu3"));
     EXPECT_FALSE(Shown(sn::kSAtinal));
-    EXPECT_EQ(store->GetString(keys::kRenk), "turuncu3");
+    EXPECT_EQ(store->Get(keys::kRenk), "turuncu3");
     EXPECT_EQ(Anchored(sn::kKenarlik), glm::vec2(24.0f, 42.5f));
 }
 

@@ -15,7 +15,7 @@ namespace sn = shopnames;
 struct HatShopTest : ::testing::Test, testing::ShopSceneFixture {
     void Open(std::int32_t gems) {
         WriteFirstStartDefaults();
-        store->SetInt(keys::kGem, gems);
+        store->Set(keys::kGem, gems);
         LoadShop();
         ASSERT_TRUE(Tap(sn::kHatbtn));
     }
@@ -26,8 +26,8 @@ TEST_F(HatShopTest, WithTheDefaultsEveryHatOpensTheBuyPanelAndIsRemembered) {
     for (std::size_t i = 0; i < catalogue::kHatButtons.size(); ++i) {
         ASSERT_TRUE(Tap(catalogue::kHatButtons[i]));
         EXPECT_TRUE(Shown(sn::kBuypanel)) << Hats()[i];
-        EXPECT_EQ(store->GetString(keys::kHatDurum), Hats()[i]);
-        EXPECT_EQ(store->GetString(keys::kHat), values::kNone);
+        EXPECT_EQ(store->Get(keys::kHatDurum), Hats()[i]);
+        EXPECT_EQ(store->Get(keys::kHat), values::kNone);
         EXPECT_EQ(Anchored(sn::kHatkenarlik), catalogue::kNoHatFrame);
         ASSERT_TRUE(Tap(sn::kHatsatinalkapa));
         EXPECT_FALSE(Shown(sn::kBuypanel));
@@ -41,9 +41,9 @@ TEST_F(HatShopTest, ExactlyThePriceBuysTheHatAndTheNextRunWearsIt) {
     Open(kHatPrice);
     ASSERT_TRUE(Tap("kovboybtn"));
     ASSERT_TRUE(Tap(sn::kHATsatinalBTN));
-    EXPECT_EQ(store->GetString(keys::kHat), "kovboy");
+    EXPECT_EQ(store->Get(keys::kHat), "kovboy");
     EXPECT_EQ(store->GetInt("kovboydurum"), 1);
-    EXPECT_EQ(store->GetInt(keys::kGem), 0);
+    EXPECT_EQ(store->Get(keys::kGem), 0);
     EXPECT_EQ(GemCounter(), "0");
     EXPECT_FALSE(Object("h6dolar").activeSelf());
     EXPECT_EQ(Anchored(sn::kHatkenarlik), glm::vec2(42.89999f, -224.4f));
@@ -53,13 +53,13 @@ TEST_F(HatShopTest, ExactlyThePriceBuysTheHatAndTheNextRunWearsIt) {
 
     // Owned now: a tap puts it on at once and still writes both keys.
     ASSERT_TRUE(Tap(sn::kNoneHattiklandi));
-    EXPECT_EQ(store->GetString(keys::kHat), "none");
+    EXPECT_EQ(store->Get(keys::kHat), "none");
     ASSERT_TRUE(Tap("angelbtn"));
     ASSERT_TRUE(Tap(sn::kHatsatinalkapa));
     ASSERT_TRUE(Tap("kovboybtn"));
     EXPECT_FALSE(Shown(sn::kBuypanel));
-    EXPECT_EQ(store->GetString(keys::kHat), "kovboy");
-    EXPECT_EQ(store->GetString(keys::kHatDurum), "kovboy");
+    EXPECT_EQ(store->Get(keys::kHat), "kovboy");
+    EXPECT_EQ(store->Get(keys::kHatDurum), "kovboy");
 
     LoadRun();
     EXPECT_TRUE(Object("kovboy").activeSelf());
@@ -73,18 +73,18 @@ TEST_F(HatShopTest, OneGemShortIsRefusedAndABuyPressNamingNoHatDoesNothing) {
     EXPECT_TRUE(Shown(sn::kNogem));
     EXPECT_TRUE(Shown(sn::kBuypanel));
     EXPECT_TRUE(Get<AudioSource>(sn::kERROR).isPlaying());
-    EXPECT_EQ(store->GetInt(keys::kGem), kHatPrice - 1);
+    EXPECT_EQ(store->Get(keys::kGem), kHatPrice - 1);
     EXPECT_EQ(store->GetInt("lufidurum"), 0);
-    EXPECT_EQ(store->GetString(keys::kHat), values::kNone);
+    EXPECT_EQ(store->Get(keys::kHat), values::kNone);
     RunFor(0.3);
     EXPECT_NE(Object(sn::kCaamera).transform().localScale, glm::vec3(1.0f));
     ASSERT_TRUE(Tap(sn::kNogemKapa));
 
-    store->SetInt(keys::kGem, 5000);
-    store->SetString(keys::kHatDurum, "beret");
+    store->Set(keys::kGem, 5000);
+    store->Set(keys::kHatDurum, "beret");
     Get<HaTBUY>(sn::kBuypanel).HATsatinalBTN();
-    EXPECT_EQ(store->GetInt(keys::kGem), 5000);
-    EXPECT_EQ(store->GetString(keys::kHat), values::kNone);
+    EXPECT_EQ(store->Get(keys::kGem), 5000);
+    EXPECT_EQ(store->Get(keys::kHat), values::kNone);
     EXPECT_FALSE(Get<AudioSource>(sn::kSatinalindi).isPlaying());
 }
 

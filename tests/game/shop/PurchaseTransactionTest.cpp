@@ -20,10 +20,10 @@ namespace sn = shopnames;
 struct Purchase {
     const char* what;
     std::vector<const char*> taps;
-    const char* refusedKey;  // the one write the file refuses
-    const char* flagKey;
+    std::string refusedKey;  // the one write the file refuses
+    std::string flagKey;
     std::int32_t flagBefore;
-    const char* choiceKey;
+    std::string choiceKey;
     const char* choiceBefore;
 };
 
@@ -37,16 +37,16 @@ protected:
     Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
 
     // The save before the purchase, then a trigger that refuses every later update of one key.
-    void Prepare(const char* refusedKey) {
+    void Prepare(const std::string& refusedKey) {
         {
             auto store = SettingsStore::Open(data.path(), log);
             WriteFirstStartDefaults(*store);
-            store->SetInt(keys::kGem, 5000);
+            store->Set(keys::kGem, 5000);
         }
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((data.path() / SettingsStore::kFileName).string().c_str(), &db), SQLITE_OK);
         const std::string trigger = "CREATE TRIGGER refuse BEFORE UPDATE ON settings WHEN NEW.key = '" +
-                                    std::string(refusedKey) + "' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+                                    refusedKey + "' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
         ASSERT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
@@ -60,11 +60,11 @@ TEST_P(PurchaseTransactionTest, AFailedWriteLeavesGemsFlagAndChoiceOnDiskAsTheyW
         shop.LoadShop();
         for (const char* tap : p.taps) ASSERT_TRUE(shop.Tap(tap)) << tap;
         // Play goes on with the purchase in memory; the file is what a restart sees.
-        EXPECT_LT(shop.store->GetInt(keys::kGem), 5000);
+        EXPECT_LT(shop.store->Get(keys::kGem), 5000);
         EXPECT_EQ(shop.log.Count("could not be written"), 1u);
     }
     auto reopened = SettingsStore::Open(data.path(), log);
-    EXPECT_EQ(reopened->GetInt(keys::kGem), 5000);
+    EXPECT_EQ(reopened->Get(keys::kGem), 5000);
     EXPECT_EQ(reopened->GetInt(p.flagKey), p.flagBefore);
     EXPECT_EQ(reopened->GetString(p.choiceKey), p.choiceBefore);
 }
@@ -78,7 +78,7 @@ TEST_P(PurchaseTransactionTest, WithoutAFaultTheWholePurchaseReachesTheFile) {
         for (const char* tap : p.taps) ASSERT_TRUE(shop.Tap(tap)) << tap;
     }
     auto reopened = SettingsStore::Open(data.path(), log);
-    EXPECT_LT(reopened->GetInt(keys::kGem), 5000);
+    EXPECT_LT(reopened->Get(keys::kGem), 5000);
     EXPECT_NE(reopened->GetInt(p.flagKey), p.flagBefore);
     EXPECT_NE(reopened->GetString(p.choiceKey), p.choiceBefore);
 }
@@ -89,28 +89,28 @@ INSTANTIATE_TEST_SUITE_P(EachKind, PurchaseTransactionTest,
                                                     "mavi2durum",
                                                     "mavi2durum",
                                                     1,
-                                                    keys::kRenk,
+                                                    keys::kRenk.name(),
                                                     "mavi1"},
                                            Purchase{"colour, choice refused",
                                                     {sn::kColorbtn, "yesil4", sn::kRenkal},
-                                                    keys::kRenk,
+                                                    keys::kRenk.name(),
                                                     "yesil4durum",
                                                     1,
-                                                    keys::kRenk,
+                                                    keys::kRenk.name(),
                                                     "mavi1"},
                                            Purchase{"hat, gems refused",
                                                     {sn::kHatbtn, "sihirbtn", sn::kHATsatinalBTN},
-                                                    keys::kGem,
+                                                    keys::kGem.name(),
                                                     "sihirdurum",
                                                     0,
-                                                    keys::kHat,
+                                                    keys::kHat.name(),
                                                     "none"},
                                            Purchase{"skin, flag refused",
                                                     {sn::kSkinsbtn, "pumpkinbtn", sn::kSKinAL},
                                                     "pumpkindurum",
                                                     "pumpkindurum",
                                                     0,
-                                                    keys::kSkin,
+                                                    keys::kSkin.name(),
                                                     ""}),
                          [](const ::testing::TestParamInfo<Purchase>& param) {
                              std::string name;

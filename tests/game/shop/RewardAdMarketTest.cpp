@@ -19,8 +19,8 @@ struct RewardAdMarketTest : ::testing::Test, testing::ShopSceneFixture {
     rewardADmarket& advert() { return Get<rewardADmarket>(sn::kRewardedAd); }
     void Open(const char* music) {
         WriteFirstStartDefaults();
-        store->SetString(keys::kMusic, music);
-        store->SetInt(keys::kGem, 30);
+        store->Set(keys::kMusic, music);
+        store->Set(keys::kGem, 30);
         LoadShop();
         ASSERT_TRUE(Tap(sn::kGembtn));
     }
@@ -44,7 +44,7 @@ TEST_F(RewardAdMarketTest, EachWatchedAdvertGrantsFiftyGemsAndLoadsTheNext) {
     Settle();
     ASSERT_NE(advert()._rewardedAd, nullptr);
     Watch();
-    EXPECT_EQ(store->GetInt(keys::kGem), 80);
+    EXPECT_EQ(store->Get(keys::kGem), 80);
     EXPECT_EQ(GemCounter(), "80");
     EXPECT_TRUE(Shown(sn::kVFX));
     EXPECT_TRUE(Get<AudioSource>(sn::kSFX).isPlaying());
@@ -56,7 +56,7 @@ TEST_F(RewardAdMarketTest, EachWatchedAdvertGrantsFiftyGemsAndLoadsTheNext) {
     EXPECT_FALSE(ads().rewardedPanel().visible);
     Settle();
     Watch();
-    EXPECT_EQ(store->GetInt(keys::kGem), 130);
+    EXPECT_EQ(store->Get(keys::kGem), 130);
     EXPECT_EQ(log.Count("Loading the rewarded ad."), 3u);
 }
 
@@ -64,7 +64,7 @@ TEST_F(RewardAdMarketTest, WithTheSoundOffTheRewardIsSilentButComplete) {
     Open(values::kOff);
     Settle();
     Watch();
-    EXPECT_EQ(store->GetInt(keys::kGem), 80);
+    EXPECT_EQ(store->Get(keys::kGem), 80);
     EXPECT_TRUE(Shown(sn::kVFX));
     EXPECT_FALSE(Get<AudioSource>(sn::kSFX).isPlaying());
 }
@@ -77,7 +77,7 @@ TEST_F(RewardAdMarketTest, AnAdvertClosedEarlyOrNeverLoadedGrantsNothing) {
     ASSERT_TRUE(Tap(sn::kShowRewardedAd));
     ASSERT_TRUE(ads().Answer(AdAnswer::Close));
     RunFor(SimulatedAdNetwork::kCountdownSeconds + 1.0);
-    EXPECT_EQ(store->GetInt(keys::kGem), 30);
+    EXPECT_EQ(store->Get(keys::kGem), 30);
     EXPECT_FALSE(Shown(sn::kVFX));
     EXPECT_EQ(log.Count("Loading the rewarded ad."), 1u);
 }

@@ -75,9 +75,9 @@ TEST_F(ShopScreenTest, TheStartReadsEachFlagByItsOwnRule) {
     store->SetInt("kirmizi1durum", 2);  // not 0: still for sale
     store->SetInt("angeldurum", 1);     // owned
     store->SetInt("cicekdurum", 2);     // not exactly 1: still for sale
-    store->SetString(keys::kHat, "lufi");
-    store->SetString(keys::kRenk, "siyah");
-    store->SetInt(keys::kGem, -40);
+    store->Set(keys::kHat, "lufi");
+    store->Set(keys::kRenk, "siyah");
+    store->Set(keys::kGem, -40);
     LoadShop();
     EXPECT_FALSE(Object("m3st").activeSelf());
     EXPECT_TRUE(Object("k1st").activeSelf());
@@ -93,8 +93,8 @@ TEST_F(ShopScreenTest, TheStartReadsEachFlagByItsOwnRule) {
 }
 
 TEST_F(ShopScreenTest, WithoutFlagsEveryColourIsOwnedAndUnknownChoicesLeaveTheFramesWhereTheyStand) {
-    store->SetString(keys::kRenk, "plaid");
-    store->SetString(keys::kHat, "beret");
+    store->Set(keys::kRenk, "plaid");
+    store->Set(keys::kHat, "beret");
     LoadShop();
     for (std::size_t i = 1; i < Colours().size(); ++i) EXPECT_FALSE(colours().PriceTag(i)->activeSelf()) << i;
     EXPECT_EQ(Anchored(sn::kKenarlik), catalogue::kColourFrames[0]);
@@ -102,9 +102,9 @@ TEST_F(ShopScreenTest, WithoutFlagsEveryColourIsOwnedAndUnknownChoicesLeaveTheFr
 
     // The no-hat button writes the word, not an empty string, and touches no tag.
     ASSERT_TRUE(Tap(sn::kHatbtn));
-    store->SetString(keys::kHat, "noel");
+    store->Set(keys::kHat, "noel");
     ASSERT_TRUE(Tap(sn::kNoneHattiklandi));
-    EXPECT_EQ(store->GetString(keys::kHat), "none");
+    EXPECT_EQ(store->Get(keys::kHat), "none");
     EXPECT_EQ(Anchored(sn::kHatkenarlik), glm::vec2(42.8f, 144.3f));
 }
 
@@ -123,7 +123,7 @@ TEST_F(ShopScreenTest, EachPanelOpensInPlaceOfTheMainScreenAndClosesBackToIt) {
     const char* mainScreen[] = {sn::kColorbtn, sn::kGembtn, sn::kHatbtn, sn::kSkinsbtn, sn::kBactomenu};
     for (const char* music : {values::kOn, values::kOff}) {
         WriteFirstStartDefaults();
-        store->SetString(keys::kMusic, music);
+        store->Set(keys::kMusic, music);
         LoadShop();
         AudioSource& click = Get<AudioSource>(sn::kTiklamaSFX);
         for (const Case& c : cases) {
@@ -234,7 +234,7 @@ TEST_F(ShopScreenTest, TheBackButtonFillsTheBarAtOnceAndLoadsTheMenuThreeQuarter
 
 TEST_F(ShopScreenTest, AnItemButtonNamedAsNoItemDoesNothing) {
     WriteFirstStartDefaults();
-    store->SetInt(keys::kGem, 99999);
+    store->Set(keys::kGem, 99999);
     // The pickers know their item only by their object's name, matched exactly.
     struct Case {
         const char* button;
@@ -254,9 +254,9 @@ TEST_F(ShopScreenTest, AnItemButtonNamedAsNoItemDoesNothing) {
         ASSERT_TRUE(Tap(c.renamed));
         EXPECT_FALSE(Shown(c.buyPanel)) << c.renamed;
     }
-    EXPECT_EQ(store->GetString(keys::kHatDurum), "");
-    EXPECT_FALSE(store->HasKey(keys::kSkinDeger));
-    EXPECT_EQ(store->GetString(keys::kRenk), "mavi1");
+    EXPECT_EQ(store->Get(keys::kHatDurum), "");
+    EXPECT_FALSE(store->Has(keys::kSkinDeger));
+    EXPECT_EQ(store->Get(keys::kRenk), "mavi1");
 }
 
 }  // namespace

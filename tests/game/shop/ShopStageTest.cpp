@@ -24,11 +24,11 @@ struct ShopStageTest : ::testing::Test, testing::ShopSceneFixture {
 
 TEST_F(ShopStageTest, TheBallWearsTheSaveAndTriesOnWhatWaitsToBeBought) {
     WriteFirstStartDefaults();
-    store->SetInt(keys::kGem, 0);
-    store->SetString(keys::kRenk, "yesil1");
+    store->Set(keys::kGem, 0);
+    store->Set(keys::kRenk, "yesil1");
     store->SetInt("yesil1durum", 0);
     store->SetInt("noeldurum", 1);
-    store->SetString(keys::kHat, "noel");
+    store->Set(keys::kHat, "noel");
     LoadShop();
     EXPECT_EQ(ball().colour(), "yesil1");
     EXPECT_EQ(ball().hat(), "noel");

@@ -16,7 +16,7 @@ namespace sn = shopnames;
 struct SkinShopTest : ::testing::Test, testing::ShopSceneFixture {
     void Open(std::int32_t gems) {
         WriteFirstStartDefaults();
-        store->SetInt(keys::kGem, gems);
+        store->Set(keys::kGem, gems);
         LoadShop();
         ASSERT_TRUE(Tap(sn::kSkinsbtn));
         Step();  // the skin shop starts with its panel
@@ -41,7 +41,7 @@ TEST_F(SkinShopTest, TheStartHidesOnlyTagsWhoseFlagIsExactlyOneAndFindsTheWornSk
         store->SetInt("pumpkindurum", c.pumpkin);
         store->SetInt("orangedurum", c.orange);
         store->SetInt("baseballdurum", c.baseball);
-        store->SetString(keys::kSkin, c.skin);
+        store->Set(keys::kSkin, c.skin);
         LoadShop();
         ASSERT_TRUE(Tap(sn::kSkinsbtn));
         Step();
@@ -55,29 +55,29 @@ TEST_F(SkinShopTest, TheStartHidesOnlyTagsWhoseFlagIsExactlyOneAndFindsTheWornSk
 
 TEST_F(SkinShopTest, ExactlyThePriceBuysTheSkinAndTheNextRunWearsItWithItsFittedHat) {
     Open(kSkinPrice);
-    store->SetString(keys::kHat, "lufi");
+    store->Set(keys::kHat, "lufi");
     ASSERT_TRUE(Tap("orangebtn"));
     EXPECT_TRUE(Shown(sn::kSKinBUYpanel));
-    EXPECT_EQ(store->GetInt(keys::kSkinDeger), 2);
-    EXPECT_EQ(store->GetString(keys::kSkin), "");
+    EXPECT_EQ(store->Get(keys::kSkinDeger), 2);
+    EXPECT_EQ(store->Get(keys::kSkin), "");
     ASSERT_TRUE(Tap(sn::kSKinAL));
-    EXPECT_EQ(store->GetString(keys::kSkin), "orange");
+    EXPECT_EQ(store->Get(keys::kSkin), "orange");
     EXPECT_EQ(store->GetInt("orangedurum"), 1);
-    EXPECT_EQ(store->GetInt(keys::kGem), 0);
+    EXPECT_EQ(store->Get(keys::kGem), 0);
     EXPECT_EQ(GemCounter(), "0");
     EXPECT_FALSE(Object("d2").activeSelf());
     EXPECT_EQ(Anchored(sn::kSkinKENARlik), glm::vec2(42.0f, -80.0f));
     EXPECT_FALSE(Shown(sn::kSKinBUYpanel));
     EXPECT_TRUE(Shown(sn::kSatinalindiVFX));
-    EXPECT_EQ(store->GetInt(keys::kSkinDeger), 2) << "kept after the purchase";
+    EXPECT_EQ(store->Get(keys::kSkinDeger), 2) << "kept after the purchase";
 
     ASSERT_TRUE(Tap(sn::kNoneSkin));
-    EXPECT_TRUE(store->HasKey(keys::kSkin));
-    EXPECT_EQ(store->GetString(keys::kSkin), "") << "no skin is the empty string, not a word";
+    EXPECT_TRUE(store->Has(keys::kSkin));
+    EXPECT_EQ(store->Get(keys::kSkin), "") << "no skin is the empty string, not a word";
     EXPECT_EQ(Anchored(sn::kSkinKENARlik), glm::vec2(42.0f, 72.0f));
     ASSERT_TRUE(Tap("orangebtn"));
     EXPECT_FALSE(Shown(sn::kSKinBUYpanel));
-    EXPECT_EQ(store->GetString(keys::kSkin), "orange");
+    EXPECT_EQ(store->Get(keys::kSkin), "orange");
 
     LoadRun();
     GameObject& skin = Object("orange");
@@ -94,16 +94,16 @@ TEST_F(SkinShopTest, OneGemShortIsRefusedAndAnIndexOutsideTheSkinsBuysNothing) {
     EXPECT_TRUE(Shown(sn::kNogem));
     EXPECT_TRUE(Shown(sn::kSKinBUYpanel));
     EXPECT_TRUE(Get<AudioSource>(sn::kERROR).isPlaying());
-    EXPECT_EQ(store->GetInt(keys::kGem), kSkinPrice - 1);
+    EXPECT_EQ(store->Get(keys::kGem), kSkinPrice - 1);
     EXPECT_EQ(store->GetInt("baseballdurum"), 0);
-    EXPECT_EQ(store->GetString(keys::kSkin), "");
+    EXPECT_EQ(store->Get(keys::kSkin), "");
 
-    store->SetInt(keys::kGem, 9000);
+    store->Set(keys::kGem, 9000);
     for (std::int32_t index : {0, 4, -1}) {
-        store->SetInt(keys::kSkinDeger, index);
+        store->Set(keys::kSkinDeger, index);
         Get<SkinsPANELkontrol>(sn::kSKinBUYpanel).SKinAL();
-        EXPECT_EQ(store->GetInt(keys::kGem), 9000) << index;
-        EXPECT_EQ(store->GetString(keys::kSkin), "") << index;
+        EXPECT_EQ(store->Get(keys::kGem), 9000) << index;
+        EXPECT_EQ(store->Get(keys::kSkin), "") << index;
     }
 }
 

@@ -36,9 +36,9 @@ TEST_F(WalletTest, EachOperationChangesTheSavedCountAndShowsItReadBack) {
     };
     LoadShop();
     for (const Case& c : cases) {
-        if (c.before) store->SetInt(keys::kGem, *c.before);
+        if (c.before) store->Set(keys::kGem, *c.before);
         c.operation(wallet());
-        EXPECT_EQ(store->GetInt(keys::kGem), c.after) << c.what;
+        EXPECT_EQ(store->Get(keys::kGem), c.after) << c.what;
         EXPECT_EQ(wallet().ii, c.after) << c.what;
         EXPECT_EQ(GemCounter(), c.shown) << c.what;
         EXPECT_EQ(wallet().t, &Get<Text>(shopnames::kTa)) << c.what;
@@ -46,10 +46,10 @@ TEST_F(WalletTest, EachOperationChangesTheSavedCountAndShowsItReadBack) {
 }
 
 TEST_F(WalletTest, TheCounterShowsTheStoreNotAComputedCount) {
-    store->SetInt(keys::kGem, 40);
+    store->Set(keys::kGem, 40);
     LoadShop();
     EXPECT_EQ(GemCounter(), "40");
-    store->SetInt(keys::kGem, 900);  // changed behind the wallet's back
+    store->Set(keys::kGem, 900);  // changed behind the wallet's back
     wallet().gemsatinal(0);
     EXPECT_EQ(GemCounter(), "900");
     wallet().onKekleGEM();

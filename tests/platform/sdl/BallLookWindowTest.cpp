@@ -84,7 +84,7 @@ TEST_P(BallLookWindowTest, TheWedgesTurnWithTheRollInTwoTonesUnderAHighlightThat
     Log log(Log::Options{.toStderr = false, .filePath = {}, .capture = true});
     auto store = SettingsStore::InMemory(log);
     game::WriteFirstStartDefaults(*store);
-    store->SetString(game::keys::kRenk, GetParam());
+    store->Set(game::keys::kRenk, GetParam());
     SdlPlatform platform(log);
     ASSERT_TRUE(platform.Open(kWidth, kHeight));
     auto engine = std::make_unique<Engine>(platform.clock(), log, *store, 1);

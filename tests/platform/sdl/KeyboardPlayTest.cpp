@@ -134,7 +134,7 @@ TEST_P(KeyboardPlayTest, TheShopsPanelsOpenAndCloseAndTheShopIsLeft) {
     const Controls& c = GetParam();
     WriteFirstStartDefaults();
     game::WriteFirstStartMarker(*store);
-    store->SetString(game::keys::kMustVote, game::values::kIki);  // rated already
+    store->Set(game::keys::kMustVote, game::values::kIki);  // rated already
     LoadMenu();
     Send(c.press);
     Send(c.toShop);
