@@ -195,7 +195,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
     };
     if (!seed.empty()) ParseSeed(seed, o.seed);
-    if (!windowSize.empty()) o.windowSizeGiven = ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
+    if (int w = 0, h = 0; !windowSize.empty() && ParseWindowSize(windowSize, w, h))
+        o.window = glm::ivec2(w, h);
     if (o.verbose && o.quiet) return usage("--verbose and --quiet cannot be used together");
     for (auto [text, volume] :
          {std::pair{&musicVolume, &o.musicVolume}, std::pair{&effectsVolume, &o.effectsVolume}}) {
@@ -209,8 +210,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                          "' is not a number of seconds (0 or more)");
         }
         if (screenshot[1].empty()) return usage("--screenshot-after: the file name is empty");
-        o.screenshotAfter = after;
-        o.screenshotFile = screenshot[1];
+        o.screenshot = Options::Screenshot{after, screenshot[1]};
     }
     if (!benchFrames.empty()) {
         int frames = 0;
@@ -218,10 +218,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         o.benchFrames = frames;
         if (cli.count("--scene") == 0) o.scene = game::kRunScene;
     }
-    if (o.headless && (o.screenshotAfter || !windowSize.empty() || o.benchFrames)) {
-        const char* named = o.benchFrames       ? "--bench-frames"
-                            : o.screenshotAfter ? "--screenshot-after"
-                                                : "--window";
+    if (o.headless && (o.screenshot || !windowSize.empty() || o.benchFrames)) {
+        const char* named = o.benchFrames  ? "--bench-frames"
+                            : o.screenshot ? "--screenshot-after"
+                                           : "--window";
         return usage(std::string(named) + " needs a window; it cannot be used with --headless");
     }
     if (o.headless && (o.musicVolume || o.effectsVolume)) {
