@@ -181,9 +181,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         result.exitCode = 0;
+        return result;
     } catch (const CLI::CallForVersion&) {
         std::cout << cli.version() << '\n';
         result.exitCode = 0;
+        return result;
     } catch (const CLI::ParseError& e) {
         std::cerr << "glumo: " << e.what() << " (see --help)\n";
         result.exitCode = kUsageError;

@@ -76,5 +76,25 @@ TEST(CommandLineTest, EachBadLineSaysWhatIsWrongInOneLineAndExitsTwo) {
     }
 }
 
+// Asked for help or the version, the program answers and stops, whatever clash the rest holds.
+TEST(CommandLineTest, HelpAndVersionAreAnsweredBesideClashingOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--help", "--verbose", "--quiet"}, "Usage: glumo [OPTIONS]"},
+        {{"--headless", "--window", "5x5", "-h"}, "--window WxH"},
+        {{"--verbose", "--quiet", "--version"}, "glumo "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const Parsed parsed = Parse(c.args);
+        EXPECT_EQ(parsed.result.exitCode, 0);
+        EXPECT_NE(parsed.out.find(c.says), std::string::npos) << parsed.out;
+        EXPECT_TRUE(parsed.err.empty()) << parsed.err;
+    }
+}
+
 }  // namespace
 }  // namespace glumo::app
