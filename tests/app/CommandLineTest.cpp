@@ -59,11 +59,13 @@ TEST(CommandLineTest, EachBadLineSaysWhatIsWrongInOneLineAndExitsTwo) {
         {{"--screenshot-after", "1"}, "--screenshot-after: At least 2 required but received 1"},
         {{"--seed", "1", "--seed", "2"}, "--seed: At Most 1 required but received 2"},
         {{"--dump-state"}, "--dump-state: 1 required FILE missing"},
+        {{"--headless", "--seconds"}, "--seconds: 1 required SECONDS missing"},
         {{"--quiet", "--verbose"}, "--verbose and --quiet cannot be used together"},
         {{"--headless", "--window", "540x960"}, "--window needs a window; it cannot be used with --headless"},
         {{"--headless", "--effects-volume", "30"}, "--effects-volume needs a window"},
         {{"--headless", "--window", "5x5", "--bench-frames", "3"}, "--bench-frames needs a window"},
         {{"--headless", "--window", "big"}, "--window: 'big' is not a window size"},
+        {{"--screenshot-after", "soon", "x.png", "--verbose", "--quiet"}, "--screenshot-after: 'soon'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
