@@ -41,6 +41,57 @@ Parsed Parse(std::vector<std::string> args) {
     return {std::move(result), out.text(), err.text()};
 }
 
+// Each value lands in its own field and the rest keep their defaults.
+TEST(CommandLineTest, GoodLinesFillTheirFieldsAndLeaveTheRestAtTheDefaults) {
+    struct Case {
+        std::vector<std::string> args;
+        void (*expect)(Options&);  // the defaults, changed as the line asks
+    };
+    const Case cases[] = {
+        {{}, [](Options&) {}},
+        {{"--bench-frames", "5"},
+         [](Options& o) {
+             o.benchFrames = 5;
+             o.scene = game::kRunScene;  // a benchmark times a run unless told otherwise
+         }},
+        {{"--bench-frames", "5", "--scene", "ANAMENU"}, [](Options& o) { o.benchFrames = 5; }},
+        {{"--window", "1x16384", "--seed", "18446744073709551615"},
+         [](Options& o) {
+             o.window = glm::ivec2(1, 16384);
+             o.seed = 18446744073709551615u;
+         }},
+        {{"--screenshot-after", "0", "a b.png", "--music-volume", "0", "--effects-volume", "100"},
+         [](Options& o) {
+             o.screenshot = Options::Screenshot{0.0, "a b.png"};
+             o.musicVolume = 0;
+             o.effectsVolume = 100;
+         }},
+        // A flag turned off is not given, so it clashes with nothing.
+        {{"--headless=false", "--window", "5x5"}, [](Options& o) { o.window = glm::ivec2(5, 5); }},
+        {{"--headless", "--seconds", "2.5", "--data-dir", "saves", "--script", "run.txt", "--autoplay",
+          "--dump-state", "state.json", "--show-fps", "--quiet"},
+         [](Options& o) {
+             o.headless = true;
+             o.seconds = 2.5;
+             o.dataDir = "saves";
+             o.script = "run.txt";
+             o.autoplay = true;
+             o.dumpState = "state.json";
+             o.showFps = true;
+             o.quiet = true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Parsed parsed = Parse(c.args);
+        EXPECT_FALSE(parsed.result.exitCode) << parsed.err;
+        Options expected;
+        c.expect(expected);
+        EXPECT_TRUE(parsed.result.options == expected);
+        EXPECT_TRUE(parsed.err.empty() && parsed.out.empty()) << parsed.err << parsed.out;
+    }
+}
+
 // Bad values, values missing or given twice, and options that clash: one line on stderr naming
 // the option, exit code 2. A bad value is reported before a clash, and of several clashes the
 // first in the table of rules.
