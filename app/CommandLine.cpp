@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace glumo::app {
 
@@ -15,73 +17,129 @@ constexpr int kUsageError = 2;
 constexpr int kMaxWindowSide = 16384;
 // Over four hours at 60 frames a second; the samples of a longer run would only eat memory.
 constexpr int kMaxBenchFrames = 1000000;
+constexpr const char* kScenes[] = {game::kMenuScene, game::kRunScene, game::kShopScene};
 
-CLI::Validator NonNegativeSeconds() {
-    return CLI::Validator(
-        [](const std::string& text) -> std::string {
-            double value = 0.0;
-            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0) {
-                return "'" + text + "' is not a number of seconds (0 or more)";
-            }
-            return {};
-        },
-        "SECONDS");
+// What a transform made of an option's text: the value, or why the text is not one.
+template <class T>
+struct Read {
+    std::optional<T> value;
+    std::string problem;
+};
+
+// The value, or "'TEXT' is not WHAT".
+template <class T>
+Read<T> Checked(std::optional<T> value, const std::string& text, const std::string& what) {
+    if (value) return {std::move(value), {}};
+    return {std::nullopt, "'" + text + "' is not " + what};
 }
 
-// "WxH", each side a whole number of pixels from 1 to 16384.
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
+// A whole number from least to most: digits only, and no more of them than most has.
+std::optional<int> Whole(const std::string& text, int least, int most) {
+    if (text.empty() || text.size() > std::to_string(most).size() ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value < least || value > most) return std::nullopt;
+    return value;
+}
+
+// The transforms, one for each kind of value.
+
+Read<std::string> AnyText(const std::string& text) {
+    return {text, {}};
+}
+
+Read<std::string> FolderName(const std::string& text) {
+    if (text.empty()) return {std::nullopt, "the folder name is empty"};
+    return {text, {}};
+}
+
+Read<std::string> ScriptFile(const std::string& text) {
+    std::error_code error;
+    if (std::filesystem::is_directory(text, error))
+        return {std::nullopt, "'" + text + "' is a folder, not a script file"};
+    return {text, {}};
+}
+
+Read<std::string> SceneName(const std::string& text) {
+    std::string names;
+    for (const char* scene : kScenes) {
+        if (text == scene) return {text, {}};
+        names += (names.empty() ? "" : ",") + std::string(scene);
+    }
+    return {std::nullopt, text + " not in {" + names + "}"};
+}
+
+// Digits only, within 64 bits: from_chars takes no sign for an unsigned number and never wraps.
+Read<std::uint64_t> Seed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    const bool whole = error == std::errc() && stop == end;
+    return Checked(whole ? std::optional(seed) : std::nullopt, text,
+                   "a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()));
+}
+
+Read<double> Seconds(const std::string& text) {
+    double seconds = 0.0;
+    const bool valid = CLI::detail::lexical_cast(text, seconds) && std::isfinite(seconds) && seconds >= 0.0;
+    return Checked(valid ? std::optional(seconds) : std::nullopt, text, "a number of seconds (0 or more)");
+}
+
+// "WxH", each side a whole number of pixels.
+Read<glm::ivec2> WindowSize(const std::string& text) {
     const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    const std::string w = text.substr(0, x);
-    const std::string h = text.substr(x + 1);
-    const auto whole = [](const std::string& part, int& out) {
-        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        out = std::stoi(part);
-        return out >= 1 && out <= kMaxWindowSide;
+    const auto w = x == std::string::npos ? std::nullopt : Whole(text.substr(0, x), 1, kMaxWindowSide);
+    const auto h = x == std::string::npos ? std::nullopt : Whole(text.substr(x + 1), 1, kMaxWindowSide);
+    return Checked(w && h ? std::optional(glm::ivec2(*w, *h)) : std::nullopt, text,
+                   "a window size such as 540x960");
+}
+
+Read<int> FrameCount(const std::string& text) {
+    return Checked(Whole(text, 1, kMaxBenchFrames), text,
+                   "a number of frames from 1 to " + std::to_string(kMaxBenchFrames));
+}
+
+Read<int> Volume(const std::string& text) {
+    return Checked(Whole(text, 0, 100), text, "a volume from 0 to 100");
+}
+
+Read<Options::Screenshot> Screenshot(const std::string& after, const std::string& file) {
+    Read<double> seconds = Seconds(after);
+    if (!seconds.value) return {std::nullopt, std::move(seconds.problem)};
+    if (file.empty()) return {std::nullopt, "the file name is empty"};
+    return {Options::Screenshot{*seconds.value, file}, {}};
+}
+
+// An option with a value (two when the transform takes two texts), read into its field when the
+// parse finds it; a bad value ends the parse with "NAME: problem". valueName shows after the
+// option in --help and in the message for a missing value. A pair takes the words after it, so a
+// third is refused by the option's name.
+template <class Field, class Transform>
+void Value(CLI::App& cli, const std::string& name, const std::string& valueName, Field& field,
+           Transform transform, const std::string& help) {
+    constexpr bool kTwo = std::is_invocable_v<Transform, const std::string&, const std::string&>;
+    const auto read = [name, &field, transform](const CLI::results_t& texts) {
+        auto value = [&] {
+            if constexpr (kTwo) {
+                return transform(texts[0], texts[1]);
+            } else {
+                return transform(texts[0]);
+            }
+        }();
+        if (!value.value) throw CLI::ValidationError(name, value.problem);
+        field = std::move(*value.value);
+        return true;
     };
-    return whole(w, width) && whole(h, height);
+    cli.add_option(name, read, help)
+        ->type_name(valueName)
+        ->option_text(valueName)
+        ->expected(kTwo ? 2 : 1)
+        ->allow_extra_args(kTwo);
 }
 
-// A whole number from 0 to 100, digits only.
-bool ParseVolume(const std::string& text, int& volume) {
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    volume = std::stoi(text);
-    return volume <= 100;
-}
-
-CLI::Validator Volume() {
-    return CLI::Validator(
-        [](const std::string& text) -> std::string {
-            int volume = 0;
-            return ParseVolume(text, volume) ? std::string() : "'" + text + "' is not a volume from 0 to 100";
-        },
-        "");
-}
-
-// A seed: digits only, within 64 bits (no sign, no wrap-around).
-bool ParseSeed(const std::string& text, std::uint64_t& seed) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-// A whole number of frames from 1 to kMaxBenchFrames, digits only.
-bool ParseFrameCount(const std::string& text, int& frames) {
-    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    frames = std::stoi(text);
-    return frames >= 1 && frames <= kMaxBenchFrames;
-}
-
-}  // namespace
-
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
-    ParseResult result;
-    Options& o = result.options;
-
-    CLI::App cli{"Glumo: roll, swipe, collect gems.", "glumo"};
+// Every option, in the order --help lists them.
+void Declare(CLI::App& cli, Options& o) {
     cli.set_help_flag("-h,--help", "print this help and exit");
     cli.set_version_flag("--version", std::string("glumo ") + GLUMO_VERSION, "print the version and exit");
     cli.footer(
@@ -89,91 +147,84 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         "and move between buttons, Tab too; Enter, Space or A press; Escape, B or Start go back and\n"
         "pause; F11 toggles full screen. The window's size and place and the volumes are remembered.");
     cli.add_flag("--headless", o.headless, "run without a window, on a simulated clock");
-    cli.add_option("--data-dir", o.dataDir, "keep settings.db in DIR instead of the user's data directory")
-        ->type_name("DIR")
-        ->check(CLI::Validator(
-            [](const std::string& text) -> std::string {
-                return text.empty() ? "the folder name is empty" : std::string();
-            },
-            ""));
-    std::string seed;
-    cli.add_option("--seed", seed, "seed of the random source, to replay a run exactly")
-        ->type_name("N")
-        ->check(CLI::Validator(
-            [](const std::string& text) -> std::string {
-                std::uint64_t value = 0;
-                return ParseSeed(text, value) ? std::string()
-                                              : "'" + text + "' is not a whole number from 0 to " +
-                                                    std::to_string(std::numeric_limits<std::uint64_t>::max());
-            },
-            ""));
-    cli.add_option("--seconds", o.seconds,
-                   "seconds to run, then quit (simulated when headless, real in a window)")
-        ->check(NonNegativeSeconds())
-        ->option_text("SECONDS");
-
-    cli.add_option("--scene", o.scene,
-                   std::string("the first scene to load: ") + game::kMenuScene + " (the menu), " +
-                       game::kRunScene + " (a run) or " + game::kShopScene + " (the shop)")
-        ->check(CLI::IsMember({game::kMenuScene, game::kRunScene, game::kShopScene}))
-        ->option_text("NAME");
-    cli.add_option("--script", o.script, "play an automation script (one command a line)")
-        ->type_name("FILE")
-        ->check(CLI::Validator(
-            [](const std::string& text) -> std::string {
-                std::error_code error;
-                return std::filesystem::is_directory(text, error)
-                           ? "'" + text + "' is a folder, not a script file"
-                           : std::string();
-            },
-            ""));
+    Value(cli, "--data-dir", "DIR", o.dataDir, FolderName,
+          "keep settings.db in DIR instead of the user's data directory");
+    Value(cli, "--seed", "N", o.seed, Seed, "seed of the random source, to replay a run exactly");
+    Value(cli, "--seconds", "SECONDS", o.seconds, Seconds,
+          "seconds to run, then quit (simulated when headless, real in a window)");
+    Value(cli, "--scene", "NAME", o.scene, SceneName,
+          std::string("the first scene to load: ") + game::kMenuScene + " (the menu), " + game::kRunScene +
+              " (a run) or " + game::kShopScene + " (the shop)");
+    Value(cli, "--script", "FILE", o.script, ScriptFile, "play an automation script (one command a line)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play: it dodges, jumps, continues and retries");
-    cli.add_option("--dump-state", o.dumpState, "write the game's state as JSON to FILE when it ends")
-        ->type_name("FILE");
-
-    std::string windowSize;
-    cli.add_option("--window", windowSize, "windowed: the window's size in pixels, for example 540x960")
-        ->type_name("WxH")
-        ->check(CLI::Validator(
-            [](const std::string& text) -> std::string {
-                int w = 0;
-                int h = 0;
-                return ParseWindowSize(text, w, h) ? std::string()
-                                                   : "'" + text + "' is not a window size such as 540x960";
-            },
-            ""));
-    std::string benchFrames;
-    cli.add_option("--bench-frames", benchFrames,
-                   "windowed: run N frames (of the run scene unless --scene says otherwise), then print "
-                   "the median and 99th-percentile CPU time per frame of update and render")
-        ->type_name("N")
-        ->check(CLI::Validator(
-            [](const std::string& text) -> std::string {
-                int frames = 0;
-                return ParseFrameCount(text, frames) ? std::string()
-                                                     : "'" + text + "' is not a number of frames from 1 to " +
-                                                           std::to_string(kMaxBenchFrames);
-            },
-            ""));
+    Value(cli, "--dump-state", "FILE", o.dumpState, AnyText,
+          "write the game's state as JSON to FILE when it ends");
+    Value(cli, "--window", "WxH", o.window, WindowSize,
+          "windowed: the window's size in pixels, for example 540x960");
+    Value(
+        cli, "--bench-frames", "N", o.benchFrames, FrameCount,
+        "windowed: run N frames (of the run scene unless --scene says otherwise), then print the median and "
+        "99th-percentile CPU time per frame of update and render");
     cli.add_flag("--show-fps", o.showFps, "show the frame rate in the run (F3 in the window toggles it)");
-    std::vector<std::string> screenshot;
-    cli.add_option("--screenshot-after", screenshot,
-                   "windowed: save a screenshot of the frame as FILE.png once SECONDS have passed")
-        ->expected(2)
-        ->option_text("SECONDS FILE.png");
-    std::string musicVolume;
-    cli.add_option("--music-volume", musicVolume,
-                   "windowed: the music's volume from 0 to 100, kept for later runs")
-        ->check(Volume())
-        ->option_text("0-100");
-    std::string effectsVolume;
-    cli.add_option("--effects-volume", effectsVolume,
-                   "windowed: the sound effects' volume from 0 to 100, kept for later runs")
-        ->check(Volume())
-        ->option_text("0-100");
+    Value(cli, "--screenshot-after", "SECONDS FILE.png", o.screenshot, Screenshot,
+          "windowed: save a screenshot of the frame as FILE.png once SECONDS have passed");
+    Value(cli, "--music-volume", "0-100", o.musicVolume, Volume,
+          "windowed: the music's volume from 0 to 100, kept for later runs");
+    Value(cli, "--effects-volume", "0-100", o.effectsVolume, Volume,
+          "windowed: the sound effects' volume from 0 to 100, kept for later runs");
     cli.add_flag("--verbose", o.verbose, "log the debugging lines too");
     cli.add_flag("--quiet", o.quiet, "log errors only");
+}
 
+// Two options that cannot be given together, and what is said when they are.
+struct Rule {
+    enum class Clash {
+        Apart,        // "OPTION and OTHER cannot be used together"
+        NeedsWindow,  // "OPTION needs a window; it cannot be used with OTHER"
+    };
+    const char* option;
+    const char* other;
+    Clash clash;
+};
+
+// Checked in this order once every value is read; the first broken rule is the one reported.
+constexpr Rule kRules[] = {
+    {"--verbose", "--quiet", Rule::Clash::Apart},
+    {"--bench-frames", "--headless", Rule::Clash::NeedsWindow},
+    {"--screenshot-after", "--headless", Rule::Clash::NeedsWindow},
+    {"--window", "--headless", Rule::Clash::NeedsWindow},
+    {"--music-volume", "--headless", Rule::Clash::NeedsWindow},
+    {"--effects-volume", "--headless", Rule::Clash::NeedsWindow},
+};
+
+std::string Broken(const Rule& rule) {
+    const std::string option = rule.option;
+    switch (rule.clash) {
+        case Rule::Clash::Apart:
+            return option + " and " + rule.other + " cannot be used together";
+        case Rule::Clash::NeedsWindow:
+            return option + " needs a window; it cannot be used with " + rule.other;
+    }
+    return {};
+}
+
+// Whether the option was given; a flag turned off (--headless=false) was not.
+bool Given(const CLI::App& cli, const std::string& name) {
+    const CLI::Option* option = cli.get_option(name);
+    return option->count() > 0 && (option->get_expected_max() > 0 || option->as<bool>());
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    CLI::App cli{"Glumo: roll, swipe, collect gems.", "glumo"};
+    Declare(cli, result.options);
+    const auto usage = [&result](const std::string& message) {
+        std::cerr << "glumo: " << message << " (see --help)\n";
+        result.exitCode = kUsageError;
+        return result;
+    };
     // CLI11 wants argv order without the program name, reversed.
     std::vector<std::string> rest(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     try {
@@ -181,53 +232,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         result.exitCode = 0;
+        return result;
     } catch (const CLI::CallForVersion&) {
         std::cout << cli.version() << '\n';
         result.exitCode = 0;
+        return result;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "glumo: " << e.what() << " (see --help)\n";
-        result.exitCode = kUsageError;
-        return result;
+        return usage(e.what());
     }
-    const auto usage = [&result](const std::string& message) {
-        std::cerr << "glumo: " << message << " (see --help)\n";
-        result.exitCode = kUsageError;
-        return result;
-    };
-    if (!seed.empty()) ParseSeed(seed, o.seed);
-    if (!windowSize.empty()) o.windowSizeGiven = ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
-    if (o.verbose && o.quiet) return usage("--verbose and --quiet cannot be used together");
-    for (auto [text, volume] :
-         {std::pair{&musicVolume, &o.musicVolume}, std::pair{&effectsVolume, &o.effectsVolume}}) {
-        int value = 0;
-        if (!text->empty() && ParseVolume(*text, value)) *volume = value;
+    for (const Rule& rule : kRules) {
+        if (Given(cli, rule.option) && Given(cli, rule.other)) return usage(Broken(rule));
     }
-    if (!screenshot.empty()) {
-        double after = 0.0;
-        if (!CLI::detail::lexical_cast(screenshot[0], after) || !std::isfinite(after) || after < 0.0) {
-            return usage("--screenshot-after: '" + screenshot[0] +
-                         "' is not a number of seconds (0 or more)");
-        }
-        if (screenshot[1].empty()) return usage("--screenshot-after: the file name is empty");
-        o.screenshotAfter = after;
-        o.screenshotFile = screenshot[1];
-    }
-    if (!benchFrames.empty()) {
-        int frames = 0;
-        ParseFrameCount(benchFrames, frames);
-        o.benchFrames = frames;
-        if (cli.count("--scene") == 0) o.scene = game::kRunScene;
-    }
-    if (o.headless && (o.screenshotAfter || !windowSize.empty() || o.benchFrames)) {
-        const char* named = o.benchFrames       ? "--bench-frames"
-                            : o.screenshotAfter ? "--screenshot-after"
-                                                : "--window";
-        return usage(std::string(named) + " needs a window; it cannot be used with --headless");
-    }
-    if (o.headless && (o.musicVolume || o.effectsVolume)) {
-        return usage(std::string(o.musicVolume ? "--music-volume" : "--effects-volume") +
-                     " needs a window; it cannot be used with --headless");
-    }
+    if (result.options.benchFrames && !Given(cli, "--scene")) result.options.scene = game::kRunScene;
     return result;
 }
 

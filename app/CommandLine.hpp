@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,27 +10,33 @@
 
 namespace glumo::app {
 
-// What the command line asked for.
+// What the command line asked for: one field for each option, in the order --help lists them.
 struct Options {
+    // Where the screenshot of --screenshot-after goes, and when.
+    struct Screenshot {
+        double after = 0.0;  // real seconds
+        std::string file;    // a .png file
+        friend bool operator==(const Screenshot&, const Screenshot&) = default;
+    };
+
     bool headless = false;
     std::string dataDir;  // empty: the user's data directory
     std::uint64_t seed = 1;
     std::optional<double> seconds;         // seconds to run, then quit (simulated headless, real in a window)
     std::string scene = game::kMenuScene;  // the first scene to load
     std::string script;                    // automation script to play
-    std::string dumpState;                 // where to write the state dump at the end
     bool autoplay = false;                 // a bot plays the game
-    int windowWidth = 540;                 // windowed: the window's size at start
-    int windowHeight = 960;
-    bool windowSizeGiven = false;           // --window was given; otherwise the window is the remembered one
-    std::optional<int> musicVolume;         // windowed: 0..100, remembered for later runs
-    std::optional<int> effectsVolume;       // windowed: 0..100, remembered for later runs
-    bool verbose = false;                   // the log's debugging lines too
-    bool quiet = false;                     // errors only
-    std::optional<double> screenshotAfter;  // windowed: real seconds after which to save a screenshot
-    std::string screenshotFile;             // where that screenshot goes (a .png file)
-    std::optional<int> benchFrames;         // windowed: frames to run and time, then print the figures
-    bool showFps = false;                   // show the frame-rate text (F3 in the window toggles it)
+    std::string dumpState;                 // where to write the state dump at the end
+    std::optional<glm::ivec2> window;      // windowed: the window's size at start; else the remembered one
+    std::optional<int> benchFrames;        // windowed: frames to run and time, then print the figures
+    bool showFps = false;                  // show the frame-rate text (F3 in the window toggles it)
+    std::optional<Screenshot> screenshot;  // windowed: one screenshot of the frame
+    std::optional<int> musicVolume;        // windowed: 0..100, remembered for later runs
+    std::optional<int> effectsVolume;      // windowed: 0..100, remembered for later runs
+    bool verbose = false;                  // the log's debugging lines too
+    bool quiet = false;                    // errors only
+
+    friend bool operator==(const Options&, const Options&) = default;
 };
 
 // Either options to run with, or an exit code after --help, --version or an error

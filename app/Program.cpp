@@ -152,11 +152,7 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.musicVolume) prefs.musicVolume = *options.musicVolume;
     if (options.effectsVolume) prefs.effectsVolume = *options.effectsVolume;
     WindowPlacement placement = prefs.window;
-    if (options.windowSizeGiven) {
-        placement = {.size = glm::ivec2(options.windowWidth, options.windowHeight),
-                     .position = {},
-                     .fullscreen = false};
-    }
+    if (options.window) placement = {.size = *options.window, .position = {}, .fullscreen = false};
     SdlPlatform platform(log);
     if (!platform.Open(placement)) return 1;
     platform.SetVolumes(prefs.musicVolume, prefs.effectsVolume);
@@ -164,8 +160,7 @@ int RunProgram(const std::vector<std::string>& args) {
     const bool hintsAsked =
         !prefs.hintsShown && options.script.empty() && !options.autoplay && !options.benchFrames;
     platform.SetShowHints(hintsAsked);
-    if (options.screenshotAfter)
-        platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
+    if (options.screenshot) platform.ScheduleScreenshot(options.screenshot->after, options.screenshot->file);
     // Only a script can ask for a screenshot; a player's frames go straight to the window.
     platform.KeepFrames(!options.script.empty());
     if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
@@ -179,7 +174,7 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.benchFrames && !PrintFrameStats(platform.frameStats(), options) && exitCode == 0)
         exitCode = 1;
     // A screenshot asked for on the command line that was not written fails the run.
-    return exitCode == 0 && options.screenshotAfter && platform.failedScreenshots() > 0 ? 1 : exitCode;
+    return exitCode == 0 && options.screenshot && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }
 
 }  // namespace glumo::app
