@@ -28,6 +28,7 @@
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 
@@ -149,8 +150,8 @@ struct KarakterTest : ::testing::Test, testing::EngineFixture {
         k->havucObject = carrot;
 
         // The spawner, with one obstacle to show when the flight clears the field.
-        e1 = &scene.CreateObject("e1");
-        auto* spawner = scene.CreateObject("spawner").AddComponent<enemySpawn>();
+        e1 = &scene.CreateObject(names::kObstacles[0]);
+        auto* spawner = scene.CreateObject(names::kSpawner).AddComponent<enemySpawn>();
         spawner->kk = k;
         spawner->karkter = ball;
         spawner->e1 = e1;

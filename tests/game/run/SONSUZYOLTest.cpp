@@ -30,6 +30,7 @@
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "game/shop/SaveKeys.hpp"
 #include "tests/support/EngineFixture.hpp"
 
@@ -104,7 +105,7 @@ struct RunScene : testing::EngineFixture {
 
             auto* music = scene.CreateObject("musicCHECK").AddComponent<musicCHECK>();
             k->musicCheck = music;
-            k->gemScore = &scene.CreateObject("gemScore");
+            k->gemScore = &scene.CreateObject(names::kGemScore);
             TextOn(*k->gemScore, "0");
 
             GameObject& model = scene.CreateObject("model", ball);
@@ -113,12 +114,12 @@ struct RunScene : testing::EngineFixture {
             k->ass = roll;
             run->asa = roll;
 
-            score = scene.CreateObject("score").AddComponent<Score>();
-            score->highsc = TextOn(scene.CreateObject("highsc"));
+            score = scene.CreateObject(names::kScore).AddComponent<Score>();
+            score->highsc = TextOn(scene.CreateObject(names::kHighsc));
             score->timecheker = true;
             run->s = score;
 
-            speed = scene.CreateObject("speed").AddComponent<ScoreXhizlanma>();
+            speed = scene.CreateObject(names::kSpeed).AddComponent<ScoreXhizlanma>();
             speed->sonsuz = run;
             speed->k = k;
             speed->sc = score;
@@ -135,36 +136,36 @@ struct RunScene : testing::EngineFixture {
             paused->ka = roll;
             paused->scoreee = score;
             paused->sons = run;
-            waitobj = &scene.CreateObject("waitobj");
+            waitobj = &scene.CreateObject(names::kWaitobj);
             TextOn(*waitobj);
             waitobj->SetActive(false);
             paused->waitobj = waitobj;
             music->sesler = paused;
             run->p = paused;
 
-            bittiscreen = &scene.CreateObject("bittiscreen");
+            bittiscreen = &scene.CreateObject(names::kBittiscreen);
             bittiscreen->SetActive(false);
             run->bittiscreen = bittiscreen;
-            run->deadscreen = &scene.CreateObject("deadscreen", bittiscreen);
-            respawnad = &scene.CreateObject("respawnad");
+            run->deadscreen = &scene.CreateObject(names::kDeadscreen, bittiscreen);
+            respawnad = &scene.CreateObject(names::kRespawnad);
             respawnad->SetActive(false);
             run->respawnad = respawnad;
-            resapwncoin = &scene.CreateObject("resapwncoin");
+            resapwncoin = &scene.CreateObject(names::kResapwncoin);
             resapwncoin->SetActive(false);
             run->resapwncoin = resapwncoin;
-            run->respawncointxt = &scene.CreateObject("respawncointxt", resapwncoin);
+            run->respawncointxt = &scene.CreateObject(names::kRespawncointxt, resapwncoin);
             priceText = TextOn(*run->respawncointxt, PriceText(100));
-            errorPanel = &scene.CreateObject("nobinbessyuzERROR");
+            errorPanel = &scene.CreateObject(names::kNobinbessyuzERROR);
             errorPanel->SetActive(false);
             run->nobinbessyuzERROR = errorPanel;
             run->swittt = &scene.CreateObject("swipe");
             paused->swipeeee = run->swittt;
-            run->anases = &scene.CreateObject("anases");
-            run->cimensss = &scene.CreateObject("cimensss");
-            run->pausebtn = &scene.CreateObject("pausebtn");
+            run->anases = &scene.CreateObject(names::kAnases);
+            run->cimensss = &scene.CreateObject(names::kCimensss);
+            run->pausebtn = &scene.CreateObject(names::kPausebtn);
             paused->pausedbtn = run->pausebtn;
             run->GameoverSFX = Sound(scene, "GameoverSFX");
-            run->errorsfx = Sound(scene, "errorsfx");
+            run->errorsfx = Sound(scene, names::kErrorsfx);
 
             run->hats = Named(scene, Hats(), ball);
             run->skins = Named(scene, Skins(), ball);
