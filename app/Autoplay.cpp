@@ -29,7 +29,8 @@ namespace {
 
 namespace names = game::names;
 
-constexpr std::string_view kWideBarrier = "ue1";
+// The obstacle wired to the spawner's `ue1`: the barrier across every lane.
+constexpr std::string_view kWideBarrier = names::kObstacles[3];
 
 constexpr float kLaneSpacing = game::Karakter::kLaneSpacing;
 // Below this the speed is taken as the first level's, so a still ball still looks ahead.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "tests/support/ScriptedProgram.hpp"
 
 namespace glumo {
@@ -33,7 +34,7 @@ struct MenuScriptTest : testing::ScriptedProgram {
 TEST_F(MenuScriptTest, AFreshInstallationRatesFirstThenPlaysARunAndComesBackToTheMusic) {
     Play("wait 0.2\n" + Dump("fresh") + "tap btn\nwait 0.2\n" + Dump("prompt") +
          "tap mustvotetiklandi\nwait 0.2\ntap btn\nwait 0.05\n" + Dump("loading") + "wait 1\n" + Dump("run") +
-         "wait 8\ntap backtomenuobejct\nwait 1.5\n" + Dump("back") + "quit\n");
+         "wait 8\n" + Tap(game::names::kBacktomenuobejct) + "wait 1.5\n" + Dump("back") + "quit\n");
     const json fresh = Read("fresh");
     EXPECT_EQ(fresh["scene"], "ANAMENU");
     EXPECT_EQ(fresh["settings"]["ilk"]["value"], "iki");

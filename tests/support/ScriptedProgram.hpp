@@ -14,7 +14,8 @@
 namespace glumo::testing {
 
 // The real program played headless on a script, with seed 1, a data folder and a log folder of
-// its own; `Dump(NAME)` is the script line that writes a state dump Read(NAME) reads back.
+// its own; `Dump(NAME)` is the script line that writes a state dump Read(NAME) reads back,
+// `Tap(NAME)` the one that taps a button.
 // GLUMO_BINARY names the program.
 struct ScriptedProgram : ::testing::Test {
     TempDir temp_;
@@ -36,6 +37,8 @@ struct ScriptedProgram : ::testing::Test {
         ASSERT_EQ(result.exitCode, 0) << result.err;
     }
     std::string Dump(const char* name) const { return "dump " + (dir / name).string() + ".json\n"; }
+    // The script line that taps the button of that name.
+    static std::string Tap(const char* button) { return std::string("tap ") + button + "\n"; }
     nlohmann::json Read(const char* name) const {
         std::ifstream in((dir / name).string() + ".json");
         return nlohmann::json::parse(in);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace glumo::game::names {
 
@@ -83,7 +85,6 @@ inline constexpr const char* kGemPlate = "gemPlate";
 inline constexpr const char* kGemScore = "gemScore";
 inline constexpr const char* kGemIcon = "gemIcon";
 inline constexpr const char* kPausebtn = "pausebtn";
-inline constexpr const char* kPauseIcon = "pauseIcon";
 inline constexpr const char* kFpsText = "fpsText";
 inline constexpr const char* kJumpBoost = "jumpBoost";
 inline constexpr const char* kJumpboosttxt = "jumpboosttxt";
@@ -113,5 +114,54 @@ inline constexpr const char* kLoadobject = "loadobject";
 inline constexpr const char* kLoadingText = "loadingText";
 inline constexpr const char* kLoadTrack = "loadTrack";
 inline constexpr const char* kLoad = "load";
+
+namespace detail {
+
+// The lists one after the other.
+template <std::size_t... N>
+constexpr std::array<const char*, (N + ...)> Join(const std::array<const char*, N>&... lists) {
+    std::array<const char*, (N + ...)> all{};
+    std::size_t at = 0;
+    const auto append = [&](const auto& list) {
+        for (const char* name : list) all[at++] = name;
+    };
+    (append(lists), ...);
+    return all;
+}
+
+// Whether no two names of the list are the same.
+template <std::size_t N>
+constexpr bool AllDifferent(const std::array<const char*, N>& list) {
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (std::string_view(list[i]) == list[j]) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace detail
+
+// Every name above, once. The scene's test checks that its objects carry these names and no
+// others but the hats', the skins' and the buttons' captions.
+inline constexpr auto kAll = detail::Join(
+    // the character, the parts of every segment, the field's pickups, camera and sky
+    std::array{kKarkter, kBallModel, kWornJetpack, kShadow, kJumpBoostVFX, kGemVFX, kJetpeckVFX, kHavucVFX,
+               kSurface, kLeapfrogMarker, kThemeMarker, kSparkle, kYay, kJetpeck, kHavucObject, kKamera, kSky,
+               kCurvedWorld},
+    // sounds and the run's logic
+    std::array{kAnases, kCimensss, kJetses, kJetsfx, kGemsesObject, kZiplasesobjcet, kGameoverSFXobject,
+               kTiklamaSFX, kErrorsfx, kSwittt, kSpawner, kScore, kSpeed, kPauseControl, kSoundSwitch,
+               kGameOverActions, kBanner, kRewardedAd, kFrameRate},
+    // widgets
+    std::array{
+        kCanvas,      kSkortext,       kScorePlate,    kGemPlate,         kGemScore,     kGemIcon,
+        kPausebtn,    kFpsText,        kJumpBoost,     kJumpboosttxt,     kFirstRunHint, kHintPlate,
+        kHintText,    kWaitobj,        kPausedpanel,   kPausedTitle,      kDevam,        kBacktoooomenu,
+        kBittiscreen, kDeadscreen,     kGameOverTitle, kHighsc,           kRunScore,     kRespawnad,
+        kResapwncoin, kRespawncointxt, kTekrar,        kBacktomenuobejct, kXbtnobject,   kNobinbessyuzERROR,
+        kNoGemsText,  kNoGemsClose,    kLoadobject,    kLoadingText,      kLoadTrack,    kLoad},
+    kSegments[0], kSegments[1], kSegments[2], kSegments[3], kSegments[4], kObstacles, kGemRows, kJetpackGems);
+static_assert(detail::AllDifferent(kAll), "two kinds of object of the run scene share a name");
 
 }  // namespace glumo::game::names

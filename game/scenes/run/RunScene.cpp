@@ -11,14 +11,12 @@
 
 namespace glumo::game {
 
-namespace {
-
-// Portrait, as on a phone.
-
-}  // namespace
-
 void BuildRunScene(Scene& scene) {
     RunSceneParts parts;
+    BuildRunSceneParts(scene, parts);
+}
+
+void BuildRunSceneParts(Scene& scene, RunSceneParts& parts) {
     SetUpRunWorld(scene, parts);
     SetUpRunLayers(scene.engine().physics());
     BuildRoad(scene, parts);

@@ -9,7 +9,7 @@ namespace glumo::game {
 
 struct RunSceneParts;
 
-// The run scene's builder, area by area, in the order BuildRunScene calls them. Each area makes
+// The run scene's builder, area by area, in the order BuildRunSceneParts calls them. Each area makes
 // its objects and components and sets their own values; the wiring of references between the
 // areas comes last.
 

@@ -40,8 +40,9 @@ class musicCHECK;
 class rewardAD;
 class showFPS;
 
-// What each area of the run scene's builder made, for the areas after it and for the wiring at
-// the end. The scene owns every object; these are plain pointers into it.
+// What each area of the run scene's builder made: for the areas after it, the wiring at the end
+// and the tests of the run's components. The scene owns every object; these are plain pointers
+// into it.
 struct RunSceneParts {
     // Shared by every solid of the world: white, so the meshes show their own colours.
     std::shared_ptr<Material> worldMaterial;

@@ -10,6 +10,7 @@
 
 #include "game/run/Karakter.hpp"
 #include "game/run/enemySpawn.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo::game {
@@ -42,22 +43,20 @@ struct EnemySpawnTest : ::testing::Test, testing::EngineFixture {
 
     void BuildField(float ballZ) {
         Build([this, ballZ](Scene& scene) {
-            ball = &scene.CreateObject("karakter");
+            ball = &scene.CreateObject(names::kKarkter);
             ball->transform().SetPosition({0.0f, 0.5f, ballZ});
             kk = ball->AddComponent<Karakter>();
-            carrot = &Parked(scene, "havuc", 1.0f);
+            carrot = &Parked(scene, names::kHavucObject, 1.0f);
             kk->havucObject = carrot;
 
-            es = scene.CreateObject("spawner").AddComponent<enemySpawn>();
+            es = scene.CreateObject(names::kSpawner).AddComponent<enemySpawn>();
             kk->es = es;
             es->kk = kk;
             es->karkter = ball;
-            const std::array<const char*, 9> names{"e1",   "e2",   "e3",   "ue1", "tas1",
-                                                   "tas2", "tas3", "tas4", "tas5"};
             for (std::size_t i = 0; i < 9; ++i) {
-                chain[i] = &Parked(scene, names[i], 0.1f * static_cast<float>(i + 1));
-                rows[i] = &Parked(scene, "GEM" + std::to_string(i + 1), 0.01f * static_cast<float>(i + 1));
-                column[i] = &Parked(scene, "JG" + std::to_string(i + 1), 1.0f);
+                chain[i] = &Parked(scene, names::kObstacles[i], 0.1f * static_cast<float>(i + 1));
+                rows[i] = &Parked(scene, names::kGemRows[i], 0.01f * static_cast<float>(i + 1));
+                column[i] = &Parked(scene, names::kJetpackGems[i], 1.0f);
             }
             es->e1 = chain[0], es->e2 = chain[1], es->e3 = chain[2], es->ue1 = chain[3];
             es->tas1 = chain[4], es->tas2 = chain[5], es->tas3 = chain[6], es->tas4 = chain[7];
@@ -68,8 +67,8 @@ struct EnemySpawnTest : ::testing::Test, testing::EngineFixture {
             es->JG1 = column[0], es->JG2 = column[1], es->JG3 = column[2], es->JG4 = column[3];
             es->JG5 = column[4], es->JG6 = column[5], es->JG7 = column[6], es->JG8 = column[7];
             es->JG9 = column[8];
-            es->yay = &Parked(scene, "yay", 0.004f);
-            es->jetpeck = &Parked(scene, "jetpeck", 1.0f);
+            es->yay = &Parked(scene, names::kYay, 0.004f);
+            es->jetpeck = &Parked(scene, names::kJetpeck, 1.0f);
         });
         Step();  // Start lays the chain out
     }
@@ -250,7 +249,7 @@ TEST_F(EnemySpawnTest, TheJetpackColumnIsLaidAheadInThreeStretchesAndStartsTheFl
 
 TEST_F(EnemySpawnTest, AnUnwiredSpawnerSaysSoAndLeavesEverythingAlone) {
     enemySpawn* bare = nullptr;
-    Build([&](Scene& scene) { bare = scene.CreateObject("spawner").AddComponent<enemySpawn>(); });
+    Build([&](Scene& scene) { bare = scene.CreateObject(names::kSpawner).AddComponent<enemySpawn>(); });
     Step(3);
     bare->jetpackcoinsirala();
     bare->alantemizleme();

@@ -25,27 +25,32 @@
 #include "game/run/Karakter.hpp"
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/run/SONSUZYOL.hpp"
+#include "game/run/ScoreXhizlanma.hpp"
 #include "game/run/Swipe.hpp"
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
+#include "game/scenes/run/RunGeometry.hpp"
 #include "tests/support/EngineFixture.hpp"
+#include "tests/support/RunPartsFixture.hpp"
 
 namespace glumo::game {
 namespace {
 
-constexpr float kBallZ = 20.0f;  // clear of the parking places near z = 0
 constexpr glm::vec2 kFinger{200.0f, 400.0f};
 const glm::vec3 kPickupParking{0.0f, 0.3f, -18.492f};
 
 // How the scene under test starts.
 struct Layout {
-    bool road = true;          // a "zemin" surface with its top at y = 0
-    float ballHeight = 0.5f;   // 0.5 rests on the road
+    bool road = true;          // the road under the ball; without it nothing ends a fall
+    float above = 0.0f;        // how far above its rest on the road the ball starts
     std::string sound = "on";  // the in-run sound switch
 };
 
-struct KarakterTest : ::testing::Test, testing::EngineFixture {
+// The real run scene, from its own builder, with the ball kept where it is along the road: its
+// forward roll is the speed levels', not the character's, so nothing of the field comes to it
+// but the pickups a test puts on it.
+struct KarakterTest : ::testing::Test, testing::RunPartsFixture {
     GameObject* ball = nullptr;
     Karakter* k = nullptr;
     Rigidbody* body = nullptr;
@@ -60,102 +65,29 @@ struct KarakterTest : ::testing::Test, testing::EngineFixture {
     GameObject* carrot = nullptr;
 
     void Start(const Layout& layout = {}) {
-        // Gravity belongs to the engine, not the scene: each case starts from the default.
-        engine.physics().SetGravity(glm::vec3(0.0f, Physics::kDefaultGravityY, 0.0f));
-        Build([this, layout](Scene& scene) { BuildScene(scene, layout); });
+        BuildRun([layout](Scene&, RunSceneParts& p) {
+            p.speed->SetEnabled(false);
+            p.karkter->transform().localPosition.y = geometry::kBallRestY + layout.above;
+            if (!layout.road) {
+                for (const auto& pair : p.segments) {
+                    for (GameObject* segment : pair) segment->SetActive(false);
+                }
+            }
+        });
+        ball = parts.karkter;
+        k = parts.karakter;
+        model = parts.roll;
+        steering = parts.steering;
+        run = parts.run;
+        camera = &parts.camera->gameObject();
+        e1 = parts.obstacles[0];
+        gem = parts.jetpackGems[0];
+        spring = parts.spring;
+        jetpackPickup = parts.jetpackPickup;
+        carrot = parts.carrot;
         Step();  // Starts run before the first fixed step
         body = k->rb;
         k->musicCheck->kontrol = layout.sound;
-    }
-
-    void BuildScene(Scene& scene, const Layout& layout) {
-        auto clip = std::make_shared<const AudioClip>("beep", std::vector<std::int16_t>(16000, 0), 8000);
-        const auto soundObject = [&](const char* name, AudioSource** source) {
-            GameObject& object = scene.CreateObject(name);
-            object.SetActive(false);
-            *source = object.AddComponent<AudioSource>();
-            (*source)->SetClip(clip);
-            return &object;
-        };
-        const auto pickup = [&](const char* tag) {
-            GameObject& object = scene.CreateObject(tag);
-            object.SetTag(tag);
-            object.transform().localPosition = {0.0f, 0.0f, -100.0f};
-            object.AddComponent<BoxCollider>()->isTrigger = true;
-            return &object;
-        };
-
-        if (layout.road) {
-            GameObject& road = scene.CreateObject("road");
-            road.SetTag(tags::kZemin);
-            road.transform().localPosition = {0.0f, -0.5f, 0.0f};
-            road.AddComponent<BoxCollider>()->size = {6.0f, 1.0f, 400.0f};
-        }
-
-        ball = &scene.CreateObject("ball");
-        ball->transform().localPosition = {0.0f, layout.ballHeight, kBallZ};
-        ball->AddComponent<SphereCollider>();
-        ball->AddComponent<Rigidbody>();
-        k = ball->AddComponent<Karakter>();
-        k->bekletime = 0.9f;
-
-        GameObject& modelObject = scene.CreateObject("model", ball);
-        model = modelObject.AddComponent<karakterani>();
-        model->k = k;
-        model->dönme = 10.0f;
-        k->ass = model;
-
-        GameObject& controls = scene.CreateObject("swipe");
-        steering = controls.AddComponent<KarakterHARAKET>();
-        steering->swipeControls = controls.AddComponent<Swipe>();
-        steering->k = k;
-        k->s = steering;
-
-        camera = &scene.CreateObject("camera");
-        k->kamera = camera->AddComponent<Camera>();
-
-        GameObject& sound = scene.CreateObject("sound");
-        k->musicCheck = sound.AddComponent<musicCHECK>();
-        k->ziplasesobjcet = soundObject("jump sound", &k->ziplases);
-        k->gemsesObject = soundObject("pickup sound", &k->gemsesSound);
-        GameObject* rolling = soundObject("rolling sound", &k->cimenses);
-        GameObject* jet = soundObject("jet sound", &k->jetsfx);
-        jet->SetActive(true);
-
-        run = scene.CreateObject("run").AddComponent<SONSUZYOL>();
-        run->cimensss = rolling;
-        k->ss = run;
-
-        GameObject& effects = scene.CreateObject("effects");
-        k->jumpBoostVFX = effects.AddComponent<ParticleSystem>();
-        k->gemVFX = effects.AddComponent<ParticleSystem>();
-        k->jetpeckVFX = effects.AddComponent<ParticleSystem>();
-        k->havucVFX = effects.AddComponent<ParticleSystem>();
-        k->jumpBoostVFX->looping = true;
-
-        k->gemScore = &scene.CreateObject("gem counter");
-        k->gemScore->AddComponent<Text>()->text = "0";
-        k->jumpboosttxt = scene.CreateObject("boost seconds").AddComponent<Text>();
-        k->jumpBoost = &scene.CreateObject("boost indicator");
-        k->jumpBoost->SetActive(false);
-        k->jetpeck = &scene.CreateObject("worn jetpack", ball);
-        k->jetpeck->SetActive(false);
-
-        gem = pickup(tags::kGem);
-        spring = pickup(tags::kYay);
-        jetpackPickup = pickup(tags::kJetpeck);
-        carrot = pickup(tags::kHavuc);
-        k->jettpeck = jetpackPickup;
-        k->havucObject = carrot;
-
-        // The spawner, with one obstacle to show when the flight clears the field.
-        e1 = &scene.CreateObject("e1");
-        auto* spawner = scene.CreateObject("spawner").AddComponent<enemySpawn>();
-        spawner->kk = k;
-        spawner->karkter = ball;
-        spawner->e1 = e1;
-        spawner->jetpeck = jetpackPickup;
-        k->es = spawner;
     }
 
     // Puts the pickup on the ball; the next physics step reports the contact.
@@ -238,7 +170,7 @@ TEST_F(KarakterTest, LaneChangesFollowTheSwipesAndStopAtTheRoadEdges) {
 }
 
 TEST_F(KarakterTest, ALaneChangeWorksInTheAir) {
-    Start({.road = false, .ballHeight = 5.0f});
+    Start({.road = false, .above = 4.5f});
     body->SetUseGravity(false);
     body->SetVelocity(glm::vec3(0.0f));
     Flick({0.0f, 40.0f});
@@ -248,7 +180,7 @@ TEST_F(KarakterTest, ALaneChangeWorksInTheAir) {
 }
 
 TEST_F(KarakterTest, JumpsOnlyFromTheRoad) {
-    Start({.ballHeight = 1.5f});
+    Start({.above = 1.0f});
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(k->zipladurum, 0) << "the scene starts the ball in the air";
 
@@ -286,7 +218,7 @@ TEST_F(KarakterTest, SpringAndDownPushNumbersWithAndWithoutTheBoost) {
     const Case cases[] = {{false, 15.0f, -1200.0f / 60.0f}, {true, 35.0f / 1.5f, -1800.0f / 60.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boosted ? "boosted" : "normal");
-        Start({.road = false, .ballHeight = 5.0f});
+        Start({.road = false, .above = 4.5f});
         if (c.boosted) Touch(carrot);
         EXPECT_EQ(k->jumpPower, c.boosted ? 35.0f : 15.0f);
 
@@ -311,7 +243,7 @@ TEST_F(KarakterTest, SpringAndDownPushNumbersWithAndWithoutTheBoost) {
 }
 
 TEST_F(KarakterTest, AHardLandingShakesTheCameraOnceAndASoftOneDoesNot) {
-    Start({.ballHeight = 3.0f});
+    Start({.above = 2.5f});
     const glm::quat rest = camera->transform().rotation();
     k->yerin();  // pushed down from the air
     ASSERT_TRUE(RunUntilLanded(1.0));
@@ -329,7 +261,7 @@ TEST_F(KarakterTest, AHardLandingShakesTheCameraOnceAndASoftOneDoesNot) {
 }
 
 TEST_F(KarakterTest, GemsAreCountedAndParkedUntilTheSpawnerPlacesThemAgain) {
-    Start({.road = false, .ballHeight = 5.0f});
+    Start({.road = false, .above = 4.5f});
     Touch(gem);
     EXPECT_EQ(k->i, 1);
     EXPECT_EQ(k->t->text, "1");
@@ -348,7 +280,7 @@ TEST_F(KarakterTest, TheSoundSwitchGatesEverySoundButNothingElse) {
     for (const char* sound : {"on", "off", ""}) {
         SCOPED_TRACE(std::string("switch \"") + sound + "\"");
         const bool on = std::string(sound) == values::kOn;
-        Start({.ballHeight = 1.0f, .sound = sound});
+        Start({.above = 0.5f, .sound = sound});
         ASSERT_TRUE(RunUntilLanded(1.0));
         EXPECT_EQ(run->cimensss->activeSelf(), on);
         EXPECT_EQ(k->cimenses->isPlaying(), on);
@@ -387,7 +319,7 @@ TEST_F(KarakterTest, TheSoundSwitchGatesEverySoundButNothingElse) {
 }
 
 TEST_F(KarakterTest, AStoppedRunLandsWithoutTheRollingSound) {
-    Start({.ballHeight = 1.0f});
+    Start({.above = 0.5f});
     run->dead = true;
     ASSERT_TRUE(RunUntilLanded(1.0));
     EXPECT_FALSE(run->cimensss->activeSelf());
@@ -401,7 +333,8 @@ TEST_F(KarakterTest, TheJetpackFlightLastsBekletimeOfScaledTimeAndAPauseLengthen
     };
     for (const Case c : {Case{0.0}, Case{2.0}}) {
         SCOPED_TRACE(c.pause);
-        Start({.road = false, .ballHeight = 0.5f});
+        Start({.road = false});
+        const double flight = k->bekletime;  // the scene's, in nine equal waits
         const float obstacleZ = e1->transform().position().z;
         Touch(jetpackPickup);
         EXPECT_EQ(k->yeri, 1);
@@ -410,8 +343,8 @@ TEST_F(KarakterTest, TheJetpackFlightLastsBekletimeOfScaledTimeAndAPauseLengthen
         EXPECT_TRUE(Near(gravity(), glm::vec3(0.0f)));
         EXPECT_TRUE(Near(jetpackPickup->transform().position(), kPickupParking));
 
-        RunFor(0.2);
-        EXPECT_FLOAT_EQ(e1->transform().position().z, obstacleZ + 150.0f)
+        RunFor(flight * 2.0 / 9.0);
+        EXPECT_FLOAT_EQ(e1->transform().position().z, obstacleZ + parts.spawner->ileri)
             << "the field is cleared after the first ninth";
         EXPECT_TRUE(Near(jetpackPickup->transform().position(), glm::vec3(0.0f)))
             << "and the pickup put away";
@@ -419,8 +352,8 @@ TEST_F(KarakterTest, TheJetpackFlightLastsBekletimeOfScaledTimeAndAPauseLengthen
         RunFor(c.pause);
         engine.time().SetTimeScale(1.0f);
 
-        RunFor(0.65);
-        EXPECT_EQ(k->yeri, 1) << "0.85 s of the 0.9 s flight";
+        RunFor(flight * 7.0 / 9.0 - 0.05);
+        EXPECT_EQ(k->yeri, 1) << "0.05 s before the flight's end";
         EXPECT_NEAR(ball->transform().position().y, 4.25f, 1e-3f) << "flying at the column's height";
         RunFor(0.3);
         EXPECT_EQ(k->yeri, 0) << "the flight is over";
@@ -432,7 +365,7 @@ TEST_F(KarakterTest, TheJetpackFlightLastsBekletimeOfScaledTimeAndAPauseLengthen
 }
 
 TEST_F(KarakterTest, TheJumpBoostCountsRealTimeEvenWhilePaused) {
-    Start({.road = false, .ballHeight = 5.0f});
+    Start({.road = false, .above = 4.5f});
     Touch(carrot);
     EXPECT_EQ(k->jumpPower, 35.0f);
     EXPECT_TRUE(k->jumpBoost->activeSelf());
@@ -458,7 +391,7 @@ TEST_F(KarakterTest, TheJumpBoostCountsRealTimeEvenWhilePaused) {
 }
 
 TEST_F(KarakterTest, AStalledFrameCannotStretchTheJumpBoost) {
-    Start({.road = false, .ballHeight = 5.0f});
+    Start({.road = false, .above = 4.5f});
     Touch(carrot);
     Step();
     platform.clock().Advance(6.0);  // one frame that took six real seconds
@@ -474,14 +407,15 @@ TEST_F(KarakterTest, TheModelRollsOnTheRoadAndHoldsTheAirbornePoseElsewhere) {
     };
     EXPECT_NEAR(degreesFrom(karakterani::AirbornePose(), airborne), 0.0f, 1e-3f);
 
-    Start({.road = false, .ballHeight = 5.0f});
+    Start({.road = false, .above = 4.5f});
     EXPECT_NEAR(degreesFrom(model->transform().rotation(), airborne), 0.0f, 1e-2f) << "in the air";
 
     k->zipladurum = 1;
     const glm::quat before = model->transform().rotation();
     Step(3);
-    EXPECT_NEAR(degreesFrom(model->transform().rotation(), before), 30.0f, 1e-2f)
-        << "10 degrees a fixed step about its own x axis";
+    ASSERT_GT(model->dönme, 0.0f);
+    EXPECT_NEAR(degreesFrom(model->transform().rotation(), before), 3.0f * model->dönme, 1e-2f)
+        << "dönme degrees a fixed step about its own x axis";
 
     model->s = 1.0f;  // held, as during a continue countdown
     Step();

@@ -1,8 +1,10 @@
-// The run controller in a small run scene: the ball with its body, the run's components and the
-// screens and offers it switches. Contacts come from real trigger boxes in the physics step.
+// The run controller in the run scene its own builder makes, the ball held still: the saved hat
+// and skin, the themes, the road's leapfrog, a death and both continues. Contacts come from real
+// trigger boxes in the physics step.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/ShopCatalogue.hpp"
@@ -33,12 +36,12 @@
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
 #include "tests/support/EngineFixture.hpp"
+#include "tests/support/RunPartsFixture.hpp"
 
 namespace glumo::game {
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr float kSegmentSpacing = 100.0f;
 
 std::set<std::string> ActiveNames(const std::vector<GameObject*>& objects) {
     std::set<std::string> names;
@@ -52,15 +55,16 @@ std::string PriceText(std::int32_t price) {
     return std::to_string(price) + " gem \ncontinue";
 }
 
-// The objects SONSUZYOL touches, built the way the run scene wires them.
-struct RunScene : testing::EngineFixture {
+// The real run scene, from its own builder, with the ball held where it is: it floats, and the
+// speed levels do not carry it along the road, so nothing of the field reaches it and every
+// contact comes from the toucher, a trigger box put on the ball to make one.
+struct RunScene : testing::RunPartsFixture {
     SONSUZYOL* run = nullptr;
     Karakter* k = nullptr;
     Score* score = nullptr;
     ScoreXhizlanma* speed = nullptr;
-    Paused* paused = nullptr;
     GameObject* ball = nullptr;
-    GameObject* toucher = nullptr;  // a trigger box put on the ball to make one contact
+    GameObject* toucher = nullptr;
     GameObject* bittiscreen = nullptr;
     GameObject* errorPanel = nullptr;
     GameObject* respawnad = nullptr;
@@ -68,134 +72,31 @@ struct RunScene : testing::EngineFixture {
     GameObject* waitobj = nullptr;
     Text* priceText = nullptr;
     MeshRenderer* dare = nullptr;
-    std::shared_ptr<Material> sky = std::make_shared<Material>("sky");
-    std::shared_ptr<const AudioClip> clip =
-        std::make_shared<AudioClip>("beep", std::vector<std::int16_t>(8000, 0), 1000);
+    std::shared_ptr<Material> sky;
 
-    AudioSource* Sound(Scene& scene, const std::string& name) {
-        auto* source = scene.CreateObject(name).AddComponent<AudioSource>();
-        source->SetClip(clip);
-        return source;
-    }
-    Text* TextOn(GameObject& object, std::string initial = {}) {
-        auto* text = object.AddComponent<Text>();
-        text->text = std::move(initial);
-        return text;
-    }
-    std::vector<GameObject*> Named(Scene& scene, std::span<const char* const> names, GameObject* parent) {
-        std::vector<GameObject*> objects;
-        for (const char* name : names) objects.push_back(&scene.CreateObject(name, parent));
-        return objects;
-    }
-
-    void Build() {
-        engine.render().settings().skybox = sky;
-        EngineFixture::Build([this](Scene& scene) {
-            ball = &scene.CreateObject("Glumo");
-            auto* body = ball->AddComponent<Rigidbody>();
-            body->SetUseGravity(false);
-            ball->AddComponent<SphereCollider>();
-            dare = ball->AddComponent<MeshRenderer>();
-            k = ball->AddComponent<Karakter>();
-            run = ball->AddComponent<SONSUZYOL>();
-            run->RB = body;
-            run->DARE = dare;
-            run->k = k;
-            k->ss = run;
-
-            auto* music = scene.CreateObject("musicCHECK").AddComponent<musicCHECK>();
-            k->musicCheck = music;
-            k->gemScore = &scene.CreateObject("gemScore");
-            TextOn(*k->gemScore, "0");
-
-            GameObject& model = scene.CreateObject("model", ball);
-            auto* roll = model.AddComponent<karakterani>();
-            roll->k = k;
-            k->ass = roll;
-            run->asa = roll;
-
-            score = scene.CreateObject("score").AddComponent<Score>();
-            score->highsc = TextOn(scene.CreateObject("highsc"));
-            score->timecheker = true;
-            run->s = score;
-
-            speed = scene.CreateObject("speed").AddComponent<ScoreXhizlanma>();
-            speed->sonsuz = run;
-            speed->k = k;
-            speed->sc = score;
-            run->saaa = speed;
-
-            auto* spawn = scene.CreateObject("spawn").AddComponent<enemySpawn>();
-            spawn->kk = k;
-            spawn->karkter = ball;
-            run->es = spawn;
-            k->es = spawn;
-
-            paused = scene.CreateObject("paused").AddComponent<Paused>();
-            paused->kkk = k;
-            paused->ka = roll;
-            paused->scoreee = score;
-            paused->sons = run;
-            waitobj = &scene.CreateObject("waitobj");
-            TextOn(*waitobj);
-            waitobj->SetActive(false);
-            paused->waitobj = waitobj;
-            music->sesler = paused;
-            run->p = paused;
-
-            bittiscreen = &scene.CreateObject("bittiscreen");
-            bittiscreen->SetActive(false);
-            run->bittiscreen = bittiscreen;
-            run->deadscreen = &scene.CreateObject("deadscreen", bittiscreen);
-            respawnad = &scene.CreateObject("respawnad");
-            respawnad->SetActive(false);
-            run->respawnad = respawnad;
-            resapwncoin = &scene.CreateObject("resapwncoin");
-            resapwncoin->SetActive(false);
-            run->resapwncoin = resapwncoin;
-            run->respawncointxt = &scene.CreateObject("respawncointxt", resapwncoin);
-            priceText = TextOn(*run->respawncointxt, PriceText(100));
-            errorPanel = &scene.CreateObject("nobinbessyuzERROR");
-            errorPanel->SetActive(false);
-            run->nobinbessyuzERROR = errorPanel;
-            run->swittt = &scene.CreateObject("swipe");
-            paused->swipeeee = run->swittt;
-            run->anases = &scene.CreateObject("anases");
-            run->cimensss = &scene.CreateObject("cimensss");
-            run->pausebtn = &scene.CreateObject("pausebtn");
-            paused->pausedbtn = run->pausebtn;
-            run->GameoverSFX = Sound(scene, "GameoverSFX");
-            run->errorsfx = Sound(scene, "errorsfx");
-
-            run->hats = Named(scene, Hats(), ball);
-            run->skins = Named(scene, Skins(), ball);
-            run->phats = Named(scene, Hats(), run->skins[0]);
-            run->oskins = Named(scene, Hats(), run->skins[1]);
-            run->bhat = Named(scene, Hats(), run->skins[2]);
-
-            // Each theme's pair side by side, far from the ball, so a move shows.
-            const std::array<std::array<GameObject * SONSUZYOL::*, 2>, 5> pairs{{
-                {&SONSUZYOL::cimenyol1, &SONSUZYOL::cimenyol2},
-                {&SONSUZYOL::karliyol1, &SONSUZYOL::karliyol2},
-                {&SONSUZYOL::colyolu1, &SONSUZYOL::colyolu2},
-                {&SONSUZYOL::cehennemyol1, &SONSUZYOL::cehennemyol2},
-                {&SONSUZYOL::cennetyol1, &SONSUZYOL::cennetyol2},
-            }};
-            for (std::size_t t = 0; t < pairs.size(); ++t) {
-                for (std::size_t i = 0; i < 2; ++i) {
-                    GameObject& segment =
-                        scene.CreateObject(std::string(kThemes[t].name) + std::to_string(i + 1));
-                    segment.transform().SetPosition({static_cast<float>(t) * 10.0f, -1.0f,
-                                                     -500.0f + static_cast<float>(i) * kSegmentSpacing});
-                    run->*pairs[t][i] = &segment;
-                }
-            }
-            run->ikiyolarasi = kSegmentSpacing;
-
+    // `before` changes the scene further before any hook runs.
+    void Build(const std::function<void(RunSceneParts&)>& before = {}) {
+        BuildRun([this, before](Scene& scene, RunSceneParts& p) {
+            p.body->SetUseGravity(false);
+            p.speed->SetEnabled(false);
             toucher = &scene.CreateObject("toucher");
             toucher->AddComponent<BoxCollider>()->isTrigger = true;
             toucher->SetActive(false);
+            if (before) before(p);
         });
+        run = parts.run;
+        k = parts.karakter;
+        score = parts.score;
+        speed = parts.speed;
+        ball = parts.karkter;
+        bittiscreen = parts.bittiscreen;
+        errorPanel = parts.noGemsPanel;
+        respawnad = &parts.advertOffer->gameObject();
+        resapwncoin = &parts.gemOffer->gameObject();
+        waitobj = parts.waitobj;
+        priceText = parts.respawncointxt->GetComponent<Text>();
+        dare = parts.ballRenderer;
+        sky = parts.sky;
     }
 
     // One contact between the ball and a trigger carrying the tag, through the physics step.
@@ -244,14 +145,20 @@ TEST(SONSUZYOLDressingTest, ShowsTheSavedHatAndSkin) {
         RunScene r;
         if (c.hat != nullptr) r.store->Set(keys::kHat, c.hat);
         if (c.skin != nullptr) r.store->Set(keys::kSkin, c.skin);
-        r.Build();
+        // The scene makes every hat hidden; with the fitted ones shown, a set the controller
+        // leaves alone shows that it was left.
+        r.Build([](RunSceneParts& p) {
+            for (const auto* set : {&p.pumpkinHats, &p.orangeHats, &p.baseballHats}) {
+                for (GameObject* hat : *set) hat->SetActive(true);
+            }
+        });
         r.Step();
         EXPECT_EQ(ActiveNames(r.run->hats), c.plainHats);
         EXPECT_EQ(ActiveNames(r.run->skins), c.skins);
         const std::array<const std::vector<GameObject*>*, 3> fitted{&r.run->phats, &r.run->oskins,
                                                                     &r.run->bhat};
         for (int i = 0; i < 3; ++i) {
-            // The other skins' hat sets are left as the scene made them.
+            // The other skins' hat sets are left as they were.
             EXPECT_EQ(ActiveNames(*fitted[static_cast<std::size_t>(i)]),
                       i == c.fittedSet ? c.fittedHats : all)
                 << "fitted set " << i;
@@ -260,13 +167,20 @@ TEST(SONSUZYOLDressingTest, ShowsTheSavedHatAndSkin) {
     }
 }
 
-TEST_F(SONSUZYOLTest, StartsOnGrassFogAndSky) {
-    EXPECT_EQ(engine.render().settings().fogColor, kThemes[0].fog);
-    RunFor(0.2);
-    EXPECT_EQ(sky->GetColor(RenderSettings::kSkyTint), kThemes[0].skyTint);
-    EXPECT_EQ(run->yol1, run->cimenyol1);
-    EXPECT_EQ(run->yol2, run->cimenyol2);
-    EXPECT_EQ(run->ilk, 0);
+TEST(SONSUZYOLStartTest, StartsOnGrassFogAndSky) {
+    RunScene r;
+    // The builder sets grass too: from hell's fog and sky, only the controller's start brings it.
+    r.Build([&r](RunSceneParts& p) {
+        r.engine.render().settings().fogColor = kThemes[3].fog;
+        p.sky->SetColor(RenderSettings::kSkyTint, kThemes[3].skyTint);
+    });
+    r.Step();
+    EXPECT_EQ(r.engine.render().settings().fogColor, kThemes[0].fog);
+    r.RunFor(0.2);
+    EXPECT_EQ(r.sky->GetColor(RenderSettings::kSkyTint), kThemes[0].skyTint);
+    EXPECT_EQ(r.run->yol1, r.run->cimenyol1);
+    EXPECT_EQ(r.run->yol2, r.run->cimenyol2);
+    EXPECT_EQ(r.run->ilk, 0);
 }
 
 TEST_F(SONSUZYOLTest, ThemeChangesNeverToTheCurrentTheme) {
@@ -323,20 +237,20 @@ TEST_F(SONSUZYOLTest, MarkersLeapfrogTheSegmentsOfTheCurrentTheme) {
     Touch(tags::kYol1Engel);
     ASSERT_EQ(run->yol2, run->cehennemyol2);
     EXPECT_EQ(run->yol2->transform().position(),
-              run->yol1->transform().position() + glm::vec3(0.0f, 0.0f, kSegmentSpacing));
+              run->yol1->transform().position() + glm::vec3(0.0f, 0.0f, run->ikiyolarasi));
     EXPECT_EQ(oldSegment2->transform().position(), oldSegment2At) << "the old theme's segment stays";
 
     Touch(tags::kYol2Engel);
     ASSERT_EQ(run->yol1, run->cehennemyol1);
     EXPECT_EQ(run->yol1->transform().position(),
-              run->cehennemyol2->transform().position() + glm::vec3(0.0f, 0.0f, kSegmentSpacing));
+              run->cehennemyol2->transform().position() + glm::vec3(0.0f, 0.0f, run->ikiyolarasi));
 
     // Outside the themes the segment in place is moved again.
     run->Tema = 9;
     Touch(tags::kYol1Engel);
     EXPECT_EQ(run->yol2, run->cehennemyol2);
     EXPECT_EQ(run->yol2->transform().position(),
-              run->yol1->transform().position() + glm::vec3(0.0f, 0.0f, kSegmentSpacing));
+              run->yol1->transform().position() + glm::vec3(0.0f, 0.0f, run->ikiyolarasi));
 }
 
 TEST_F(SONSUZYOLTest, ThemeMarkersRecolourFogAtOnceAndSkyOverASecond) {
@@ -361,6 +275,10 @@ TEST_F(SONSUZYOLTest, DeathStopsTheRunAndOffersBothContinues) {
     store->Set(keys::kGem, 40);
     k->i = 7;
     score->scoreartis = 500.0f;
+    speed->hiz = ScoreXhizlanma::kFirstLevelSpeed;  // as the levels, held off here, would have it
+    const std::array<GameObject*, 4> hidden{run->swittt, run->anases, run->cimensss, run->pausebtn};
+    for (GameObject* shown : hidden) ASSERT_TRUE(shown->activeSelf()) << shown->name();
+    const glm::vec3 panelAt = run->deadscreen->transform().localPosition;
     Touch(tags::kEngel);
 
     EXPECT_TRUE(run->dead);
@@ -375,9 +293,7 @@ TEST_F(SONSUZYOLTest, DeathStopsTheRunAndOffersBothContinues) {
     EXPECT_EQ(store->Get(keys::kGem), 47);
     EXPECT_EQ(run->RB->mass(), Rigidbody::kMinimumMass);
     EXPECT_TRUE(bittiscreen->activeSelf());
-    for (GameObject* hidden : {run->swittt, run->anases, run->cimensss, run->pausebtn}) {
-        EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
-    }
+    for (GameObject* object : hidden) EXPECT_FALSE(object->activeSelf()) << object->name();
     EXPECT_TRUE(respawnad->activeSelf());
     EXPECT_TRUE(resapwncoin->activeSelf());
     EXPECT_EQ(priceText->text, PriceText(100)) << "the first price is the scene's text";
@@ -389,7 +305,7 @@ TEST_F(SONSUZYOLTest, DeathStopsTheRunAndOffersBothContinues) {
 
     RunFor(2.1);
     EXPECT_EQ(ball->transform().localScale, glm::vec3(0.0f));
-    EXPECT_EQ(run->deadscreen->transform().localPosition, glm::vec3(0.0f)) << "the shake ends where it began";
+    EXPECT_EQ(run->deadscreen->transform().localPosition, panelAt) << "the shake ends where it began";
 }
 
 enum class Way { Advert, Gems };
@@ -491,11 +407,11 @@ TEST(SONSUZYOLGemContinueTest, PaysAtExactlyThePriceAndRefusesOneGemShort) {
         r.Touch(tags::kEngel);
         r.store->Set(keys::kGem, c.balance);
         r.run->gemrespawn();
+        EXPECT_EQ(r.run->errorsfx->isPlaying(), !c.continues);
         r.RunFor(1.5);
         EXPECT_EQ(r.store->Get(keys::kGem), c.left);
         EXPECT_EQ(r.bittiscreen->activeSelf(), !c.continues);
         EXPECT_EQ(r.errorPanel->activeSelf(), !c.continues);
-        EXPECT_EQ(r.run->errorsfx->isPlaying(), !c.continues);
         EXPECT_EQ(r.waitobj->activeSelf(), c.continues) << "the countdown runs only after a continue";
         EXPECT_TRUE(r.run->dead);
         EXPECT_EQ(r.errorPanel->transform().localScale, glm::vec3(1.0f)) << "the shake ends where it began";

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
 #include "game/run/rewardAD.hpp"
+#include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunTuning.hpp"
 #include "tests/support/FieldChecks.hpp"
@@ -55,73 +57,38 @@ struct RunSceneTest : ::testing::Test, testing::RunSceneFixture {
     [[nodiscard]] glm::vec3 BallAt() { return ball().transform().position(); }
 };
 
-TEST_F(RunSceneTest, EveryNamedObjectIsInTheSceneOnce) {
+TEST_F(RunSceneTest, EveryObjectCarriesANameOfTheTableAndEveryNameOfTheTableIsInTheScene) {
     WriteFirstStartDefaults();
     LoadRun();
-    std::vector<std::string> unique{names::kKarkter,
-                                    names::kBallModel,
-                                    names::kWornJetpack,
-                                    names::kShadow,
-                                    names::kJumpBoostVFX,
-                                    names::kGemVFX,
-                                    names::kJetpeckVFX,
-                                    names::kHavucVFX,
-                                    names::kYay,
-                                    names::kJetpeck,
-                                    names::kHavucObject,
-                                    names::kKamera,
-                                    names::kSky,
-                                    names::kAnases,
-                                    names::kCimensss,
-                                    names::kJetses,
-                                    names::kGemsesObject,
-                                    names::kZiplasesobjcet,
-                                    names::kGameoverSFXobject,
-                                    names::kTiklamaSFX,
-                                    names::kErrorsfx,
-                                    names::kSwittt,
-                                    names::kSpawner,
-                                    names::kScore,
-                                    names::kSpeed,
-                                    names::kPauseControl,
-                                    names::kSoundSwitch,
-                                    names::kGameOverActions,
-                                    names::kBanner,
-                                    names::kRewardedAd,
-                                    names::kCanvas,
-                                    names::kSkortext,
-                                    names::kGemScore,
-                                    names::kPausebtn,
-                                    names::kJumpBoost,
-                                    names::kJumpboosttxt,
-                                    names::kWaitobj,
-                                    names::kPausedpanel,
-                                    names::kDevam,
-                                    names::kBacktoooomenu,
-                                    names::kBittiscreen,
-                                    names::kDeadscreen,
-                                    names::kHighsc,
-                                    names::kRespawnad,
-                                    names::kResapwncoin,
-                                    names::kRespawncointxt,
-                                    names::kTekrar,
-                                    names::kBacktomenuobejct,
-                                    names::kXbtnobject,
-                                    names::kNobinbessyuzERROR,
-                                    names::kNoGemsClose,
-                                    names::kLoadobject,
-                                    names::kLoad};
-    for (const auto& pair : names::kSegments) unique.insert(unique.end(), pair.begin(), pair.end());
-    unique.insert(unique.end(), names::kObstacles.begin(), names::kObstacles.end());
-    unique.insert(unique.end(), names::kGemRows.begin(), names::kGemRows.end());
-    unique.insert(unique.end(), names::kJetpackGems.begin(), names::kJetpackGems.end());
-
     std::map<std::string, int> count;
     for (const GameObject* object : engine.scene().objects()) ++count[object->name()];
-    for (const std::string& name : unique) EXPECT_EQ(count[name], 1) << name;
+
+    // One object each, but the parts every segment has and the sparkles on every gem.
+    const int segments = static_cast<int>(names::kSegments.size() * names::kSegments[0].size());
+    const int gems = static_cast<int>(names::kGemRows.size()) * geo::kGemsPerRow +
+                     static_cast<int>(names::kJetpackGems.size());
+    const std::map<std::string_view, int> repeated{{names::kSurface, segments},
+                                                   {names::kLeapfrogMarker, segments},
+                                                   {names::kThemeMarker, segments},
+                                                   {names::kSparkle, gems}};
+    std::set<std::string_view> known;
+    for (const char* name : names::kAll) {
+        const auto many = repeated.find(name);
+        EXPECT_EQ(count[name], many != repeated.end() ? many->second : 1) << name;
+        known.insert(name);
+    }
     // Each hat is there four times: on the plain ball and fitted to each of the three skins.
-    for (const char* hat : Hats()) EXPECT_EQ(count[hat], 4) << hat;
-    for (const char* skin : Skins()) EXPECT_EQ(count[skin], 1) << skin;
+    for (const char* hat : Hats()) {
+        EXPECT_EQ(count[hat], 4) << hat;
+        known.insert(hat);
+    }
+    for (const char* skin : Skins()) {
+        EXPECT_EQ(count[skin], 1) << skin;
+        known.insert(skin);
+    }
+    known.insert(ui::kCaption);
+    for (const auto& [name, n] : count)
+        EXPECT_TRUE(known.contains(name)) << name << " is not a name of the table";
     EXPECT_EQ(Errors(), 0u);
 }
 

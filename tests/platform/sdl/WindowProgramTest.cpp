@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "game/scenes/run/RunObjectNames.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 #include "tests/support/Subprocess.hpp"
 #include "tests/support/TempDir.hpp"
@@ -79,7 +80,7 @@ TEST_F(WindowProgramTest, ScreenshotsOfTheAutomationShowTheScoreCountingUp) {
     const nlohmann::json state = nlohmann::json::parse(in);
     std::optional<std::pair<int, int>> centre;
     for (const auto& object : state["objects"]) {
-        if (object["name"] == "skortext") {
+        if (object["name"] == game::names::kSkortext) {
             centre = {static_cast<int>(object["position"][0].get<double>()),
                       a->height - 1 - static_cast<int>(object["position"][1].get<double>())};
         }
