@@ -12,7 +12,8 @@ namespace glumo {
 // not compile; the stored file knows only the name.
 template <class T>
 class Key {
-    static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_same_v<T, std::string>,
+    static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+                      std::is_same_v<T, std::string>,
                   "the store holds 32-bit integers, floats and strings");
 
 public:
