@@ -31,6 +31,9 @@ Engine& Component::engine() const {
 Time& Component::time() const {
     return services().time;
 }
+Clock& Component::clock() const {
+    return services().clock;
+}
 Random& Component::random() const {
     return services().random;
 }
