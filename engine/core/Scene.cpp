@@ -114,23 +114,24 @@ void Scene::RunStarts() {
     }
 }
 
-#define GLUMO_RUN_PASS(hook)                      \
-    const std::size_t count = components_.size(); \
-    for (std::size_t i = 0; i < count; ++i) {     \
-        Component& c = *components_[i];           \
-        if (c.live_ && c.started_) c.hook();      \
+template <void (Component::*Hook)()>
+void Scene::RunPass() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (c.live_ && c.started_) (c.*Hook)();
     }
+}
 
 void Scene::RunFixedUpdates() {
-    GLUMO_RUN_PASS(FixedUpdate)
+    RunPass<&Component::FixedUpdate>();
 }
 void Scene::RunUpdates() {
-    GLUMO_RUN_PASS(Update)
+    RunPass<&Component::Update>();
 }
 void Scene::RunLateUpdates() {
-    GLUMO_RUN_PASS(LateUpdate)
+    RunPass<&Component::LateUpdate>();
 }
-#undef GLUMO_RUN_PASS
 
 void Scene::ForEachLive(const std::function<void(Component&)>& fn) {
     const std::size_t count = components_.size();

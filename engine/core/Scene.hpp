@@ -61,6 +61,9 @@ private:
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
+    // Calls Hook on every live, started component; a template, so the call stays a plain virtual one.
+    template <void (Component::*Hook)()>
+    void RunPass();
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
     // Calls fn for each component that is enabled on an active object.
