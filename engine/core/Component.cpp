@@ -66,8 +66,4 @@ void Component::StopRoutine(RoutineId id) {
     services().routines.Stop(id);
 }
 
-void Component::StopAllRoutines() {
-    services().routines.StopAll(*this);
-}
-
 }  // namespace glumo

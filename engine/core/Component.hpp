@@ -86,7 +86,6 @@ public:
     // with the component or when the object is deactivated.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
-    void StopAllRoutines();
 
 protected:
     // All of the services at once, for the engine's own components (a collider joins the physics

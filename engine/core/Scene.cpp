@@ -94,14 +94,6 @@ std::vector<GameObject*> Scene::objects() const {
     return all;
 }
 
-std::vector<GameObject*> Scene::roots() const {
-    std::vector<GameObject*> found;
-    for (const auto& object : objects_) {
-        if (object->parent() == nullptr) found.push_back(object.get());
-    }
-    return found;
-}
-
 // The passes walk by index over the count at their start: whatever a hook adds runs next time.
 void Scene::RunStarts() {
     const std::size_t count = components_.size();

@@ -40,10 +40,6 @@ public:
     [[nodiscard]] GameObject* FindIncludingInactive(std::string_view name) const;
     [[nodiscard]] std::vector<GameObject*> FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<GameObject*> objects() const;
-    [[nodiscard]] std::vector<GameObject*> roots() const;
-
-    // True while a scene builder runs: the hooks of what it makes wait until it returns.
-    [[nodiscard]] bool building() const { return building_; }
 
 private:
     // The engine runs the frame's passes and the shutdown; the scene manager a load; objects

@@ -34,12 +34,6 @@ void PlatformServices::SetAds(std::unique_ptr<AdNetwork> ads) {
     ads_ = std::move(ads);
 }
 
-void PlatformServices::SetPush(std::unique_ptr<PushClient> push) {
-    if (!push) return;
-    simulatedPush_ = nullptr;
-    push_ = std::move(push);
-}
-
 void PlatformServices::SetAndroid(std::unique_ptr<AndroidBridge> android) {
     if (!android) return;
     desktopAndroid_ = nullptr;
