@@ -54,19 +54,14 @@ public:
     [[nodiscard]] RoutineScheduler& routines() { return routines_; }
     [[nodiscard]] Scene& scene() { return scene_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
-    // services: input
     [[nodiscard]] Input& input() { return input_; }
-    // services: physics
     [[nodiscard]] Physics& physics() { return physics_; }
-    // services: tweens
     [[nodiscard]] TweenManager& tweens() { return tweens_; }
-    // services: render, ui, audio
     [[nodiscard]] RenderWorld& render() { return renderWorld_; }
     [[nodiscard]] UiSystem& ui() { return ui_; }
     [[nodiscard]] AudioSystem& audio() { return audio_; }
-    // services: sdk
     [[nodiscard]] PlatformServices& sdk() { return sdk_; }
-    // services: the on-screen notice about saved progress (the platform draws it)
+    // The on-screen notice about saved progress, which the platform draws.
     [[nodiscard]] const StoreNotice& storeNotice() const { return storeNotice_; }
 
     // Platform side, safe from any thread: delivered at the start of the next frame.
@@ -99,19 +94,13 @@ private:
     Services services_;
     Scene scene_;
     SceneManager scenes_;
-    // members: input
     Input input_{log_};
-    // members: physics
     Physics physics_{log_};
-    // members: tweens
     TweenManager tweens_{time_, random_, log_};
-    // members: render, ui, audio
     RenderWorld renderWorld_{log_};
     UiSystem ui_{scene_, log_};
     AudioSystem audio_{clock_, log_};
-    // members: sdk
     PlatformServices sdk_{clock_, mainThread_, log_};
-    // members: store notice
     StoreNotice storeNotice_{store_, clock_};
     std::function<void()> render_;
     FrameProbe* probe_ = nullptr;

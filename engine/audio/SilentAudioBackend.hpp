@@ -23,9 +23,6 @@ public:
     [[nodiscard]] double Position(VoiceId voice) const override;
     void Tick() override;
 
-    // Voices not yet let go of, finished or not.
-    [[nodiscard]] std::size_t voiceCount() const { return voices_.size(); }
-
 private:
     struct Voice {
         VoiceId id = 0;

@@ -31,6 +31,9 @@ Engine& Component::engine() const {
 Time& Component::time() const {
     return services().time;
 }
+Clock& Component::clock() const {
+    return services().clock;
+}
 Random& Component::random() const {
     return services().random;
 }
@@ -61,10 +64,6 @@ RoutineId Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineId id) {
     services().routines.Stop(id);
-}
-
-void Component::StopAllRoutines() {
-    services().routines.StopAll(*this);
 }
 
 }  // namespace glumo

@@ -9,19 +9,25 @@
 namespace glumo {
 
 class Application;
+class Clock;
 class Collision;
 class Collider;
 class Engine;
 class GameObject;
+class Input;
 class Log;
 class OwnedTweens;
+class Physics;
+class PlatformServices;
 class Random;
+class RenderWorld;
 class Scene;
 class SceneManager;
 class SettingsStore;
 struct Services;
 class Time;
 class Transform;
+class UiSystem;
 
 // A behaviour attached to a GameObject. The engine calls the hooks below, all empty by default:
 //   Awake      once, the first time the object is active in the hierarchy
@@ -56,16 +62,22 @@ public:
     void SetEnabled(bool enabled);
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
 
-    // The engine's services, reached from one place (each type from its own header; the engine's
-    // other services through engine(), in engine/Engine.hpp).
+    // The engine's services, reached from one place; each type comes from its own header, and the
+    // accessors of the folders built on engine/core are defined there, beside their service.
     [[nodiscard]] Engine& engine() const;
     [[nodiscard]] Time& time() const;
+    [[nodiscard]] Clock& clock() const;
     [[nodiscard]] Random& random() const;
     [[nodiscard]] SettingsStore& store() const;
     [[nodiscard]] Log& log() const;
     [[nodiscard]] Application& application() const;
     [[nodiscard]] SceneManager& scenes() const;
     [[nodiscard]] Scene& scene() const;
+    [[nodiscard]] Input& input() const;
+    [[nodiscard]] Physics& physics() const;
+    [[nodiscard]] RenderWorld& render() const;
+    [[nodiscard]] UiSystem& ui() const;
+    [[nodiscard]] PlatformServices& sdk() const;
     // The engine's tweens, each one made here tied to this component: it dies with it (see
     // OwnedTweens, in engine/tween, which also defines this). engine().tweens() makes unbound ones.
     [[nodiscard]] OwnedTweens tweens() const;
@@ -74,7 +86,6 @@ public:
     // with the component or when the object is deactivated.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
-    void StopAllRoutines();
 
 protected:
     // All of the services at once, for the engine's own components (a collider joins the physics

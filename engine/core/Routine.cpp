@@ -106,11 +106,6 @@ void RoutineScheduler::StopAll(const Component& owner) {
     Sweep();
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [id](const Entry& e) { return e.id == id && !e.killed; });
-}
-
 std::size_t RoutineScheduler::count() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.killed; }));

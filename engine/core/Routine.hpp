@@ -111,7 +111,6 @@ public:
     RoutineId Start(Component& owner, Routine routine);
     void Stop(RoutineId id);
     void StopAll(const Component& owner);
-    [[nodiscard]] bool IsRunning(RoutineId id) const;
     [[nodiscard]] std::size_t count() const;
 
     // Frame step: resumes routines whose scaled, real, next-frame or condition wait is over.

@@ -94,14 +94,6 @@ std::vector<GameObject*> Scene::objects() const {
     return all;
 }
 
-std::vector<GameObject*> Scene::roots() const {
-    std::vector<GameObject*> found;
-    for (const auto& object : objects_) {
-        if (object->parent() == nullptr) found.push_back(object.get());
-    }
-    return found;
-}
-
 // The passes walk by index over the count at their start: whatever a hook adds runs next time.
 void Scene::RunStarts() {
     const std::size_t count = components_.size();
@@ -114,23 +106,24 @@ void Scene::RunStarts() {
     }
 }
 
-#define GLUMO_RUN_PASS(hook)                      \
-    const std::size_t count = components_.size(); \
-    for (std::size_t i = 0; i < count; ++i) {     \
-        Component& c = *components_[i];           \
-        if (c.live_ && c.started_) c.hook();      \
+template <void (Component::*Hook)()>
+void Scene::RunPass() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (c.live_ && c.started_) (c.*Hook)();
     }
+}
 
 void Scene::RunFixedUpdates() {
-    GLUMO_RUN_PASS(FixedUpdate)
+    RunPass<&Component::FixedUpdate>();
 }
 void Scene::RunUpdates() {
-    GLUMO_RUN_PASS(Update)
+    RunPass<&Component::Update>();
 }
 void Scene::RunLateUpdates() {
-    GLUMO_RUN_PASS(LateUpdate)
+    RunPass<&Component::LateUpdate>();
 }
-#undef GLUMO_RUN_PASS
 
 void Scene::ForEachLive(const std::function<void(Component&)>& fn) {
     const std::size_t count = components_.size();

@@ -40,10 +40,6 @@ public:
     [[nodiscard]] GameObject* FindIncludingInactive(std::string_view name) const;
     [[nodiscard]] std::vector<GameObject*> FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<GameObject*> objects() const;
-    [[nodiscard]] std::vector<GameObject*> roots() const;
-
-    // True while a scene builder runs: the hooks of what it makes wait until it returns.
-    [[nodiscard]] bool building() const { return building_; }
 
 private:
     // The engine runs the frame's passes and the shutdown; the scene manager a load; objects
@@ -61,6 +57,9 @@ private:
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
+    // Calls Hook on every live, started component; a template, so the call stays a plain virtual one.
+    template <void (Component::*Hook)()>
+    void RunPass();
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
     // Calls fn for each component that is enabled on an active object.

@@ -30,7 +30,6 @@ public:
     // Asks for a load at the end of this frame; the last request of a frame wins.
     // An unknown name is an error line and no load.
     void LoadScene(std::string_view name);
-    [[nodiscard]] bool loadPending() const { return pending_.has_value(); }
     [[nodiscard]] const std::string& activeSceneName() const { return active_; }
     [[nodiscard]] long long loadCount() const { return loads_; }
 

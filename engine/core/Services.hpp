@@ -4,9 +4,12 @@ namespace glumo {
 
 class Application;
 class AudioSystem;
+class Clock;
 class Engine;
+class Input;
 class Log;
 class Physics;
+class PlatformServices;
 class Random;
 class RenderWorld;
 class RoutineScheduler;
@@ -34,6 +37,9 @@ struct Services {
     RenderWorld& render;
     UiSystem& ui;
     AudioSystem& audio;
+    PlatformServices& sdk;
+    Input& input;
+    Clock& clock;
 };
 
 }  // namespace glumo

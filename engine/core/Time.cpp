@@ -13,10 +13,6 @@ constexpr double kStepTolerance = 1e-6;
 constexpr int kMaxStepsPerFrame = 20;
 }  // namespace
 
-void Time::SetFixedDeltaTime(float seconds) {
-    if (std::isfinite(seconds) && seconds > 0.0f) fixedDeltaTime_ = seconds;
-}
-
 void Time::SetTimeScale(float scale) {
     if (std::isfinite(scale) && scale >= 0.0f) timeScale_ = scale;
 }
@@ -32,14 +28,13 @@ void Time::BeginFrame(double measuredDelta) {
     deltaTime_ = std::min(unscaledDeltaTime_ * timeScale_, kMaximumDeltaTime);
     ++frameCount_;
     time_ += deltaTime_;
-    unscaledTime_ += delta;
     accumulator_ += deltaTime_;
 }
 
 int Time::TakeFixedSteps() {
     int steps = 0;
-    while (accumulator_ + kStepTolerance >= fixedDeltaTime_ && steps < kMaxStepsPerFrame) {
-        accumulator_ -= fixedDeltaTime_;
+    while (accumulator_ + kStepTolerance >= kFixedDeltaTime && steps < kMaxStepsPerFrame) {
+        accumulator_ -= kFixedDeltaTime;
         ++steps;
     }
     if (steps == kMaxStepsPerFrame) accumulator_ = std::min(accumulator_, 0.0);
@@ -49,7 +44,7 @@ int Time::TakeFixedSteps() {
 
 void Time::BeginFixedStep() {
     inFixedStep_ = true;
-    fixedTime_ += fixedDeltaTime_;
+    fixedTime_ += kFixedDeltaTime;
 }
 
 void Time::EndFixedStep() {

@@ -62,10 +62,6 @@ glm::vec3 Transform::lossyScale() const {
     return parent_ != nullptr ? parent_->lossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::eulerAngles() const {
-    return ToEuler(rotation());
-}
-
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(FromEuler(degrees));
 }

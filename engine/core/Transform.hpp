@@ -35,9 +35,8 @@ public:
     [[nodiscard]] glm::vec3 lossyScale() const;
 
     // Euler angles are in degrees and turn about z, then x, then y.
-    [[nodiscard]] glm::vec3 eulerAngles() const;  // each in [0, 360)
     void SetEulerAngles(const glm::vec3& degrees);
-    [[nodiscard]] glm::vec3 localEulerAngles() const;  // degrees
+    [[nodiscard]] glm::vec3 localEulerAngles() const;  // each in [0, 360)
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // Turns by Euler angles in degrees about the object's own axes (Self) or the world's.

@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Component.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 
 namespace glumo {
+
+// Defined with its service rather than with Component, so that engine/core never includes the
+// folders built on it.
+Input& Component::input() const {
+    return services().input;
+}
 
 void Input::BeginTouch(int fingerId, glm::vec2 position) {
     if (Finite("begin", fingerId, position)) Post({EventKind::Begin, fingerId, position});

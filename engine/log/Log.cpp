@@ -24,8 +24,6 @@ std::string_view CutLine(std::string_view text, std::string& buffer) {
 }
 }  // namespace
 
-Log::Log() : Log(Options{}) {}
-
 Log::Log(Options options) : capture_(options.capture) {
     std::vector<spdlog::sink_ptr> sinks;
     if (options.toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
@@ -35,7 +33,6 @@ Log::Log(Options options) : capture_(options.capture) {
             std::filesystem::create_directories(std::filesystem::path(options.filePath).parent_path());
             sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(options.filePath,
                                                                                    kLogFileBytes, kLogFiles));
-            filePath_ = options.filePath;
         } catch (const std::exception& e) {
             fileError = e.what();
         }

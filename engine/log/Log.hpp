@@ -35,7 +35,6 @@ public:
     static constexpr std::size_t kMaxLineBytes = 4096;
 
     explicit Log(Options options);
-    Log();  // stderr only
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
@@ -68,12 +67,9 @@ public:
     void Clear();
     // How many captured lines contain the text.
     [[nodiscard]] std::size_t Count(std::string_view text) const;
-    // The file being written, or empty when the file could not be opened.
-    [[nodiscard]] const std::string& filePath() const { return filePath_; }
 
 private:
     std::shared_ptr<spdlog::logger> logger_;
-    std::string filePath_;
     bool capture_ = false;
     mutable std::mutex mutex_;
     std::vector<Line> captured_;

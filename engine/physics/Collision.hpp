@@ -14,12 +14,8 @@ public:
     // The other side of the contact; rigidbody is nullptr when it has none.
     Collision(Collider& collider, Rigidbody* rigidbody) : collider_(collider), rigidbody_(rigidbody) {}
 
-    // The other collider.
-    [[nodiscard]] Collider& collider() const { return collider_; }
     // The other collider's object: compare its tag.
     [[nodiscard]] GameObject& gameObject() const { return collider_.gameObject(); }
-    // The other collider's transform.
-    [[nodiscard]] Transform& transform() const { return collider_.transform(); }
     // The other collider's body, or nullptr.
     [[nodiscard]] Rigidbody* rigidbody() const { return rigidbody_; }
 

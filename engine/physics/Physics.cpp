@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/BulletWorld.hpp"
 #include "engine/physics/Collider.hpp"
@@ -12,6 +14,12 @@
 #include "engine/physics/Rigidbody.hpp"
 
 namespace glumo {
+
+// Defined with its service rather than with Component, so that engine/core never includes the
+// folders built on it.
+Physics& Component::physics() const {
+    return services().physics;
+}
 
 namespace {
 

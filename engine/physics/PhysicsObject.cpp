@@ -20,6 +20,8 @@ namespace {
 constexpr float kMinimumExtent = 1e-4f;
 // Bullet's usual collision margin, made smaller for shapes too thin to hold it.
 constexpr float kBoxMargin = 0.04f;
+// The solver never turns a body, so a body needs no resistance to turning.
+const btVector3 kNoInertia(0, 0, 0);
 
 btVector3 ToBullet(const glm::vec3& v) {
     return {v.x, v.y, v.z};
@@ -29,9 +31,6 @@ btQuaternion ToBullet(const glm::quat& q) {
 }
 glm::vec3 ToGlm(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
-}
-glm::quat ToGlm(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
 }
 
 btTransform Frame(const glm::vec3& position, const glm::quat& rotation) {
@@ -99,7 +98,6 @@ void PhysicsObject::RemoveCollider(Collider& collider) {
 void PhysicsObject::Describe(Layout& layout, const glm::vec3& scale) const {
     layout.hasBody = body_ != nullptr;
     layout.kinematic = body_ != nullptr && body_->kinematic_;
-    layout.freezeRotation = body_ == nullptr || body_->freezeRotation_;
     layout.freezePosition = body_ != nullptr ? body_->freezePosition_ : glm::bvec3(false);
     layout.repaired = false;
     layout.badLayer = false;
@@ -159,7 +157,7 @@ void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
 
     if (rigid_ == nullptr || layout_.kinematic) return;
     if (body_->mass_ != appliedMass_) {
-        rigid_->setMassProps(body_->mass_, Inertia(body_->mass_));
+        rigid_->setMassProps(body_->mass_, kNoInertia);
         rigid_->updateInertiaTensor();
         appliedMass_ = body_->mass_;
     }
@@ -167,7 +165,7 @@ void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
     rigid_->setGravity(body_->useGravity_ ? ToBullet(gravity) : btVector3(0, 0, 0));
     // Bullet's linear factor holds back forces and impulses, not a velocity set from outside.
     rigid_->setLinearVelocity(ToBullet(body_->velocity_) * rigid_->getLinearFactor());
-    if (layout_.freezeRotation) rigid_->setAngularVelocity(btVector3(0, 0, 0));
+    rigid_->setAngularVelocity(btVector3(0, 0, 0));
     rigid_->applyCentralForce(ToBullet(body_->force_));
 }
 
@@ -177,7 +175,6 @@ void PhysicsObject::SyncAfterStep() {
     const btTransform& pose = rigid_->getWorldTransform();
     Transform& transform = object_->transform();
     transform.SetPosition(ToGlm(pose.getOrigin()));
-    if (!layout_.freezeRotation) transform.SetRotation(ToGlm(pose.getRotation()));
     // Remember what the transform reads back, so that the next step sees no move of its own.
     lastPosition_ = transform.position();
     lastRotation_ = transform.rotation();
@@ -210,8 +207,7 @@ bool PhysicsObject::SameAsGiven() const {
         given_.size() != colliders_.size())
         return false;
     if (hasBody &&
-        (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezeRotation != body_->freezeRotation_ ||
-         givenBody_.freezePosition != body_->freezePosition_)) {
+        (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezePosition != body_->freezePosition_)) {
         return false;
     }
     for (std::size_t i = 0; i < given_.size(); ++i) {
@@ -234,7 +230,6 @@ bool PhysicsObject::SameAsGiven() const {
 void PhysicsObject::RememberGiven() {
     givenBody_.hasBody = body_ != nullptr;
     givenBody_.kinematic = body_ != nullptr && body_->kinematic_;
-    givenBody_.freezeRotation = body_ == nullptr || body_->freezeRotation_;
     givenBody_.freezePosition = body_ != nullptr ? body_->freezePosition_ : glm::bvec3(false);
     givenBody_.scale = scale_;
     given_.resize(colliders_.size());
@@ -285,12 +280,12 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
             if (surface == nullptr) surface = &part;
         }
         const float mass = layout.kinematic ? 0.0f : body_->mass_;
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound_.get(), Inertia(mass));
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound_.get(), kNoInertia);
         info.m_startWorldTransform = frame;
         info.m_friction = surface != nullptr ? surface->friction : 0.0f;
         info.m_restitution = surface != nullptr ? surface->bounciness : 0.0f;
         rigid_ = std::make_unique<btRigidBody>(info);
-        rigid_->setAngularFactor(layout.freezeRotation ? 0.0f : 1.0f);
+        rigid_->setAngularFactor(0.0f);
         const glm::bvec3 frozen = layout.freezePosition;
         rigid_->setLinearFactor(
             btVector3(frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f));
@@ -367,16 +362,6 @@ btCollisionShape* PhysicsObject::MakeShape(const Part& part, const glm::vec3& sc
         shapes_.push_back(std::move(box));
     }
     return shapes_.back().get();
-}
-
-btVector3 PhysicsObject::Inertia(float mass) const {
-    btVector3 inertia(0, 0, 0);
-    // A frozen body never turns, so it needs no resistance to turning.
-    if (!layout_.freezeRotation && mass > 0.0f && compound_ != nullptr &&
-        compound_->getNumChildShapes() > 0) {
-        compound_->calculateLocalInertia(mass, inertia);
-    }
-    return inertia;
 }
 
 Collider* PhysicsObject::ColliderOf(const btCollisionObject* object, int childIndex) {

@@ -76,7 +76,6 @@ private:
     struct Layout {
         bool hasBody = false;
         bool kinematic = false;
-        bool freezeRotation = true;
         glm::bvec3 freezePosition{false};
         glm::vec3 scale{1.0f};
         std::vector<Part> parts;
@@ -108,7 +107,6 @@ private:
     struct GivenBody {
         bool hasBody = false;
         bool kinematic = false;
-        bool freezeRotation = true;
         glm::bvec3 freezePosition{false};
         glm::vec3 scale{1.0f};
     };
@@ -134,7 +132,6 @@ private:
     void Teardown();
     void Place(const glm::vec3& position, const glm::quat& rotation, bool withBody);
     btCollisionShape* MakeShape(const Part& part, const glm::vec3& scale);
-    [[nodiscard]] btVector3 Inertia(float mass) const;
 
     GameObject* object_;
     BulletWorld& world_;

@@ -11,8 +11,8 @@ class PhysicsObject;
 // A physics body on its object. Bullet moves it under gravity, forces and contacts with solid
 // colliders, and after each step its position is written back to the transform; moving the
 // transform (or MovePosition) moves the body before the next step, keeping its velocity. Its
-// shape is made of the solid colliders of its own object. The solver gives it no friction and
-// no rotation unless asked for (colliders' friction, SetFreezeRotation).
+// shape is made of the solid colliders of its own object. The solver never turns it, and gives it
+// no friction unless its colliders ask for some.
 class Rigidbody : public Component {
 public:
     // A body keeps at least this mass: in Bullet a mass of 0 would make it static.
@@ -31,11 +31,6 @@ public:
     [[nodiscard]] bool isKinematic() const { return kinematic_; }
     // A kinematic body moves only with its transform or MovePosition: no gravity, force or push.
     void SetKinematic(bool kinematic) { kinematic_ = kinematic; }
-    [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
-    // Frozen (the default): the solver never turns the body. Unfrozen: it may, and its rotation is
-    // written back to the transform.
-    void SetFreezeRotation(bool freeze) { freezeRotation_ = freeze; }
-    [[nodiscard]] glm::bvec3 freezePosition() const { return freezePosition_; }
     // Axes on which the solver never moves the body (contacts, gravity, velocity); moves through
     // the transform or MovePosition still place it anywhere. None by default.
     void SetFreezePosition(glm::bvec3 axes) { freezePosition_ = axes; }
@@ -62,7 +57,6 @@ private:
     float mass_ = 1.0f;
     bool useGravity_ = true;
     bool kinematic_ = false;
-    bool freezeRotation_ = true;
     glm::bvec3 freezePosition_{false};
 };
 

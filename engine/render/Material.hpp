@@ -22,7 +22,6 @@ public:
     explicit Material(std::string name = "Material", std::string shader = kDefaultShader);
 
     [[nodiscard]] const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     [[nodiscard]] const std::string& shader() const { return shader_; }
 
     // Sets a colour property, adding it when the material does not have it yet.
@@ -39,10 +38,6 @@ public:
     // The float property, or 0 when the material has none of that name.
     [[nodiscard]] float GetFloat(std::string_view property) const;
     [[nodiscard]] bool HasFloat(std::string_view property) const;
-
-    // Every property, for the renderer.
-    [[nodiscard]] const std::map<std::string, glm::vec4, std::less<>>& colors() const { return colors_; }
-    [[nodiscard]] const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
     // A separate copy with its own lifetime, named "<name> (Instance)".
     [[nodiscard]] std::shared_ptr<Material> Instantiate() const;

@@ -25,7 +25,6 @@ public:
     void OnDestroy() override;
 
     [[nodiscard]] const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
     // The material drawn with (the instance, once there is one); may be null.
     [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return material_; }

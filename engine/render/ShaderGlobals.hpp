@@ -40,9 +40,7 @@ public:
     void DisableKeyword(std::string_view keyword);
     [[nodiscard]] bool IsKeywordEnabled(std::string_view keyword) const;
 
-    // Everything set, for the renderer: by identifier, and the enabled keywords.
-    [[nodiscard]] const std::map<int, float>& floats() const { return floats_; }
-    [[nodiscard]] const std::map<int, glm::vec4>& vectors() const { return vectors_; }
+    // Every keyword enabled.
     [[nodiscard]] const std::set<std::string, std::less<>>& keywords() const { return keywords_; }
 
 private:

@@ -1,10 +1,18 @@
 #include "engine/sdk/PlatformServices.hpp"
 
+#include "engine/core/Component.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/sdk/DesktopAndroidBridge.hpp"
 #include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "engine/sdk/SimulatedPushClient.hpp"
 
 namespace glumo {
+
+// Defined with its service rather than with Component, so that engine/core never includes the
+// folders built on it.
+PlatformServices& Component::sdk() const {
+    return services().sdk;
+}
 
 PlatformServices::PlatformServices(Clock& clock, MainThreadQueue& mainThread, Log& log) : web_(log) {
     auto ads = std::make_unique<SimulatedAdNetwork>(clock, mainThread, log);
@@ -24,12 +32,6 @@ void PlatformServices::SetAds(std::unique_ptr<AdNetwork> ads) {
     if (!ads) return;
     simulatedAds_ = nullptr;
     ads_ = std::move(ads);
-}
-
-void PlatformServices::SetPush(std::unique_ptr<PushClient> push) {
-    if (!push) return;
-    simulatedPush_ = nullptr;
-    push_ = std::move(push);
 }
 
 void PlatformServices::SetAndroid(std::unique_ptr<AndroidBridge> android) {

@@ -34,7 +34,6 @@ public:
 
     // Replace a service. Handlers and objects of the old one are dropped with it.
     void SetAds(std::unique_ptr<AdNetwork> ads);
-    void SetPush(std::unique_ptr<PushClient> push);
     void SetAndroid(std::unique_ptr<AndroidBridge> android);
 
     // The simulated and desktop services while they are installed (for tests, the automation

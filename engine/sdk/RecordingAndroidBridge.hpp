@@ -29,11 +29,8 @@ public:
 
     // Every call so far, in order; a call that threw is listed too.
     [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
     // From now on, a call of that class, field or method name throws JavaException (after it is listed).
     void ThrowOn(std::string name) { throwOn_.insert(std::move(name)); }
-    // The wrapped bridge.
-    [[nodiscard]] AndroidBridge& inner() { return *inner_; }
 
 private:
     void Record(std::string line, const std::string& name);

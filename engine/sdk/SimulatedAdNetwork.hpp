@@ -78,7 +78,6 @@ public:
     // Answers loads whose delay is over and ends a countdown that is over.
     void Tick() override;
 
-    [[nodiscard]] const SimulatedAdSettings& settings() const { return settings_; }
     // Replaces the settings; values out of range are brought into range, with a log line.
     void SetSettings(SimulatedAdSettings settings);
 

@@ -23,7 +23,6 @@ public:
     void Destroy() override;
     [[nodiscard]] std::optional<ResponseInfo> GetResponseInfo() const override { return response_; }
 
-    [[nodiscard]] const std::string& adUnitId() const { return adUnitId_; }
     [[nodiscard]] AdSize size() const { return size_; }
     [[nodiscard]] AdPosition position() const { return position_; }
     // An advert was loaded and the view was not destroyed.

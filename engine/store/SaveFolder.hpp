@@ -29,7 +29,6 @@ public:
 
     explicit SaveFolder(std::filesystem::path file) : file_(std::move(file)) {}
 
-    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     [[nodiscard]] std::filesystem::path Companion(std::size_t index) const;
     [[nodiscard]] std::filesystem::path lastGood() const { return Sibling(kLastGoodSuffix); }
     // The file's name with a suffix, in the same folder (temporary names, copies).

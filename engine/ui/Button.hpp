@@ -42,7 +42,6 @@ public:
     // destroyed the listener does nothing.
     template <class T>
     void AddListener(T& target, void (T::*handler)());
-    void RemoveAllListeners() { listeners_.clear(); }
     [[nodiscard]] std::size_t listenerCount() const { return listeners_.size(); }
 
     // Enabled on an active object and interactable: a tap would click it.

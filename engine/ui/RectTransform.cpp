@@ -9,18 +9,6 @@
 
 namespace glumo {
 
-void RectTransform::SetAnchorMin(glm::vec2 anchor) {
-    Sync();
-    anchorMin_ = anchor;
-    Place();
-}
-
-void RectTransform::SetAnchorMax(glm::vec2 anchor) {
-    Sync();
-    anchorMax_ = anchor;
-    Place();
-}
-
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     Sync();
     anchorMin_ = min;
@@ -46,10 +34,6 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 
 void RectTransform::SetWidth(float width) {
     sizeDelta_.x = width - ParentRect().size.x * (anchorMax_.x - anchorMin_.x);
-}
-
-void RectTransform::SetHeight(float height) {
-    sizeDelta_.y = height - ParentRect().size.y * (anchorMax_.y - anchorMin_.y);
 }
 
 Rect RectTransform::rect() const {

@@ -19,13 +19,8 @@ public:
     RectTransform() = default;
     RectTransform(const RectTransform& other) = default;
 
-    [[nodiscard]] glm::vec2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(glm::vec2 anchor);
-    [[nodiscard]] glm::vec2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(glm::vec2 anchor);
-    // Both anchors at one point of the parent (0..1 on each axis).
+    // The anchors' corners in the parent (0..1 on each axis); both at one point pin the widget there.
     void SetAnchors(glm::vec2 min, glm::vec2 max);
-    [[nodiscard]] glm::vec2 pivot() const { return pivot_; }
     void SetPivot(glm::vec2 pivot);
 
     // The pivot's position relative to the anchors' reference point.
@@ -34,9 +29,8 @@ public:
     // The size beyond the span of the anchors (the whole size when both anchors meet).
     [[nodiscard]] glm::vec2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(glm::vec2 size) { sizeDelta_ = size; }
-    // Sets the rectangle's width or height, keeping the anchors.
+    // Sets the rectangle's width, keeping the anchors.
     void SetWidth(float width);
-    void SetHeight(float height);
 
     // The rectangle in the object's own space: the pivot is at (0, 0).
     [[nodiscard]] Rect rect() const;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -12,6 +14,12 @@
 #include "engine/ui/RectTransform.hpp"
 
 namespace glumo {
+
+// Defined with its service rather than with Component, so that engine/core never includes the
+// folders built on it.
+UiSystem& Component::ui() const {
+    return services().ui;
+}
 
 void UiSystem::SetScreenSize(glm::vec2 pixels) {
     if (!(std::isfinite(pixels.x) && std::isfinite(pixels.y) && pixels.x >= 1.0f && pixels.y >= 1.0f)) {

@@ -1,9 +1,13 @@
 // What game code may call on the engine's services: the calls that drive the frame (stepping time,
 // physics and tweens, the scene's hook passes and loads, re-parenting without hooks) are the
-// engine's own, so a component cannot call them. Checked at compile time, each beside a call the
-// game does make, so a check cannot pass only because it names nothing.
+// engine's own, so a component cannot call them; a component reaches each service it may use on
+// its own. Checked at compile time, each beside a call the game does make, so a check cannot pass
+// only because it names nothing.
 #include <gtest/gtest.h>
 
+#include <concepts>
+
+#include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -38,6 +42,14 @@ template <class T> concept PerformsLoads = requires(T& m) { m.PerformPendingLoad
 template <class T> concept AsksForLoads = requires(T& m) { m.LoadScene("x"); };
 
 template <class T> concept ParentsWithoutHooks = requires(T& t) { t.SetParent(nullptr, true); };
+
+template <class T> concept OffersRender = requires(const T& c) { { c.render() } -> std::same_as<RenderWorld&>; };
+template <class T> concept OffersUi = requires(const T& c) { { c.ui() } -> std::same_as<UiSystem&>; };
+template <class T> concept OffersPhysics = requires(const T& c) { { c.physics() } -> std::same_as<Physics&>; };
+template <class T> concept OffersSdk = requires(const T& c) { { c.sdk() } -> std::same_as<PlatformServices&>; };
+template <class T> concept OffersInput = requires(const T& c) { { c.input() } -> std::same_as<Input&>; };
+template <class T> concept OffersClock = requires(const T& c) { { c.clock() } -> std::same_as<Clock&>; };
+template <class T> concept ReachesTheEngine = requires(const T& c) { c.engine(); };
 // clang-format on
 
 static_assert(!StepsTime<Time> && !TakesSteps<Time> && ScalesTime<Time>);
@@ -48,6 +60,12 @@ static_assert(!RunsHookPasses<Scene> && !BuildsScenes<Scene> && !FlushesDestroys
               DestroysObjects<Scene>);
 static_assert(!PerformsLoads<SceneManager> && AsksForLoads<SceneManager>);
 static_assert(!ParentsWithoutHooks<Transform> && ParentsWithoutHooks<GameObject>);
+
+// A component reaches each service on its own, never the engine that runs the frame.
+static_assert(OffersRender<Component> && OffersUi<Component> && OffersPhysics<Component> &&
+              OffersSdk<Component> && OffersInput<Component> && OffersClock<Component>);
+// On once no game file calls engine() any more:
+// static_assert(!ReachesTheEngine<Component>);
 
 TEST(EngineSide, TheFramesOwnCallsAreClosedToTheGame) {
     SUCCEED() << "checked when this file compiled";

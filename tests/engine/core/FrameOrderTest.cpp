@@ -86,6 +86,33 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPassesInOrder) {
                        "a.LateUpdate", "b.LateUpdate", "a.EndOfFrame", "b.EndOfFrame"}));
 }
 
+TEST_F(FrameOrderTest, ALiveComponentDestroyedIsDisabledThenDestroyedAtTheFrameEnd) {
+    struct Case {
+        const char* what;
+        void (*destroy)(Scene&, Recorder&);
+    };
+    const Case cases[] = {
+        {"its object destroyed", [](Scene& scene, Recorder& r) { scene.Destroy(r.gameObject()); }},
+        {"the component alone destroyed", [](Scene& scene, Recorder& r) { scene.Destroy(r); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder* doomed = nullptr;
+        Build([&](Scene& scene) {
+            doomed = scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+            scene.CreateObject("b").AddComponent<Recorder>(journal, "b");
+        });
+        Step();
+        c.destroy(engine.scene(), *doomed);
+        journal.clear();
+        Step();
+        EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.Routine",
+                                    "b.Routine", "a.LateUpdate", "b.LateUpdate", "a.EndOfFrame",
+                                    "b.EndOfFrame", "a.OnDisable", "a.OnDestroy"}));
+        journal.clear();
+    }
+}
+
 TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeWhateverTheFrameRate) {
     StepCounter* counter = nullptr;
     Build([&](Scene& scene) { counter = scene.CreateObject("c").AddComponent<StepCounter>(); });
