@@ -5,11 +5,11 @@
 #include "engine/core/Weak.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Material.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/TweenMaker.hpp"
 
 namespace glumo {
 
-Tween TweenManager::Color(Material& target, std::string_view property, const glm::vec4& to, float duration) {
+Tween TweenMaker::Color(Material& target, std::string_view property, const glm::vec4& to, float duration) {
     const glm::vec4 from = target.GetColor(property);
     Weak<Material> material(&target);
     return Add(
@@ -22,11 +22,11 @@ Tween TweenManager::Color(Material& target, std::string_view property, const glm
         duration, Ease::OutQuad);
 }
 
-Tween TweenManager::Color(Material& target, const glm::vec4& to, float duration) {
+Tween TweenMaker::Color(Material& target, const glm::vec4& to, float duration) {
     return Color(target, Material::kMainColor, to, duration);
 }
 
-Tween TweenManager::MoveBody(Rigidbody& target, const glm::vec3& to, float duration, bool snapping) {
+Tween TweenMaker::MoveBody(Rigidbody& target, const glm::vec3& to, float duration, bool snapping) {
     const glm::vec3 from = target.position();
     Weak<Rigidbody> body(&target);
     return Add(
@@ -40,7 +40,7 @@ Tween TweenManager::MoveBody(Rigidbody& target, const glm::vec3& to, float durat
         duration, Ease::OutQuad);
 }
 
-Tween TweenManager::MoveBody(Rigidbody& target, Axis axis, float to, float duration, bool snapping) {
+Tween TweenMaker::MoveBody(Rigidbody& target, Axis axis, float to, float duration, bool snapping) {
     const int i = static_cast<int>(axis);
     const float from = target.position()[i];
     Weak<Rigidbody> body(&target);
