@@ -115,28 +115,19 @@ Tween TweenMaker::Shake(ShakeKind kind, Transform& target, float duration, const
     return Tween(*manager_, entry.id);
 }
 
-Tween TweenMaker::ShakePosition(Transform& target, float duration, float strength,
+Tween TweenMaker::ShakePosition(Transform& target, float duration, ShakeStrength strength,
                                 const ShakeOptions& options) {
-    return Shake(ShakeKind::Position, target, duration, glm::vec3(strength), options);
+    return Shake(ShakeKind::Position, target, duration, strength.perAxis, options);
 }
-Tween TweenMaker::ShakePosition(Transform& target, float duration, const glm::vec3& strength,
+
+Tween TweenMaker::ShakeRotation(Transform& target, float duration, ShakeStrength strength,
                                 const ShakeOptions& options) {
-    return Shake(ShakeKind::Position, target, duration, strength, options);
+    return Shake(ShakeKind::Rotation, target, duration, strength.perAxis, options);
 }
-Tween TweenMaker::ShakeRotation(Transform& target, float duration, float strength,
-                                const ShakeOptions& options) {
-    return Shake(ShakeKind::Rotation, target, duration, glm::vec3(strength), options);
-}
-Tween TweenMaker::ShakeRotation(Transform& target, float duration, const glm::vec3& strength,
-                                const ShakeOptions& options) {
-    return Shake(ShakeKind::Rotation, target, duration, strength, options);
-}
-Tween TweenMaker::ShakeScale(Transform& target, float duration, float strength, const ShakeOptions& options) {
-    return Shake(ShakeKind::Scale, target, duration, glm::vec3(strength), options);
-}
-Tween TweenMaker::ShakeScale(Transform& target, float duration, const glm::vec3& strength,
+
+Tween TweenMaker::ShakeScale(Transform& target, float duration, ShakeStrength strength,
                              const ShakeOptions& options) {
-    return Shake(ShakeKind::Scale, target, duration, strength, options);
+    return Shake(ShakeKind::Scale, target, duration, strength.perAxis, options);
 }
 
 Sequence TweenMaker::CreateSequence() {

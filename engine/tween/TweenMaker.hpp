@@ -19,6 +19,14 @@ class TweenManager;
 // One axis of a vector.
 enum class Axis { X, Y, Z };
 
+// How far a shake swings: one float bounds the length of each offset, a vector each axis
+// (strength in degrees for rotation).
+struct ShakeStrength {
+    ShakeStrength(float uniform) : perAxis(uniform) {}       // NOLINT: implicit on purpose
+    ShakeStrength(const glm::vec3& axes) : perAxis(axes) {}  // NOLINT: implicit on purpose
+    glm::vec3 perAxis;
+};
+
 // The ways to make a tween, each in one place. A maker adds its tweens to a manager and, when it
 // has an owner, ties each one to it (Tween::SetOwner) as it is made, so it dies, without
 // completing, once the owner is destroyed. The manager itself is the maker with no owner
@@ -46,17 +54,13 @@ public:
     // One axis of the body's position.
     Tween MoveBody(Rigidbody& target, Axis axis, float to, float duration, bool snapping = false);
 
-    // Shakes of the local position, rotation (strength in degrees) and scale; see ShakePath for
-    // the rule. A float strength bounds the length of each offset, a vector each axis. A shake
-    // ends exactly on the value it started from. Linear unless an ease is set.
-    Tween ShakePosition(Transform& target, float duration, float strength, const ShakeOptions& options = {});
-    Tween ShakePosition(Transform& target, float duration, const glm::vec3& strength,
+    // Shakes of the local position, rotation and scale; see ShakePath for the rule. A shake ends
+    // exactly on the value it started from. Linear unless an ease is set.
+    Tween ShakePosition(Transform& target, float duration, ShakeStrength strength,
                         const ShakeOptions& options = {});
-    Tween ShakeRotation(Transform& target, float duration, float strength, const ShakeOptions& options = {});
-    Tween ShakeRotation(Transform& target, float duration, const glm::vec3& strength,
+    Tween ShakeRotation(Transform& target, float duration, ShakeStrength strength,
                         const ShakeOptions& options = {});
-    Tween ShakeScale(Transform& target, float duration, float strength, const ShakeOptions& options = {});
-    Tween ShakeScale(Transform& target, float duration, const glm::vec3& strength,
+    Tween ShakeScale(Transform& target, float duration, ShakeStrength strength,
                      const ShakeOptions& options = {});
 
     // An empty sequence; fill it with AppendInterval / AppendCallback before the next pass.
