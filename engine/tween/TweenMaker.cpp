@@ -86,31 +86,23 @@ Tween TweenMaker::Shake(ShakeKind kind, Transform& target, float duration, const
     entry.shake.Draw(seconds, strength, options, manager_->random_);
     const ShakePath* path = &entry.shake;
     Weak<GameObject> object(&target.gameObject());
-    switch (kind) {
-        case ShakeKind::Position:
-            entry.apply = [object, path, start = target.localPosition](float t) {
-                Transform* tr = Live(object);
-                if (tr == nullptr) return false;
-                tr->localPosition = t >= 1.0f ? start : start + path->At(t);
-                return true;
-            };
-            break;
-        case ShakeKind::Rotation:
-            entry.apply = [object, path, start = target.localRotation](float t) {
-                Transform* tr = Live(object);
-                if (tr == nullptr) return false;
-                tr->localRotation = t >= 1.0f ? start : start * glm::quat(glm::radians(path->At(t)));
-                return true;
-            };
-            break;
-        case ShakeKind::Scale:
-            entry.apply = [object, path, start = target.localScale](float t) {
-                Transform* tr = Live(object);
-                if (tr == nullptr) return false;
-                tr->localScale = t >= 1.0f ? start : start + path->At(t);
-                return true;
-            };
-            break;
+    if (kind == ShakeKind::Rotation) {
+        entry.apply = [object, path, start = target.localRotation](float t) {
+            Transform* tr = Live(object);
+            if (tr == nullptr) return false;
+            tr->localRotation = t >= 1.0f ? start : start * glm::quat(glm::radians(path->At(t)));
+            return true;
+        };
+    } else {
+        // Position and scale take the offset the same way.
+        glm::vec3 Transform::*shaken =
+            kind == ShakeKind::Position ? &Transform::localPosition : &Transform::localScale;
+        entry.apply = [object, path, shaken, start = target.*shaken](float t) {
+            Transform* tr = Live(object);
+            if (tr == nullptr) return false;
+            tr->*shaken = t >= 1.0f ? start : start + path->At(t);
+            return true;
+        };
     }
     return Tween(*manager_, entry.id);
 }
