@@ -6,20 +6,26 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Weak.hpp"
+#include "engine/tween/MoveApply.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 namespace glumo {
 
 namespace {
 
-int Index(Axis axis) {
-    return static_cast<int>(axis);
-}
-
 // The transform of a tween's target while it still lives and is not on its way out.
 Transform* Live(const Weak<GameObject>& object) {
     GameObject* o = object.get();
     return (o != nullptr && !o->destroyed()) ? &o->transform() : nullptr;
+}
+
+// Finds a move's target as Live does.
+auto Alive(Transform& target) {
+    return [object = Weak<GameObject>(&target.gameObject())] { return Live(object); };
+}
+
+void SetWorldPosition(Transform& target, const glm::vec3& position) {
+    target.SetPosition(position);
 }
 
 }  // namespace
@@ -31,34 +37,11 @@ Tween TweenMaker::Add(TweenApply apply, float duration, Ease ease) {
 }
 
 Tween TweenMaker::Move(Transform& target, const glm::vec3& to, float duration, bool snapping) {
-    const glm::vec3 from = target.position();
-    Weak<GameObject> object(&target.gameObject());
-    return Add(
-        [object, from, to, snapping](float t) {
-            Transform* tr = Live(object);
-            if (tr == nullptr) return false;
-            const glm::vec3 value = glm::mix(from, to, t);
-            tr->SetPosition(snapping ? glm::round(value) : value);
-            return true;
-        },
-        duration, Ease::OutQuad);
+    return Add(MoveApply(Alive(target), SetWorldPosition, target.position(), to, snapping), duration);
 }
 
 Tween TweenMaker::Move(Transform& target, Axis axis, float to, float duration, bool snapping) {
-    const int i = Index(axis);
-    const float from = target.position()[i];
-    Weak<GameObject> object(&target.gameObject());
-    return Add(
-        [object, i, from, to, snapping](float t) {
-            Transform* tr = Live(object);
-            if (tr == nullptr) return false;
-            glm::vec3 position = tr->position();
-            const float value = glm::mix(from, to, t);
-            position[i] = snapping ? std::round(value) : value;
-            tr->SetPosition(position);
-            return true;
-        },
-        duration, Ease::OutQuad);
+    return Add(MoveApply(Alive(target), SetWorldPosition, axis, target.position(), to, snapping), duration);
 }
 
 Tween TweenMaker::Scale(Transform& target, const glm::vec3& to, float duration) {
@@ -71,7 +54,7 @@ Tween TweenMaker::Scale(Transform& target, const glm::vec3& to, float duration) 
             tr->localScale = glm::mix(from, to, t);
             return true;
         },
-        duration, Ease::OutQuad);
+        duration);
 }
 
 Tween TweenMaker::Scale(Transform& target, float to, float duration) {

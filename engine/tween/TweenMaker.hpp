@@ -72,7 +72,8 @@ protected:
 private:
     enum class ShakeKind { Position, Rotation, Scale };
 
-    Tween Add(TweenApply apply, float duration, Ease ease);
+    // Out-quad is every value tween's default ease.
+    Tween Add(TweenApply apply, float duration, Ease ease = Ease::OutQuad);
     Tween Shake(ShakeKind kind, Transform& target, float duration, const glm::vec3& strength,
                 const ShakeOptions& options);
 
