@@ -1,15 +1,27 @@
-// The tweens whose targets live in render/ and physics/, kept apart from the rest of the manager.
-#include <cmath>
+// The tweens whose targets live in render/ and physics/, kept apart from the other makers.
 #include <string>
 
 #include "engine/core/Weak.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Material.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/MoveApply.hpp"
+#include "engine/tween/TweenMaker.hpp"
 
 namespace glumo {
 
-Tween TweenManager::Color(Material& target, std::string_view property, const glm::vec4& to, float duration) {
+namespace {
+
+auto Alive(Rigidbody& target) {
+    return [body = Weak<Rigidbody>(&target)] { return body.get(); };
+}
+
+void MoveThroughBody(Rigidbody& target, const glm::vec3& position) {
+    target.MovePosition(position);
+}
+
+}  // namespace
+
+Tween TweenMaker::Color(Material& target, std::string_view property, const glm::vec4& to, float duration) {
     const glm::vec4 from = target.GetColor(property);
     Weak<Material> material(&target);
     return Add(
@@ -19,42 +31,19 @@ Tween TweenManager::Color(Material& target, std::string_view property, const glm
             m->SetColor(name, glm::mix(from, to, t));
             return true;
         },
-        duration, Ease::OutQuad);
+        duration);
 }
 
-Tween TweenManager::Color(Material& target, const glm::vec4& to, float duration) {
+Tween TweenMaker::Color(Material& target, const glm::vec4& to, float duration) {
     return Color(target, Material::kMainColor, to, duration);
 }
 
-Tween TweenManager::MoveBody(Rigidbody& target, const glm::vec3& to, float duration, bool snapping) {
-    const glm::vec3 from = target.position();
-    Weak<Rigidbody> body(&target);
-    return Add(
-        [body, from, to, snapping](float t) {
-            Rigidbody* b = body.get();
-            if (b == nullptr) return false;
-            const glm::vec3 value = glm::mix(from, to, t);
-            b->MovePosition(snapping ? glm::round(value) : value);
-            return true;
-        },
-        duration, Ease::OutQuad);
+Tween TweenMaker::MoveBody(Rigidbody& target, const glm::vec3& to, float duration, bool snapping) {
+    return Add(MoveApply(Alive(target), MoveThroughBody, target.position(), to, snapping), duration);
 }
 
-Tween TweenManager::MoveBody(Rigidbody& target, Axis axis, float to, float duration, bool snapping) {
-    const int i = static_cast<int>(axis);
-    const float from = target.position()[i];
-    Weak<Rigidbody> body(&target);
-    return Add(
-        [body, i, from, to, snapping](float t) {
-            Rigidbody* b = body.get();
-            if (b == nullptr) return false;
-            glm::vec3 position = b->position();
-            const float value = glm::mix(from, to, t);
-            position[i] = snapping ? std::round(value) : value;
-            b->MovePosition(position);
-            return true;
-        },
-        duration, Ease::OutQuad);
+Tween TweenMaker::MoveBody(Rigidbody& target, Axis axis, float to, float duration, bool snapping) {
+    return Add(MoveApply(Alive(target), MoveThroughBody, axis, target.position(), to, snapping), duration);
 }
 
 }  // namespace glumo

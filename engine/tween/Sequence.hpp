@@ -12,7 +12,7 @@ namespace glumo {
 class Sequence : public Tween {
 public:
     Sequence() = default;
-    // Made by the manager only (TweenManager::CreateSequence).
+    // Made by the tween library only (TweenMaker::CreateSequence).
     Sequence(TweenManager& manager, TweenId id) : Tween(manager, id) {}
 
     // Waits that many seconds (negative and non-finite count as 0).

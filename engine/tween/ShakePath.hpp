@@ -20,6 +20,10 @@ struct ShakeOptions {
     ShakeMode mode = ShakeMode::Regular;
 };
 
+// Fading out, each offset of random length and turned up to 90 degrees: the game's usual shake.
+inline constexpr ShakeOptions kFullShake{
+    .vibrato = 10, .randomness = 90.0f, .snapping = false, .fadeOut = true, .mode = ShakeMode::Full};
+
 // The offsets one shake visits, drawn once from the engine's random source so a seeded run
 // replays the same shake. The rule:
 //  - n = max(1, round(vibrato x duration)) offsets, each held at an equal slice of the time, with

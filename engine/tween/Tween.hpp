@@ -15,7 +15,7 @@ class Tracked;
 class Tween {
 public:
     Tween() = default;
-    // Made by the manager only.
+    // Made by the tween library only (TweenMaker, TweenManager).
     Tween(TweenManager& manager, TweenId id) : manager_(&manager), id_(id) {}
 
     // The ease curve; out-quad unless set (shakes and sequences: linear).

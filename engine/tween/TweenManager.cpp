@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/core/Transform.hpp"
 #include "engine/core/Weak.hpp"
 #include "engine/log/Log.hpp"
 
@@ -18,19 +15,10 @@ namespace {
 constexpr double kEndTolerance = 1e-6;
 constexpr std::size_t kOwnersKept = 2;
 
-int Index(Axis axis) {
-    return static_cast<int>(axis);
-}
-
-// The transform of a tween's target while it still lives and is not on its way out.
-Transform* Live(const Weak<GameObject>& object) {
-    GameObject* o = object.get();
-    return (o != nullptr && !o->destroyed()) ? &o->transform() : nullptr;
-}
-
 }  // namespace
 
-TweenManager::TweenManager(Time& time, Random& random, Log& log) : time_(time), random_(random), log_(log) {}
+TweenManager::TweenManager(Time& time, Random& random, Log& log)
+    : TweenMaker(*this, nullptr), time_(time), random_(random), log_(log) {}
 
 TweenManager::~TweenManager() = default;
 
@@ -40,7 +28,7 @@ float TweenManager::CheckedDuration(float duration) const {
     return 0.0f;
 }
 
-TweenEntry& TweenManager::NewEntry(float duration, Ease ease) {
+TweenEntry& TweenManager::NewEntry(const Tracked* owner, float duration, Ease ease) {
     std::unique_ptr<TweenEntry> entry;
     if (spare_.empty()) {
         entry = std::make_unique<TweenEntry>();
@@ -54,128 +42,8 @@ TweenEntry& TweenManager::NewEntry(float duration, Ease ease) {
     entry->id = nextId_++;
     entry->duration = static_cast<double>(CheckedDuration(duration));
     entry->ease = ease;
+    if (owner != nullptr) entry->owners.push_back(owner->Lifetime());
     return *pending_.emplace_back(std::move(entry));
-}
-
-Tween TweenManager::Add(TweenApply apply, float duration, Ease ease) {
-    TweenEntry& entry = NewEntry(duration, ease);
-    entry.apply = std::move(apply);
-    return Tween(*this, entry.id);
-}
-
-Tween TweenManager::Move(Transform& target, const glm::vec3& to, float duration, bool snapping) {
-    const glm::vec3 from = target.position();
-    Weak<GameObject> object(&target.gameObject());
-    return Add(
-        [object, from, to, snapping](float t) {
-            Transform* tr = Live(object);
-            if (tr == nullptr) return false;
-            const glm::vec3 value = glm::mix(from, to, t);
-            tr->SetPosition(snapping ? glm::round(value) : value);
-            return true;
-        },
-        duration, Ease::OutQuad);
-}
-
-Tween TweenManager::Move(Transform& target, Axis axis, float to, float duration, bool snapping) {
-    const int i = Index(axis);
-    const float from = target.position()[i];
-    Weak<GameObject> object(&target.gameObject());
-    return Add(
-        [object, i, from, to, snapping](float t) {
-            Transform* tr = Live(object);
-            if (tr == nullptr) return false;
-            glm::vec3 position = tr->position();
-            const float value = glm::mix(from, to, t);
-            position[i] = snapping ? std::round(value) : value;
-            tr->SetPosition(position);
-            return true;
-        },
-        duration, Ease::OutQuad);
-}
-
-Tween TweenManager::Scale(Transform& target, const glm::vec3& to, float duration) {
-    const glm::vec3 from = target.localScale;
-    Weak<GameObject> object(&target.gameObject());
-    return Add(
-        [object, from, to](float t) {
-            Transform* tr = Live(object);
-            if (tr == nullptr) return false;
-            tr->localScale = glm::mix(from, to, t);
-            return true;
-        },
-        duration, Ease::OutQuad);
-}
-
-Tween TweenManager::Scale(Transform& target, float to, float duration) {
-    return Scale(target, glm::vec3(to), duration);
-}
-
-Tween TweenManager::Shake(ShakeKind kind, Transform& target, float duration, const glm::vec3& strength,
-                          const ShakeOptions& options) {
-    const float seconds = CheckedDuration(duration);
-    // The path lives in the entry, which outlives the tween's every step.
-    TweenEntry& entry = NewEntry(seconds, Ease::Linear);
-    entry.shake.Draw(seconds, strength, options, random_);
-    const ShakePath* path = &entry.shake;
-    Weak<GameObject> object(&target.gameObject());
-    switch (kind) {
-        case ShakeKind::Position:
-            entry.apply = [object, path, start = target.localPosition](float t) {
-                Transform* tr = Live(object);
-                if (tr == nullptr) return false;
-                tr->localPosition = t >= 1.0f ? start : start + path->At(t);
-                return true;
-            };
-            break;
-        case ShakeKind::Rotation:
-            entry.apply = [object, path, start = target.localRotation](float t) {
-                Transform* tr = Live(object);
-                if (tr == nullptr) return false;
-                tr->localRotation = t >= 1.0f ? start : start * glm::quat(glm::radians(path->At(t)));
-                return true;
-            };
-            break;
-        case ShakeKind::Scale:
-            entry.apply = [object, path, start = target.localScale](float t) {
-                Transform* tr = Live(object);
-                if (tr == nullptr) return false;
-                tr->localScale = t >= 1.0f ? start : start + path->At(t);
-                return true;
-            };
-            break;
-    }
-    return Tween(*this, entry.id);
-}
-
-Tween TweenManager::ShakePosition(Transform& target, float duration, float strength,
-                                  const ShakeOptions& options) {
-    return Shake(ShakeKind::Position, target, duration, glm::vec3(strength), options);
-}
-Tween TweenManager::ShakePosition(Transform& target, float duration, const glm::vec3& strength,
-                                  const ShakeOptions& options) {
-    return Shake(ShakeKind::Position, target, duration, strength, options);
-}
-Tween TweenManager::ShakeRotation(Transform& target, float duration, float strength,
-                                  const ShakeOptions& options) {
-    return Shake(ShakeKind::Rotation, target, duration, glm::vec3(strength), options);
-}
-Tween TweenManager::ShakeRotation(Transform& target, float duration, const glm::vec3& strength,
-                                  const ShakeOptions& options) {
-    return Shake(ShakeKind::Rotation, target, duration, strength, options);
-}
-Tween TweenManager::ShakeScale(Transform& target, float duration, float strength,
-                               const ShakeOptions& options) {
-    return Shake(ShakeKind::Scale, target, duration, glm::vec3(strength), options);
-}
-Tween TweenManager::ShakeScale(Transform& target, float duration, const glm::vec3& strength,
-                               const ShakeOptions& options) {
-    return Shake(ShakeKind::Scale, target, duration, strength, options);
-}
-
-Sequence TweenManager::CreateSequence() {
-    const Tween tween = Add(nullptr, 0.0f, Ease::Linear);
-    return Sequence(*this, tween.id());
 }
 
 TweenEntry* TweenManager::Find(TweenId id) const {

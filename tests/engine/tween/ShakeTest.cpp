@@ -39,7 +39,7 @@ glm::vec3 Offset(Kind kind, const Transform& t, const glm::vec3& startPosition,
 }
 
 TEST_F(ShakeTest, StaysWithinItsStrengthFadesAndEndsOnItsStart) {
-    const ShakeOptions full{.vibrato = 10, .randomness = 90.0f, .fadeOut = true, .mode = ShakeMode::Full};
+    const ShakeOptions full = kFullShake;
     const ShakeOptions regular{
         .vibrato = 10, .randomness = 90.0f, .fadeOut = true, .mode = ShakeMode::Regular};
     const ShakeOptions steady{

@@ -217,14 +217,17 @@ TEST_F(TweenManagerTest, AnOwnedTweenDiesWithItsOwner) {
 }
 
 // A component's tweens() ties each tween to it, even one that moves another object: destroying
-// the component alone ends them. What it makes through engine().tweens() runs on.
+// the component alone ends them. What it makes through engine().tweens() runs on. Value tweens,
+// shakes and sequences each start their own way, so each is here.
 TEST_F(TweenManagerTest, AComponentsTweensDieWithItAndItsEngineTweensDoNot) {
     GameObject& screen = engine.scene().CreateObject("screen");
     auto* starter = screen.AddComponent<Watcher>();
     GameObject& other = engine.scene().CreateObject("other");
     starter->tweens().Move(at(), Axis::X, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete(Note("owned move"));
+    starter->tweens().ShakeScale(at(), 1.0f, 0.5f).OnComplete(Note("owned shake"));
     starter->tweens().CreateSequence().AppendInterval(0.9f).AppendCallback(Note("owned sequence"));
     starter->engine().tweens().Move(other.transform(), Axis::X, 10.0f, 1.0f).OnComplete(Note("engine move"));
+    starter->engine().tweens().ShakeScale(other.transform(), 1.0f, 0.5f).OnComplete(Note("engine shake"));
     RunFor(0.5);
     engine.scene().Destroy(*starter);
     Step();  // the component goes at the end of this frame
@@ -233,7 +236,7 @@ TEST_F(TweenManagerTest, AComponentsTweensDieWithItAndItsEngineTweensDoNot) {
     RunFor(1.0);
     EXPECT_EQ(at().position().x, reached) << "the owned move stopped with its component";
     EXPECT_EQ(other.transform().position().x, 10.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"engine move"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"engine move", "engine shake"}));
     EXPECT_EQ(tweens().count(), 0u);
 }
 
