@@ -13,8 +13,8 @@ Engine::Engine(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed)
       time_(clock),
       random_(seed),
       routines_(time_, log),
-      services_{*this,   time_,    random_,      store_, log_,   application_, scenes_, routines_,
-                tweens_, physics_, renderWorld_, ui_,    audio_, sdk_,         input_,  clock_},
+      services_{time_,    random_,      store_, log_,   application_, scenes_, routines_, tweens_,
+                physics_, renderWorld_, ui_,    audio_, sdk_,         input_,  clock_},
       scene_(services_),
       // Each scene sets which collision layers meet from the same start.
       scenes_(scene_, log, [this] { physics_.ResetLayers(); }),

@@ -25,9 +25,6 @@ void Component::SetEnabled(bool enabled) {
 const Services& Component::services() const {
     return owner_->scene().services();
 }
-Engine& Component::engine() const {
-    return services().engine;
-}
 Time& Component::time() const {
     return services().time;
 }

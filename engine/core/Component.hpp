@@ -12,7 +12,6 @@ class Application;
 class Clock;
 class Collision;
 class Collider;
-class Engine;
 class GameObject;
 class Input;
 class Log;
@@ -64,7 +63,6 @@ public:
 
     // The engine's services, reached from one place; each type comes from its own header, and the
     // accessors of the folders built on engine/core are defined there, beside their service.
-    [[nodiscard]] Engine& engine() const;
     [[nodiscard]] Time& time() const;
     [[nodiscard]] Clock& clock() const;
     [[nodiscard]] Random& random() const;

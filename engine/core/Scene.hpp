@@ -21,7 +21,8 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    [[nodiscard]] Engine& engine() const { return services_.engine; }
+    // The engine's services as the scene's builder and its objects reach them; never the engine.
+    [[nodiscard]] const Services& services() const { return services_; }
 
     // A new object, active, at the root (or under parent).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -48,9 +49,6 @@ private:
     friend class SceneManager;
     friend class GameObject;
     friend class Component;
-
-    // What Component::services() hands to the engine's own components.
-    [[nodiscard]] const Services& services() const { return services_; }
 
     // Hook passes over every live component, in creation order.
     void RunStarts();

@@ -5,7 +5,6 @@ namespace glumo {
 class Application;
 class AudioSystem;
 class Clock;
-class Engine;
 class Input;
 class Log;
 class Physics;
@@ -24,7 +23,6 @@ class UiSystem;
 // file that uses a service includes that service's own header; only the engine (engine/Engine.hpp)
 // includes them all.
 struct Services {
-    Engine& engine;
     Time& time;
     Random& random;
     SettingsStore& store;

@@ -1,9 +1,9 @@
 #include "game/menus/ANAMENU.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/PlatformServices.hpp"
 #include "engine/sdk/UrlOpener.hpp"
@@ -72,7 +72,7 @@ void ANAMENU::oynatıkla() {
 void ANAMENU::mustvotetiklandi() {
     SetActive(mustvote, false);
     store().Set(keys::kMustVote, values::kIki);
-    engine().sdk().web().Open(LinkSettings::kStorePageUrl);
+    sdk().web().Open(LinkSettings::kStorePageUrl);
 }
 
 Routine ANAMENU::BekleVeMarketSahnesiniAc(float saniye) {

@@ -1,9 +1,9 @@
 #include "game/menus/MarketAc.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"

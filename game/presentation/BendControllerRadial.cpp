@@ -2,7 +2,6 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderWorld.hpp"
@@ -29,13 +28,13 @@ void BendControllerRadial::Update() {
 
 void BendControllerRadial::OnDisable() {
     if (m_curveOriginId == 0) CacheShaderPropertyIDs();  // disabled before its first frame
-    ShaderGlobals& globals = engine().render().globals();
+    ShaderGlobals& globals = render().globals();
     globals.SetGlobalVector(m_curveOriginId, glm::vec4(0.0f));
     globals.SetGlobalFloat(m_curvatureId, 0.0f);
 }
 
 void BendControllerRadial::CacheShaderPropertyIDs() {
-    ShaderGlobals& globals = engine().render().globals();
+    ShaderGlobals& globals = render().globals();
     m_curveOriginId = globals.PropertyToID(kCurveOrigin);
     m_referenceDirectionId = globals.PropertyToID(kReferenceDirection);
     m_curvatureId = globals.PropertyToID(kCurvature);
@@ -45,13 +44,13 @@ void BendControllerRadial::CacheShaderPropertyIDs() {
 }
 
 void BendControllerRadial::SetCurveOrigin() {
-    const Camera* camera = engine().render().mainCamera();
+    const Camera* camera = render().mainCamera();
     m_curveOrigin = camera != nullptr ? &camera->gameObject() : nullptr;
 }
 
 void BendControllerRadial::UpdateShaderProperties() {
     if (m_curveOriginId == 0) CacheShaderPropertyIDs();  // called before the component started
-    ShaderGlobals& globals = engine().render().globals();
+    ShaderGlobals& globals = render().globals();
     m_scale.x = m_xScale;
     m_scale.z = m_zScale;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Engine.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
@@ -42,15 +41,15 @@ void FrameRateManager::PaceFrame() {
     currentFrameTime += 1.0 / static_cast<double>(TargetFrameRate);
     const double t = time().realtimeSinceStartup();
     const double sleep = currentFrameTime - t - kSpinMargin;
-    Clock& clock = engine().clock();
+    Clock& pacer = clock();
     if (sleep > 0.0) {
         const double milliseconds = std::trunc(sleep * 1000.0);
-        clock.SleepFor(milliseconds / 1000.0);
+        pacer.SleepFor(milliseconds / 1000.0);
     }
     if (t < currentFrameTime) {
         // The clock counts from its own start; real time since start-up may be offset from it.
-        const double offset = clock.Now() - time().realtimeSinceStartup();
-        clock.SpinUntil(offset + currentFrameTime);
+        const double offset = pacer.Now() - time().realtimeSinceStartup();
+        pacer.SpinUntil(offset + currentFrameTime);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "game/presentation/KAMERA.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Wiring.hpp"
 #include "engine/log/Log.hpp"
 
 namespace glumo::game {
 
 void KAMERA::Start() {
     if (kure == nullptr) {
-        log().Error("KAMERA on \"{}\": no ball to follow", gameObject().name());
+        ReportUnwired(*this, {"kure"}, "no ball to follow");
         return;
     }
     aradakifark = transform().position() - kure->transform().position();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/Wiring.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -15,8 +16,7 @@ namespace glumo::game {
 void showFPS::Update() {
     deltaTime += (time().deltaTime() - deltaTime) * kSmoothing;
     if (fpsText == nullptr) {
-        if (!missingTextReported_)
-            log().Error("showFPS on \"{}\": no text to show the frame rate in", gameObject().name());
+        if (!missingTextReported_) ReportUnwired(*this, {"fpsText"}, "no text to show the frame rate in");
         missingTextReported_ = true;
         return;
     }

@@ -1,6 +1,5 @@
 #include "game/presentation/skyboxharaket.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/RenderWorld.hpp"
@@ -8,7 +7,7 @@
 namespace glumo::game {
 
 void skyboxharaket::Update() {
-    const auto& sky = engine().render().settings().skybox;
+    const auto& sky = render().settings().skybox;
     if (sky == nullptr) return;  // a camera without a sky has nothing to turn
     sky->SetFloat(RenderSettings::kSkyRotation,
                   static_cast<float>(time().time() * static_cast<double>(skyspeed)));

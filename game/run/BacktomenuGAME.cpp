@@ -1,8 +1,9 @@
 #include "game/run/BacktomenuGAME.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"

@@ -3,10 +3,10 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/Wiring.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
@@ -39,8 +39,6 @@ constexpr float kFlightClimbSeconds = 0.8f;
 constexpr int kFlightStretches = 9;
 constexpr float kHardLandingShakeSeconds = 0.12f;
 constexpr float kHardLandingShakeDegrees = 0.86f;
-constexpr ShakeOptions kHardLandingShake{
-    .vibrato = 10, .randomness = 90.0f, .snapping = false, .fadeOut = true, .mode = ShakeMode::Full};
 
 void Play(ParticleSystem* effect) {
     if (effect != nullptr) effect->Play();
@@ -66,7 +64,7 @@ void Show(Text* text, std::int32_t value) {
 void Karakter::Start() {
     t = gemScore != nullptr ? gemScore->GetComponent<Text>() : nullptr;
     rb = gameObject().GetComponent<Rigidbody>();
-    if (rb == nullptr) log().Error("Karakter on \"{}\": no body, so no jumps", gameObject().name());
+    if (rb == nullptr) ReportUnwired(*this, {"Rigidbody"}, "no body, so no jumps");
 }
 
 void Karakter::OnCollisionEnter(Collision& collision) {
@@ -176,7 +174,7 @@ void Karakter::Landing() {
     if (salla) {
         if (kamera != nullptr) {
             tweens().ShakeRotation(kamera->transform(), kHardLandingShakeSeconds, kHardLandingShakeDegrees,
-                                   kHardLandingShake);
+                                   kFullShake);
         }
         salla = false;
     }
@@ -260,7 +258,7 @@ bool Karakter::SoundOn() const {
 }
 
 void Karakter::SetGravity(float y) {
-    engine().physics().SetGravity(glm::vec3(0.0f, y, 0.0f));
+    physics().SetGravity(glm::vec3(0.0f, y, 0.0f));
 }
 
 void Karakter::SetLaneX(float x) {

@@ -1,6 +1,7 @@
 #include "game/run/KarakterHARAKET.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Wiring.hpp"
 #include "engine/log/Log.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/Swipe.hpp"
@@ -8,10 +9,7 @@
 namespace glumo::game {
 
 void KarakterHARAKET::Start() {
-    if (const auto missing = MissingRequired(*this); !missing.empty()) {
-        log().Error("KarakterHARAKET on \"{}\": the scene left {} unset; no steering", gameObject().name(),
-                    JoinNames(missing));
-    }
+    ReportUnwired(*this, MissingRequired(*this), "no steering");
 }
 
 void KarakterHARAKET::Update() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"

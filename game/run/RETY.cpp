@@ -1,8 +1,8 @@
 #include "game/run/RETY.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Image.hpp"

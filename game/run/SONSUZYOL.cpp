@@ -5,15 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/Wiring.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/render/RenderWorld.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "engine/ui/Text.hpp"
@@ -68,22 +70,12 @@ bool ValidTheme(std::int32_t theme) {
     return theme >= 0 && theme < kThemeCount;
 }
 
-ShakeOptions FullShake() {
-    ShakeOptions options;
-    options.vibrato = 10;
-    options.randomness = 90.0f;
-    options.snapping = false;
-    options.fadeOut = true;
-    options.mode = ShakeMode::Full;
-    return options;
-}
-
 }  // namespace
 
 void SONSUZYOL::Start() {
     wired_ = CheckWiring();
     // The run starts on grass; the sky gets there quickly rather than at a marker's pace.
-    engine().render().settings().fogColor = kThemes[0].fog;
+    render().settings().fogColor = kThemes[0].fog;
     TintSky(kThemes[0].skyTint, kStartSkySeconds);
 
     hatName = store().Get(keys::kHat);
@@ -123,7 +115,7 @@ void SONSUZYOL::OnTriggerEnter(Collider& other) {
     if (tag == tags::kYol2Engel) Leapfrog(yol1, 0, yol2);
     if (tag == tags::kEngel && !dead) Die();
     if (const auto theme = ThemeOfMarker(tag)) {
-        engine().render().settings().fogColor = kThemes[static_cast<std::size_t>(*theme)].fog;
+        render().settings().fogColor = kThemes[static_cast<std::size_t>(*theme)].fog;
         TintSky(kThemes[static_cast<std::size_t>(*theme)].skyTint, skybtime);
     }
 }
@@ -159,8 +151,7 @@ bool SONSUZYOL::CheckWiring() {
     // The sound switch is read through the character.
     if (k == nullptr || k->musicCheck == nullptr) missing.push_back("k.musicCheck");
     if (missing.empty()) return true;
-    log().Error("SONSUZYOL on '{}': the scene left {} unset; deaths and continues are off",
-                gameObject().name(), JoinNames(missing));
+    ReportUnwired(*this, missing, "deaths and continues are off");
     return false;
 }
 
@@ -196,7 +187,7 @@ void SONSUZYOL::Die() {
     tweens().Scale(transform(), 0.0f, kShrinkSeconds);
     if (deadscreen != nullptr) {
         tweens().ShakePosition(deadscreen->transform(), kDeadScreenShakeSeconds, kDeadScreenShakeStrength,
-                               FullShake());
+                               kFullShake);
     }
     dead = true;
     const bool firstDeath = olumSonra == 0;
@@ -248,7 +239,7 @@ bool SONSUZYOL::ChooseNextTheme() {
 }
 
 void SONSUZYOL::TintSky(const glm::vec4& tint, float seconds) {
-    const auto& sky = engine().render().settings().skybox;
+    const auto& sky = render().settings().skybox;
     if (sky == nullptr) return;
     tweens().Color(*sky, RenderSettings::kSkyTint, tint, seconds);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 
 namespace glumo::game {
@@ -12,11 +11,11 @@ void Swipe::Update() {
     // The flags hold for one frame only.
     tap = swipeLeft = swipeRight = swipeUp = swipeDown = false;
 
-    const Input& input = engine().input();
-    if (input.touchCount() == 0) return;  // the drag state waits for the finger
+    const Input& touches = input();
+    if (touches.touchCount() == 0) return;  // the drag state waits for the finger
 
     // Other fingers are ignored.
-    const Touch& touch = input.GetTouch(0);
+    const Touch& touch = touches.GetTouch(0);
     switch (touch.phase) {
         case TouchPhase::Began:
             isDraging = true;

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Wiring.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/tween/OwnedTweens.hpp"
 #include "game/run/Karakter.hpp"
@@ -208,8 +208,7 @@ glm::vec3 enemySpawn::NormalScaleOf(const GameObject* object) const {
 }
 
 void enemySpawn::ReportMissingReferences() {
-    for (const std::string_view name : MissingRequired(*this))
-        log().Error("enemySpawn: \"{}\" is not set in the scene; it is left alone", name);
+    ReportUnwired(*this, MissingRequired(*this), "what it would move is left alone");
 }
 
 }  // namespace glumo::game

@@ -1,6 +1,5 @@
 #include "game/run/rewardAD.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/RewardedAd.hpp"
 #include "game/run/SONSUZYOL.hpp"

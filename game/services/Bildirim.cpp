@@ -1,6 +1,5 @@
 #include "game/services/Bildirim.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/PlatformServices.hpp"
 #include "engine/sdk/PushClient.hpp"
@@ -8,7 +7,7 @@
 namespace glumo::game {
 
 void Bildirim::Start() {
-    PushClient& push = engine().sdk().push();
+    PushClient& push = sdk().push();
     push.tokenReceived.Add(*this, [this](const PushClient& sender, const TokenReceivedEventArgs& token) {
         OnTokenReceived(sender, token);
     });

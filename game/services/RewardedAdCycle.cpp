@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/Engine.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/Guarded.hpp"
@@ -11,7 +10,7 @@
 namespace glumo::game::rewarded {
 
 void InitializeThen(Component& owner, std::function<void()> load) {
-    owner.engine().sdk().ads().Initialize(
+    owner.sdk().ads().Initialize(
         Guarded(owner, [load = std::move(load)](const InitializationStatus&) { load(); }));
 }
 
@@ -20,7 +19,7 @@ void Load(Component& owner, const std::string& adUnitId, std::shared_ptr<Rewarde
     Log& log = owner.log();
     log.Info("Loading the rewarded ad.");
     // `held` is a field of the owner: the guard drops the answer once the owner is gone.
-    owner.engine().sdk().ads().LoadRewardedAd(
+    owner.sdk().ads().LoadRewardedAd(
         adUnitId, AdRequest{},
         Guarded(owner, [&held, &log](std::shared_ptr<RewardedAd> ad, const std::optional<AdError>& error) {
             if (!ad || error) {

@@ -1,6 +1,5 @@
 #include "game/services/Share.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/AndroidBridge.hpp"
@@ -56,7 +55,7 @@ std::string Share::Body() {
 }
 
 void Share::StartShareSheet() {
-    AndroidBridge& android = engine().sdk().android();
+    AndroidBridge& android = sdk().android();
     const JavaClass intentClass = android.FindClass(kIntentClass);
     const JavaObject intent = android.NewObject(kIntentClass, {});
     android.CallObject(intent, "setAction", {android.GetStaticString(intentClass, "ACTION_SEND")});

@@ -1,6 +1,5 @@
 #include "game/services/bannerAD.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/Guarded.hpp"
 #include "engine/sdk/PlatformServices.hpp"
@@ -12,12 +11,12 @@ bannerAD::bannerAD() = default;
 bannerAD::~bannerAD() = default;
 
 void bannerAD::Awake() {
-    engine().sdk().ads().Initialize(Guarded(*this, [this](const InitializationStatus&) { bannerload(); }));
+    sdk().ads().Initialize(Guarded(*this, [this](const InitializationStatus&) { bannerload(); }));
 }
 
 void bannerAD::bannerload() {
     if (bannerView) Destroyad();
-    bannerView = engine().sdk().ads().CreateBannerView(reklamid, AdSize::Banner(), AdPosition::Bottom);
+    bannerView = sdk().ads().CreateBannerView(reklamid, AdSize::Banner(), AdPosition::Bottom);
     bannerView->LoadAd(AdRequest{});
     ListenToAdEvents();
 }

@@ -1,6 +1,5 @@
 #include "game/shop/rewardADmarket.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"

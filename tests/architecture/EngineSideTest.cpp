@@ -65,7 +65,7 @@ static_assert(!ParentsWithoutHooks<Transform> && ParentsWithoutHooks<GameObject>
 static_assert(OffersRender<Component> && OffersUi<Component> && OffersPhysics<Component> &&
               OffersSdk<Component> && OffersInput<Component> && OffersClock<Component>);
 // On once no game file calls engine() any more:
-// static_assert(!ReachesTheEngine<Component>);
+static_assert(!ReachesTheEngine<Component>);
 
 TEST(EngineSide, TheFramesOwnCallsAreClosedToTheGame) {
     SUCCEED() << "checked when this file compiled";

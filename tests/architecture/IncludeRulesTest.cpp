@@ -76,6 +76,8 @@ TEST(IncludeRules, NoLayerReachesUpOrIntoThePlatform) {
         if (StartsWithAny(i.from, {"game/"})) {
             EXPECT_FALSE(StartsWithAny(i.target, {"app/", "platform/"}))
                 << i.from << " includes " << i.target;
+            EXPECT_NE(i.target, "engine/Engine.hpp")
+                << i.from << " includes the engine that runs the frame; the game reaches its services";
         }
         if (StartsWithAny(i.from, {"platform/"})) {
             EXPECT_FALSE(StartsWithAny(i.target, {"game/", "app/"})) << i.from << " includes " << i.target;

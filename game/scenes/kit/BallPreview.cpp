@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -65,7 +64,7 @@ void BallPreview::Update() {
 
 void BallPreview::LateUpdate() {
     if (spot == nullptr || view == nullptr) return;
-    const glm::vec2 screen = engine().ui().screenSize();
+    const glm::vec2 screen = ui().screenSize();
     const auto corners = spot->WorldCorners();  // window pixels, y up
     const glm::vec2 low = glm::min(glm::vec2(corners[0]), glm::vec2(corners[2]));
     const glm::vec2 high = glm::max(glm::vec2(corners[0]), glm::vec2(corners[2]));

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/log/Log.hpp"
@@ -71,7 +70,7 @@ std::vector<DressedSkin> MakeSkins(Scene& scene, GameObject& ball, float ballRad
 
 bool CheckWardrobe(Scene& scene, const char* who) {
     if (game::Hats().size() == kHatStyles.size() && game::Skins().size() == kSkinStyles.size()) return true;
-    scene.engine().log().Error("{}: the shop has {} hats and {} skins, the scene dresses {} and {}", who,
+    scene.services().log.Error("{}: the shop has {} hats and {} skins, the scene dresses {} and {}", who,
                                game::Hats().size(), game::Skins().size(), kHatStyles.size(),
                                kSkinStyles.size());
     return false;

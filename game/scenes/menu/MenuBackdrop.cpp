@@ -3,7 +3,6 @@
 #include <glm/trigonometric.hpp>
 #include <memory>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
@@ -52,7 +51,7 @@ void Aim(GameObject& camera, const glm::vec3& from, const glm::vec3& to, float p
 }  // namespace
 
 void BuildMenuBackdrop(Scene& scene, MenuSceneParts& parts) {
-    Engine& engine = scene.engine();
+    const Services& services = scene.services();
     parts.worldMaterial = std::make_shared<Material>("world");
 
     auto sky = std::make_shared<Material>("sky", "Skybox");
@@ -65,7 +64,7 @@ void BuildMenuBackdrop(Scene& scene, MenuSceneParts& parts) {
     settings.fogEndDistance = tuning::kFogEnd;
     settings.fogColor = kThemes[kTheme].fog;
     settings.skybox = sky;
-    engine.render().settings() = settings;
+    services.render.settings() = settings;
 
     // The road runs along +z from a little behind the ball, away from the camera into the haze.
     const content::RoadShape shape{.length = geometry::kSegmentLength,

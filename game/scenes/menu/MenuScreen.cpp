@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/store/SettingsStore.hpp"
@@ -54,7 +53,7 @@ void BuildTitle(Scene& scene, GameObject& canvas) {  // canvas: the header group
 
 // Where a player looks for them: the best score and the gems, side by side under the title.
 void BuildCounters(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
-    const SettingsStore& store = scene.engine().store();
+    const SettingsStore& store = scene.services().store;
     Plate(scene, canvas, menunames::kBestPlate, At(kTop, {-190.0f, -455.0f}, {500.0f, 130.0f}));
     parts.highScore =
         &ui::Label(scene, canvas, menunames::kHighScore, At(kTop, {-190.0f, -455.0f}, {480.0f, 120.0f}),

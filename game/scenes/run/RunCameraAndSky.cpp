@@ -1,12 +1,12 @@
 #include <memory>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/render/RenderWorld.hpp"
 #include "game/common/Tags.hpp"
 #include "game/presentation/BendControllerRadial.hpp"
 #include "game/presentation/KAMERA.hpp"
@@ -29,7 +29,7 @@ constexpr float kFarClip = 400.0f;
 }  // namespace
 
 void SetUpRunWorld(Scene& scene, RunSceneParts& parts) {
-    Engine& engine = scene.engine();
+    const Services& services = scene.services();
     parts.worldMaterial = std::make_shared<Material>(kWorldMaterial);
 
     // The run controller tints the sky and recolours the fog as the themes change; it starts
@@ -45,11 +45,11 @@ void SetUpRunWorld(Scene& scene, RunSceneParts& parts) {
     settings.fogEndDistance = tuning::kFogEnd;
     settings.fogColor = kThemes[0].fog;
     settings.skybox = parts.sky;
-    engine.render().settings() = settings;
+    services.render.settings() = settings;
 
     // Gravity is the world's, not the scene's: a run left during a jetpack flight would hand the
     // next one no gravity at all. Every run starts from the platform's own.
-    engine.physics().SetGravity({0.0f, Physics::kDefaultGravityY, 0.0f});
+    services.physics.SetGravity({0.0f, Physics::kDefaultGravityY, 0.0f});
 }
 
 void BuildCameraAndSky(Scene& scene, RunSceneParts& parts) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Rigidbody.hpp"

@@ -1,6 +1,5 @@
 #include "game/scenes/run/RunScene.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/scenes/kit/UiKit.hpp"
@@ -18,7 +17,7 @@ void BuildRunScene(Scene& scene) {
 
 void BuildRunSceneParts(Scene& scene, RunSceneParts& parts) {
     SetUpRunWorld(scene, parts);
-    SetUpRunLayers(scene.engine().physics());
+    SetUpRunLayers(scene.services().physics);
     BuildRoad(scene, parts);
     BuildCharacter(scene, parts);
     BuildField(scene, parts);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -24,7 +23,7 @@ void Place(RectTransform& rect, glm::vec2 middle, glm::vec2 size) {
 
 void ShopLayout::LateUpdate() {
     if (canvas == nullptr) return;
-    const glm::vec2 screen = engine().ui().screenSize();
+    const glm::vec2 screen = ui().screenSize();
     Arrange(screen / canvas->ScaleFactorFor(screen));
 }
 

@@ -1,12 +1,12 @@
 #include <memory>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/render/RenderWorld.hpp"
 #include "game/common/Tags.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/ShopMeshes.hpp"
@@ -57,7 +57,7 @@ void BuildShopStage(Scene& scene, ShopSceneParts& parts) {
     sky->SetColor(kSkyGround, kFloor);
     RenderSettings settings;
     settings.skybox = sky;
-    scene.engine().render().settings() = settings;
+    scene.services().render.settings() = settings;
 
     GameObject& camera = scene.CreateObject(shopnames::kViewCamera);
     camera.SetTag(Camera::kMainCameraTag);

@@ -61,7 +61,7 @@ TEST_F(CollisionLayersTest, TwoOverlappingTriggersReportOnlyWhenTheirLayersMeet)
         GameObject* first = nullptr;
         GameObject* second = nullptr;
         Build([&](Scene& scene) {
-            if (c.apart) scene.engine().physics().SetLayersMeet(kA, kB, false);
+            if (c.apart) scene.services().physics.SetLayersMeet(kA, kB, false);
             first = &Box(scene, "first", c.layerA, glm::vec3(0.0f), true);
             second = &Box(scene, "second", c.layerB, {0.5f, 0.0f, 0.0f}, true);
         });
@@ -81,7 +81,7 @@ TEST_F(CollisionLayersTest, ABodyFallsThroughGroundItsLayerDoesNotMeet) {
         GameObject* ball = nullptr;
         GameObject* ground = nullptr;
         Build([&](Scene& scene) {
-            scene.engine().physics().SetLayersMeet(kA, kB, c.meet);
+            scene.services().physics.SetLayersMeet(kA, kB, c.meet);
             ground = &Box(scene, "ground", kB, {0.0f, -0.5f, 0.0f}, false);
             ground->GetComponent<BoxCollider>()->size = {10.0f, 1.0f, 10.0f};
             ball = &scene.CreateObject("ball");
@@ -137,7 +137,7 @@ TEST_F(CollisionLayersTest, LayersOutOfRangeAreRefusedOrCountAsLayerZero) {
     // A collider on a layer that does not exist sits on layer 0, and says so.
     GameObject* stray = nullptr;
     Build([&](Scene& scene) {
-        scene.engine().physics().SetLayersMeet(0, kB, false);
+        scene.services().physics.SetLayersMeet(0, kB, false);
         stray = &Box(scene, "stray", 40, glm::vec3(0.0f), true);
         Box(scene, "other", kB, {0.5f, 0.0f, 0.0f}, true);
         Box(scene, "third", kA, {-0.5f, 0.0f, 0.0f}, true);

@@ -256,9 +256,9 @@ class AdvertUser : public Component {
 public:
     explicit AdvertUser(int& answers) : answers_(answers) {}
     void Awake() override {
-        engine().sdk().ads().Initialize(Guarded(*this, [this](const InitializationStatus&) {
+        sdk().ads().Initialize(Guarded(*this, [this](const InitializationStatus&) {
             ++answers_;
-            engine().sdk().ads().LoadRewardedAd(
+            sdk().ads().LoadRewardedAd(
                 kRewardedUnit, AdRequest{},
                 Guarded(*this, [this](std::shared_ptr<RewardedAd> ad, const std::optional<AdError>&) {
                     ++answers_;

@@ -16,9 +16,9 @@ class Listener : public Component {
 public:
     explicit Listener(std::vector<std::string>& heard) : heard_(heard) {}
     void Awake() override {
-        PushClient& push = engine().sdk().push();
+        PushClient& push = sdk().push();
         push.tokenReceived.Add(*this, [this](const PushClient& sender, const TokenReceivedEventArgs& e) {
-            heard_.push_back("token " + e.token + (&sender == &engine().sdk().push() ? " from client" : ""));
+            heard_.push_back("token " + e.token + (&sender == &sdk().push() ? " from client" : ""));
         });
         push.messageReceived.Add(*this, [this](const PushClient&, const MessageReceivedEventArgs& e) {
             heard_.push_back("message from " + e.message.from);

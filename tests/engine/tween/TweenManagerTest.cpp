@@ -217,7 +217,7 @@ TEST_F(TweenManagerTest, AnOwnedTweenDiesWithItsOwner) {
 }
 
 // A component's tweens() ties each tween to it, even one that moves another object: destroying
-// the component alone ends them. What it makes through engine().tweens() runs on. Value tweens,
+// the component alone ends them. What the engine makes unowned runs on. Value tweens,
 // shakes and sequences each start their own way, so each is here.
 TEST_F(TweenManagerTest, AComponentsTweensDieWithItAndItsEngineTweensDoNot) {
     GameObject& screen = engine.scene().CreateObject("screen");
@@ -226,8 +226,8 @@ TEST_F(TweenManagerTest, AComponentsTweensDieWithItAndItsEngineTweensDoNot) {
     starter->tweens().Move(at(), Axis::X, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete(Note("owned move"));
     starter->tweens().ShakeScale(at(), 1.0f, 0.5f).OnComplete(Note("owned shake"));
     starter->tweens().CreateSequence().AppendInterval(0.9f).AppendCallback(Note("owned sequence"));
-    starter->engine().tweens().Move(other.transform(), Axis::X, 10.0f, 1.0f).OnComplete(Note("engine move"));
-    starter->engine().tweens().ShakeScale(other.transform(), 1.0f, 0.5f).OnComplete(Note("engine shake"));
+    engine.tweens().Move(other.transform(), Axis::X, 10.0f, 1.0f).OnComplete(Note("engine move"));
+    engine.tweens().ShakeScale(other.transform(), 1.0f, 0.5f).OnComplete(Note("engine shake"));
     RunFor(0.5);
     engine.scene().Destroy(*starter);
     Step();  // the component goes at the end of this frame

@@ -18,7 +18,7 @@ namespace {
 class TouchWatcher : public Component {
 public:
     void Update() override {
-        for (const Touch& touch : engine().input().touches()) phases.push_back(touch.phase);
+        for (const Touch& touch : input().touches()) phases.push_back(touch.phase);
     }
     std::vector<TouchPhase> phases;
 };

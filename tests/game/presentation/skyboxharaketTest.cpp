@@ -17,7 +17,7 @@ struct skyboxharaketTest : ::testing::Test, testing::EngineFixture {};
 TEST_F(skyboxharaketTest, RotationIsScaledTimeTimesSpeedAndHoldsInAPause) {
     auto sky = std::make_shared<Material>("sky", "Skybox");
     Build([&](Scene& scene) {
-        scene.engine().render().settings().skybox = sky;
+        scene.services().render.settings().skybox = sky;
         scene.CreateObject("sky").AddComponent<skyboxharaket>()->skyspeed = 3.0f;
     });
 

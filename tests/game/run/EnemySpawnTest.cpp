@@ -256,8 +256,9 @@ TEST_F(EnemySpawnTest, AnUnwiredSpawnerSaysSoAndLeavesEverythingAlone) {
     bare->kucult();
     bare->buyult();
     Step(3);
-    EXPECT_EQ(log.Count("enemySpawn: \"karkter\" is not set"), 1u);
-    EXPECT_EQ(log.Count("enemySpawn: \"JG9\" is not set"), 1u);
+    EXPECT_EQ(log.Count("enemySpawn on "), 1u) << "one report, naming every reference";
+    EXPECT_EQ(log.Count(" karkter, "), 1u);
+    EXPECT_EQ(log.Count("JG9"), 1u);
 }
 
 }  // namespace
