@@ -1,4 +1,4 @@
-#include "platform/sdl/OpenAlBackend.hpp"
+#include "platform/openal/OpenAlBackend.hpp"
 
 #include <AL/alext.h>
 

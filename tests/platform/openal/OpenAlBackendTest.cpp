@@ -15,7 +15,7 @@
 #include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/log/Log.hpp"
-#include "platform/sdl/OpenAlBackend.hpp"
+#include "platform/openal/OpenAlBackend.hpp"
 
 namespace glumo {
 namespace {
