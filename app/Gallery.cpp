@@ -16,7 +16,7 @@
 #include "game/run/Tags.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
-#include "platform/sdl/GlRenderer.hpp"
+#include "platform/gles/GlRenderer.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace glumo::app {

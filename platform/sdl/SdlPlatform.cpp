@@ -8,8 +8,8 @@
 #include "engine/audio/VolumeMixer.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/DesktopAndroidBridge.hpp"
+#include "platform/gles/GlRenderer.hpp"
 #include "platform/openal/OpenAlBackend.hpp"
-#include "platform/sdl/GlRenderer.hpp"
 
 namespace glumo {
 

@@ -7,10 +7,10 @@
 
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Clock.hpp"
+#include "platform/gles/Picture.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "platform/sdl/FrameStats.hpp"
 #include "platform/sdl/MeasuredClock.hpp"
-#include "platform/sdl/Picture.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace glumo {
