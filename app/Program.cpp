@@ -20,7 +20,6 @@
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/DesktopPreferences.hpp"
-#include "platform/sdl/PreferencePath.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace glumo::app {
@@ -130,11 +129,11 @@ int RunProgram(const std::vector<std::string>& args) {
     // logs the file it keeps the progress in.
     std::filesystem::path dataDir = options.dataDir;
     if (dataDir.empty()) {
-        const PreferencePath preferences = FindPreferencePath();
-        if (preferences.underWorkingFolder)
+        const DataFolder data = FindDataFolder();
+        if (data.underWorkingFolder)
             log.Info("HOME is not set: saved progress goes under the working folder, {}",
-                     preferences.folder.string());
-        dataDir = preferences.folder;
+                     data.folder.string());
+        dataDir = data.folder;
     } else {
         std::error_code error;
         if (std::filesystem::path given = std::filesystem::absolute(dataDir, error); !error) dataDir = given;
