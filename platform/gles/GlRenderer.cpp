@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 
 namespace glumo {
@@ -34,17 +33,18 @@ GlRenderer::GlRenderer(Log& log) : errors_(log), target_(log), world_(log), edge
                  : " (GLUMO_EDGE_SMOOTHING)");
 }
 
-void GlRenderer::Render(Engine& engine, glm::ivec2 size) {
+void GlRenderer::Draw(const RenderWorld& world, const UiDrawList& ui, const Overlays& overlays,
+                      glm::ivec2 size) {
     drawn_ = target_.Begin(size, edges_.enabled, keepFrames_);
     if (!drawn_) return;
-    world_.Draw(engine.render(), size);
+    world_.Draw(world, size);
     errors_.Check("drawing the world");
     if (edges_.enabled) {
         target_.BindOutput();
         edges_.Draw(target_.sceneTexture(), target_.size());
         errors_.Check("smoothing the edges");
     }
-    ui_.Draw(engine, size);
+    ui_.Draw(ui, overlays, size);
     errors_.Check("drawing the interface");
 }
 

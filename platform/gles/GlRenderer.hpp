@@ -6,25 +6,27 @@
 #include "platform/gles/EdgeSmoothing.hpp"
 #include "platform/gles/FrameTarget.hpp"
 #include "platform/gles/GlErrors.hpp"
+#include "platform/gles/Overlays.hpp"
 #include "platform/gles/Picture.hpp"
+#include "platform/gles/UiDrawList.hpp"
 #include "platform/gles/UiRenderer.hpp"
 #include "platform/gles/WorldRenderer.hpp"
 
 namespace glumo {
 
-class Engine;
 class Log;
+class RenderWorld;
 
-// The desktop renderer of the engine's render and UI models, on OpenGL ES 3.0: the world through
-// the main camera, its edges smoothed, then the interface over it, into a frame target that then
-// goes to the window: a kept buffer that stays readable for screenshots, or the window itself.
-// Needs a current GL context for its whole life.
+// The renderer, on OpenGL ES 3.0, of a frame as it is described to it, read only: the render
+// world through its main camera, its edges smoothed, then the interface's draw list and the
+// overlays over it, into a frame target that then goes to the window: a kept buffer that stays
+// readable for screenshots, or the window itself. Needs a current GL context for its whole life.
 class GlRenderer {
 public:
     explicit GlRenderer(Log& log);
 
-    // Draws one frame of the engine at the drawable size (frame step 8).
-    void Render(Engine& engine, glm::ivec2 size);
+    // Draws one frame at the drawable size (frame step 8).
+    void Draw(const RenderWorld& world, const UiDrawList& ui, const Overlays& overlays, glm::ivec2 size);
     // Puts the last drawn frame on the window's back buffer, ready to be swapped, and sends the
     // driver its commands without waiting for them.
     void Present();

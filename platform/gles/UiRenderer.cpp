@@ -5,11 +5,8 @@
 #include <glm/common.hpp>
 #include <vector>
 
-#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/sdk/DesktopAndroidBridge.hpp"
-#include "engine/sdk/SimulatedAdNetwork.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -70,9 +67,9 @@ TextAtlas::Align RunAlign(TextAlignment a) {
 
 UiRenderer::UiRenderer(Log& log) : atlas_(log), batch_(log) {}
 
-void UiRenderer::Draw(Engine& engine, glm::ivec2 size) {
+void UiRenderer::Draw(const UiDrawList& list, const Overlays& overlays, glm::ivec2 size) {
     atlas_.BeginFrame();
-    for (Graphic* graphic : engine.ui().drawList()) {
+    for (const Graphic* graphic : list.graphics) {
         if (!graphic->isActiveAndEnabled()) continue;  // hidden by a handler since the layout
         const glm::vec4 tint = ButtonTint(graphic->gameObject());
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
@@ -81,8 +78,8 @@ void UiRenderer::Draw(Engine& engine, glm::ivec2 size) {
             AddLabel(*text, tint);
         }
     }
-    if (const Button* focused = engine.ui().focus().shown()) AddFocusRing(*focused);
-    AddOverlays(engine, glm::vec2(size));
+    if (list.focused != nullptr) AddFocusRing(*list.focused);
+    AddOverlays(overlays, glm::vec2(size));
     batch_.Flush(size, atlas_.texture());
 }
 
@@ -219,71 +216,59 @@ void UiRenderer::AddText(const std::string& text, const Rect& box, const glm::ma
     }
 }
 
-void UiRenderer::AddOverlays(Engine& engine, glm::vec2 screen) {
+void UiRenderer::AddOverlays(const Overlays& overlays, glm::vec2 screen) {
     const glm::mat4 identity(1.0f);
     const glm::vec2 onePixel(1.0f);
-    PlatformServices& sdk = engine.sdk();
-    SimulatedAdNetwork* ads = sdk.simulatedAds();
 
-    if (ads != nullptr) {
-        if (const auto banner = ads->bannerRect(static_cast<int>(screen.x), static_cast<int>(screen.y),
-                                                OverlayLayout::BannerDensity(screen))) {
-            const Rect strip{
-                glm::vec2(static_cast<float>(banner->x), static_cast<float>(banner->y)),
-                glm::vec2(static_cast<float>(banner->width), static_cast<float>(banner->height))};
-            // The edge all round, two pixels wide, and the strip over the edge's colour, as it was
-            // when the strip was drawn on a whole rectangle of the edge: each pixel drawn once.
-            constexpr float kEdge = 2.0f;
-            const glm::vec2 outer = strip.min - glm::vec2(kEdge);
-            const glm::vec2 width(strip.size.x + 2.0f * kEdge, kEdge);
-            batch_.AddRect(outer, width, kBannerEdge);
-            batch_.AddRect(glm::vec2(outer.x, strip.max().y), width, kBannerEdge);
-            batch_.AddRect(glm::vec2(outer.x, strip.min.y), glm::vec2(kEdge, strip.size.y), kBannerEdge);
-            batch_.AddRect(glm::vec2(strip.max().x, strip.min.y), glm::vec2(kEdge, strip.size.y),
-                           kBannerEdge);
-            const glm::vec4 face(glm::mix(glm::vec3(kBannerEdge), glm::vec3(kBannerColour), kBannerColour.a),
-                                 1.0f);
-            batch_.AddRect(strip.min, strip.size, face);
-            AddText("Test banner advert", strip, identity, onePixel, strip.height() * 0.36f,
-                    TextAlignment::MiddleCenter, false, kPanelText);
-        }
-    }
-
-    if (const DesktopAndroidBridge* bridge = sdk.desktopAndroid()) {
-        if (const DesktopNotice notice = bridge->notice(); notice.visible) {
-            const Rect box = OverlayLayout::Notice(screen);
-            batch_.AddRect(box.min, box.size, kNoticeColour, UiBatch::Kind::RoundedRectangle, 14.0f);
-            const Rect inner{box.min + glm::vec2(14.0f), box.size - glm::vec2(28.0f)};
-            AddText(notice.text, inner, identity, onePixel, OverlayLayout::TextSize(screen, 0.035f),
-                    TextAlignment::MiddleCenter, false, kPanelText);
-        }
-    }
-
-    // What the player should know about their saved progress, in the same kind of box.
-    if (const StoreNotice::Shown notice = engine.storeNotice().current(); notice.visible) {
-        const Rect box = OverlayLayout::StoreNotice(screen);
-        batch_.AddRect(box.min, box.size, kNoticeColour, UiBatch::Kind::RoundedRectangle, 14.0f);
-        const Rect inner{box.min + glm::vec2(14.0f), box.size - glm::vec2(28.0f)};
-        AddText(notice.text, inner, identity, onePixel, OverlayLayout::TextSize(screen, 0.035f),
+    if (const std::optional<Rect>& banner = overlays.banner) {
+        const Rect& strip = *banner;
+        // The edge all round, two pixels wide, and the strip in the colour it blends to over the
+        // edge: each pixel drawn once.
+        constexpr float kEdge = 2.0f;
+        const glm::vec2 outer = strip.min - glm::vec2(kEdge);
+        const glm::vec2 width(strip.size.x + 2.0f * kEdge, kEdge);
+        batch_.AddRect(outer, width, kBannerEdge);
+        batch_.AddRect(glm::vec2(outer.x, strip.max().y), width, kBannerEdge);
+        batch_.AddRect(glm::vec2(outer.x, strip.min.y), glm::vec2(kEdge, strip.size.y), kBannerEdge);
+        batch_.AddRect(glm::vec2(strip.max().x, strip.min.y), glm::vec2(kEdge, strip.size.y), kBannerEdge);
+        const glm::vec4 face(glm::mix(glm::vec3(kBannerEdge), glm::vec3(kBannerColour), kBannerColour.a),
+                             1.0f);
+        batch_.AddRect(strip.min, strip.size, face);
+        AddText("Test banner advert", strip, identity, onePixel, strip.height() * 0.36f,
                 TextAlignment::MiddleCenter, false, kPanelText);
     }
 
-    if (ads != nullptr) {
-        if (const RewardedPanelState panel = ads->rewardedPanel(); panel.visible) {
-            batch_.AddRect(glm::vec2(0.0f), screen, kPanelColour);
-            AddText("Rewarded advert", OverlayLayout::AdvertTitle(screen), identity, onePixel,
-                    OverlayLayout::TextSize(screen, 0.06f), TextAlignment::MiddleCenter, true, kPanelText);
-            const Rect countdown = OverlayLayout::AdvertCountdown(screen);
-            batch_.AddRect(countdown.min, countdown.size, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f),
-                           UiBatch::Kind::Ring, 0.0f, countdown.width() * 0.05f);
-            const int seconds = static_cast<int>(std::ceil(panel.remainingSeconds));
-            AddText(std::to_string(seconds), countdown, identity, onePixel, countdown.height() * 0.45f,
-                    TextAlignment::MiddleCenter, true, kPanelText);
-            const Rect close = OverlayLayout::AdvertClose(screen);
-            batch_.AddRect(close.min, close.size, kCloseColour, UiBatch::Kind::Ellipse);
-            AddText("X", close, identity, onePixel, close.height() * 0.5f, TextAlignment::MiddleCenter, true,
-                    kCloseText);
-        }
+    if (overlays.shareNotice) {
+        const Rect box = OverlayLayout::Notice(screen);
+        batch_.AddRect(box.min, box.size, kNoticeColour, UiBatch::Kind::RoundedRectangle, 14.0f);
+        const Rect inner{box.min + glm::vec2(14.0f), box.size - glm::vec2(28.0f)};
+        AddText(*overlays.shareNotice, inner, identity, onePixel, OverlayLayout::TextSize(screen, 0.035f),
+                TextAlignment::MiddleCenter, false, kPanelText);
+    }
+
+    // What the player should know about their saved progress, in the same kind of box.
+    if (overlays.storeNotice) {
+        const Rect box = OverlayLayout::StoreNotice(screen);
+        batch_.AddRect(box.min, box.size, kNoticeColour, UiBatch::Kind::RoundedRectangle, 14.0f);
+        const Rect inner{box.min + glm::vec2(14.0f), box.size - glm::vec2(28.0f)};
+        AddText(*overlays.storeNotice, inner, identity, onePixel, OverlayLayout::TextSize(screen, 0.035f),
+                TextAlignment::MiddleCenter, false, kPanelText);
+    }
+
+    if (overlays.rewardedSecondsLeft) {
+        batch_.AddRect(glm::vec2(0.0f), screen, kPanelColour);
+        AddText("Rewarded advert", OverlayLayout::AdvertTitle(screen), identity, onePixel,
+                OverlayLayout::TextSize(screen, 0.06f), TextAlignment::MiddleCenter, true, kPanelText);
+        const Rect countdown = OverlayLayout::AdvertCountdown(screen);
+        batch_.AddRect(countdown.min, countdown.size, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), UiBatch::Kind::Ring,
+                       0.0f, countdown.width() * 0.05f);
+        const int seconds = static_cast<int>(std::ceil(*overlays.rewardedSecondsLeft));
+        AddText(std::to_string(seconds), countdown, identity, onePixel, countdown.height() * 0.45f,
+                TextAlignment::MiddleCenter, true, kPanelText);
+        const Rect close = OverlayLayout::AdvertClose(screen);
+        batch_.AddRect(close.min, close.size, kCloseColour, UiBatch::Kind::Ellipse);
+        AddText("X", close, identity, onePixel, close.height() * 0.5f, TextAlignment::MiddleCenter, true,
+                kCloseText);
     }
 }
 

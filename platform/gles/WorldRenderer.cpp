@@ -123,7 +123,7 @@ ShaderProgram* WorldRenderer::Variant(Variants& variants, int keywords, const ch
     return slot->valid() ? slot.get() : nullptr;
 }
 
-void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
+void WorldRenderer::Draw(const RenderWorld& world, glm::ivec2 size) {
     if (++frames_ % kCollectEveryFrames == 0) meshes_.Collect();
     const Camera* camera = world.mainCamera();
     const glm::vec4 background =
@@ -173,7 +173,7 @@ void WorldRenderer::Draw(RenderWorld& world, glm::ivec2 size) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldRenderer::Collect(RenderWorld& world, const View& view) {
+void WorldRenderer::Collect(const RenderWorld& world, const View& view) {
     const ShaderGlobals& globals = world.globals();
     const RenderSettings& settings = world.settings();
     ViewCuller::Bend bend;
@@ -199,7 +199,7 @@ void WorldRenderer::Collect(RenderWorld& world, const View& view) {
     drawn_ = 0;
     culled_ = 0;
     clustersCulled_ = 0;
-    world.ForEachVisibleRenderer([&](MeshRenderer& renderer) {
+    world.ForEachVisibleRenderer([&](const MeshRenderer& renderer) {
         const MeshCache::GpuMesh* gpu = meshes_.Get(renderer.mesh());
         if (gpu == nullptr) return;
         Item item{&renderer, gpu, renderer.transform().WorldMatrix(), 0.0f, ranges_.size(), 0};
@@ -308,7 +308,7 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::DrawItems(RenderWorld& world, const View& view, int keywords,
+void WorldRenderer::DrawItems(const RenderWorld& world, const View& view, int keywords,
                               const std::vector<Item>& items, bool blended, bool glossy) {
     if (items.empty()) return;
     ShaderProgram* program = glossy ? Variant(glossyPrograms_, keywords, "glossy",
@@ -399,10 +399,10 @@ void WorldRenderer::DrawShadows(const RenderWorld& world, const View& view, int 
     glBindVertexArray(0);
 }
 
-void WorldRenderer::DrawParticles(RenderWorld& world, const View& view, int keywords) {
+void WorldRenderer::DrawParticles(const RenderWorld& world, const View& view, int keywords) {
     particleVertices_.clear();
     constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-    world.ForEachLiveParticleSystem([&](ParticleSystem& system) {
+    world.ForEachLiveParticleSystem([&](const ParticleSystem& system) {
         for (const ParticleSystem::Particle& particle : system.particles()) {
             // Particles fade over the last third of their life instead of popping out.
             const float life = particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f;

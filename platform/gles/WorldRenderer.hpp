@@ -41,7 +41,7 @@ public:
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
     // Draws into the bound framebuffer of that size (clearing it first).
-    void Draw(RenderWorld& world, glm::ivec2 size);
+    void Draw(const RenderWorld& world, glm::ivec2 size);
     [[nodiscard]] MeshCache& meshes() { return meshes_; }
     // Renderers drawn and left out by the last frame's culling, and the clusters of long meshes
     // left out though their mesh was drawn.
@@ -67,7 +67,7 @@ private:
     };
     // A renderer that passed culling, with what drawing it needs.
     struct Item {
-        MeshRenderer* renderer = nullptr;
+        const MeshRenderer* renderer = nullptr;
         const MeshCache::GpuMesh* gpu = nullptr;
         glm::mat4 model{1.0f};
         float distance = 0.0f;       // from the eye to the middle of its bounds
@@ -78,12 +78,12 @@ private:
     ShaderProgram* Variant(Variants& variants, int keywords, const char* name, const char* vertex,
                            const char* fragment);
     void SetShared(ShaderProgram& program, const RenderWorld& world, const View& view);
-    void Collect(RenderWorld& world, const View& view);
+    void Collect(const RenderWorld& world, const View& view);
     void DrawSky(const RenderWorld& world, const Camera& camera, float aspect);
-    void DrawItems(RenderWorld& world, const View& view, int keywords, const std::vector<Item>& items,
+    void DrawItems(const RenderWorld& world, const View& view, int keywords, const std::vector<Item>& items,
                    bool blended, bool glossy = false);
     void DrawShadows(const RenderWorld& world, const View& view, int keywords);
-    void DrawParticles(RenderWorld& world, const View& view, int keywords);
+    void DrawParticles(const RenderWorld& world, const View& view, int keywords);
 
     Log& log_;
     MeshCache meshes_;

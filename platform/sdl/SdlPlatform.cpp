@@ -10,6 +10,7 @@
 #include "engine/sdk/DesktopAndroidBridge.hpp"
 #include "platform/gles/GlRenderer.hpp"
 #include "platform/openal/OpenAlBackend.hpp"
+#include "platform/sdl/FrameDescription.hpp"
 
 namespace glumo {
 
@@ -93,7 +94,8 @@ bool SdlPlatform::Attach(Engine& engine) {
     // swap after the engine's frame then shows it on the pacer's grid.
     engine.SetRenderer([this, &engine] {
         const double start = measureFrames_ ? ThreadCpuSeconds() : 0.0;
-        renderer_->Render(engine, drawable_);
+        renderer_->Draw(engine.render(), DescribeUi(engine.ui()),
+                        DescribeOverlays(engine.sdk(), engine.storeNotice(), drawable_), drawable_);
         renderer_->Present();
         if (measureFrames_) renderCpu_ += ThreadCpuSeconds() - start;
     });

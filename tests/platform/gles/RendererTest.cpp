@@ -22,6 +22,7 @@
 #include "platform/gles/GlRenderer.hpp"
 #include "platform/gles/ShaderProgram.hpp"
 #include "platform/gles/ShaderSources.hpp"
+#include "platform/sdl/FrameDescription.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 
@@ -76,6 +77,11 @@ struct RendererTest : ::testing::Test {
     void Build(std::function<void(Scene&)> builder) {
         engine->scenes().Register("T", std::move(builder));
         ASSERT_TRUE(engine->scenes().LoadNow("T"));
+    }
+    // One frame of the engine drawn by that renderer, as the desktop platform describes it.
+    void DrawWith(GlRenderer& renderer, glm::ivec2 size) {
+        renderer.Draw(engine->render(), DescribeUi(engine->ui()),
+                      DescribeOverlays(engine->sdk(), engine->storeNotice(), size), size);
     }
     Picture Draw(int frames = 2) {
         platform->RunFrames(*engine, frames);
@@ -285,13 +291,13 @@ TEST_F(RendererTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatWouldBeKept) 
 
     GlRenderer renderer(log);
     const glm::ivec2 size(kWidth, kHeight);
-    renderer.Render(*engine, size);
+    DrawWith(renderer, size);
     renderer.Present();
     const std::optional<Picture> kept = renderer.Capture();
     ASSERT_TRUE(kept.has_value());
 
     renderer.SetKeepsFrames(false);
-    renderer.Render(*engine, size);
+    DrawWith(renderer, size);
     const std::optional<Picture> straight = renderer.Capture();
     ASSERT_TRUE(straight.has_value()) << "readable from the window until it is presented";
     ASSERT_EQ(straight->rgba.size(), kept->rgba.size());
@@ -359,7 +365,7 @@ TEST_F(RendererTest, ALongMeshDrawnByItsClustersInViewShowsWhatItShowsWhole) {
     const glm::ivec2 size(kWidth, kHeight);
 
     draw(false, [&build](Scene& scene) { build(scene, false); });
-    renderer.Render(*engine, size);
+    DrawWith(renderer, size);
     renderer.Present();
     const std::optional<Picture> pieces = renderer.Capture();
     EXPECT_EQ(renderer.world().clustersCulledLastFrame(), 0) << "short meshes are drawn whole";
@@ -367,7 +373,7 @@ TEST_F(RendererTest, ALongMeshDrawnByItsClustersInViewShowsWhatItShowsWhole) {
     EXPECT_GT(piecesCulled, kPieces / 3) << "the pieces behind and past the fog are not drawn";
 
     draw(true, [&build](Scene& scene) { build(scene, true); });
-    renderer.Render(*engine, size);
+    DrawWith(renderer, size);
     renderer.Present();
     const std::optional<Picture> whole = renderer.Capture();
     EXPECT_EQ(renderer.world().drawnLastFrame(), 1);
