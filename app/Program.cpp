@@ -20,6 +20,7 @@
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/DesktopPreferences.hpp"
+#include "platform/sdl/FrameMeter.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace glumo::app {
@@ -167,7 +168,8 @@ int RunProgram(const std::vector<std::string>& args) {
         platform.ScheduleScreenshot(*options.screenshotAfter, options.screenshotFile);
     // Only a script can ask for a screenshot; a player's frames go straight to the window.
     platform.KeepFrames(!options.script.empty());
-    if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
+    std::optional<FrameMeter> meter;
+    if (options.benchFrames) platform.SetProbe(&meter.emplace(platform.clock(), *options.benchFrames));
     // A bot pressing the menu's links must not fill the desktop with browser windows.
     if (options.autoplay) platform.SetOpensWebAddresses(false);
     int exitCode = Play(platform, options, std::move(script), log, *store,
@@ -175,8 +177,7 @@ int RunProgram(const std::vector<std::string>& args) {
     prefs.window = platform.windowPlacement();
     prefs.hintsShown = prefs.hintsShown || (hintsAsked && !platform.showHints());
     prefs.Save(log);
-    if (options.benchFrames && !PrintFrameStats(platform.frameStats(), options) && exitCode == 0)
-        exitCode = 1;
+    if (meter && !PrintFrameStats(meter->stats(), options) && exitCode == 0) exitCode = 1;
     // A screenshot asked for on the command line that was not written fails the run.
     return exitCode == 0 && options.screenshotAfter && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }
