@@ -6,7 +6,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 #include "app/Autoplay.hpp"
 #include "app/CommandLine.hpp"
@@ -36,9 +35,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     Engine engine(platform.clock(), log, store, options.seed);
     engine.application().showFrameRate = options.showFps;
     // Before anything can play: sounds started on the first load would be lost in a swap.
-    if constexpr (std::is_same_v<Platform, SdlPlatform>) {
-        engine.audio().SetBackend(platform.CreateAudio());
-    }
+    engine.audio().SetBackend(platform.CreateAudio());
     game::RegisterScenes(engine.scenes());
 
     std::unique_ptr<ScriptRunner> runner;
