@@ -9,8 +9,8 @@ namespace glumo {
 
 namespace {
 
-// GL renderers that draw on the CPU, where smoothing the edges costs more than the whole world:
-// 14 ms of CPU a frame on two cores against 15 for everything else.
+// GL renderers that draw on the CPU, where smoothing the edges costs about as much as the whole
+// world (bench/README.md has the figures).
 bool SoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name != nullptr ? name : "";
