@@ -16,7 +16,8 @@
 #include "game/run/SONSUZYOL.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
-#include "platform/sdl/GlRenderer.hpp"
+#include "platform/gles/GlRenderer.hpp"
+#include "platform/sdl/FrameDescription.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace glumo::app {
@@ -75,7 +76,10 @@ void Gallery::Play(double seconds, const std::function<void()>& eachFrame) {
 
 bool Gallery::Shoot(const std::string& name) {
     const glm::ivec2 size = window_->drawableSize();
-    engine_->SetRenderer([this, size] { renderer_->Render(*engine_, size); });
+    engine_->SetRenderer([this, size] {
+        renderer_->Draw(engine_->render(), DescribeUi(engine_->ui()),
+                        DescribeOverlays(engine_->sdk(), engine_->storeNotice(), size), size);
+    });
     Play(kFrame);
     engine_->SetRenderer({});
     renderer_->Present();

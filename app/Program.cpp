@@ -6,7 +6,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 #include "app/Autoplay.hpp"
 #include "app/CommandLine.hpp"
@@ -20,7 +19,7 @@
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/DesktopPreferences.hpp"
-#include "platform/sdl/PreferencePath.hpp"
+#include "platform/sdl/FrameMeter.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace glumo::app {
@@ -36,9 +35,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     Engine engine(platform.clock(), log, store, options.seed);
     engine.application().showFrameRate = options.showFps;
     // Before anything can play: sounds started on the first load would be lost in a swap.
-    if constexpr (std::is_same_v<Platform, SdlPlatform>) {
-        engine.audio().SetBackend(platform.CreateAudio());
-    }
+    engine.audio().SetBackend(platform.CreateAudio());
     game::RegisterScenes(engine.scenes());
 
     std::unique_ptr<ScriptRunner> runner;
@@ -130,11 +127,11 @@ int RunProgram(const std::vector<std::string>& args) {
     // logs the file it keeps the progress in.
     std::filesystem::path dataDir = options.dataDir;
     if (dataDir.empty()) {
-        const PreferencePath preferences = FindPreferencePath();
-        if (preferences.underWorkingFolder)
+        const DataFolder data = FindDataFolder();
+        if (data.underWorkingFolder)
             log.Info("HOME is not set: saved progress goes under the working folder, {}",
-                     preferences.folder.string());
-        dataDir = preferences.folder;
+                     data.folder.string());
+        dataDir = data.folder;
     } else {
         std::error_code error;
         if (std::filesystem::path given = std::filesystem::absolute(dataDir, error); !error) dataDir = given;
@@ -163,7 +160,8 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.screenshot) platform.ScheduleScreenshot(options.screenshot->after, options.screenshot->file);
     // Only a script can ask for a screenshot; a player's frames go straight to the window.
     platform.KeepFrames(!options.script.empty());
-    if (options.benchFrames) platform.MeasureFrames(*options.benchFrames);
+    std::optional<FrameMeter> meter;
+    if (options.benchFrames) platform.SetProbe(&meter.emplace(platform.clock(), *options.benchFrames));
     // A bot pressing the menu's links must not fill the desktop with browser windows.
     if (options.autoplay) platform.SetOpensWebAddresses(false);
     int exitCode = Play(platform, options, std::move(script), log, *store,
@@ -171,8 +169,7 @@ int RunProgram(const std::vector<std::string>& args) {
     prefs.window = platform.windowPlacement();
     prefs.hintsShown = prefs.hintsShown || (hintsAsked && !platform.showHints());
     prefs.Save(log);
-    if (options.benchFrames && !PrintFrameStats(platform.frameStats(), options) && exitCode == 0)
-        exitCode = 1;
+    if (meter && !PrintFrameStats(meter->stats(), options) && exitCode == 0) exitCode = 1;
     // A screenshot asked for on the command line that was not written fails the run.
     return exitCode == 0 && options.screenshot && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }

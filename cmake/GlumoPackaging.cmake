@@ -9,7 +9,7 @@ set(GLUMO_ICON_SIZES 16 24 32 48 64 128 256 512)
 install(TARGETS glumo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The icon is drawn by the game's own painter, so the repository carries no picture.
-add_executable(glumo_icon data/IconTool.cpp platform/sdl/IconPainter.cpp platform/sdl/Picture.cpp)
+add_executable(glumo_icon data/IconTool.cpp platform/sdl/IconPainter.cpp platform/gles/Picture.cpp)
 glumo_target_defaults(glumo_icon)
 target_include_directories(glumo_icon PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(glumo_icon SYSTEM PRIVATE ${STB_INCLUDE_DIR})

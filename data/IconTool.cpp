@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/log/Log.hpp"
+#include "platform/gles/Picture.hpp"
 #include "platform/sdl/IconPainter.hpp"
-#include "platform/sdl/Picture.hpp"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

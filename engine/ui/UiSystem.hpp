@@ -44,6 +44,7 @@ public:
     void ProcessTouches(const std::vector<Touch>& touches);
     // The keyboard and pad focus over the buttons (frame step 1, after the touches).
     [[nodiscard]] UiFocus& focus() { return focus_; }
+    [[nodiscard]] const UiFocus& focus() const { return focus_; }
     // Clicks, directly, the first active object of that name that has an interactable button:
     // press and release on it. False, with a log line, when there is none.
     bool ClickByName(std::string_view objectName);

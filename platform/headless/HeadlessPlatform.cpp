@@ -1,8 +1,13 @@
 #include "platform/headless/HeadlessPlatform.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/audio/SilentAudioBackend.hpp"
 
 namespace glumo {
+
+std::unique_ptr<AudioBackend> HeadlessPlatform::CreateAudio() const {
+    return std::make_unique<SilentAudioBackend>(clock_);
+}
 
 void HeadlessPlatform::Step(Engine& engine) {
     clock_.Advance(frameTime_);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Clock.hpp"
 
 namespace glumo {
@@ -10,7 +12,7 @@ namespace glumo {
 class Engine;
 
 // Runs the engine without a window on a simulated clock: every frame is exactly frameTime long,
-// and sleeps or spins in the game move the clock instead of waiting.
+// and sleeps or spins in the game move the clock instead of waiting. Its audio is silent.
 class HeadlessPlatform {
 public:
     static constexpr double kDefaultFrameTime = 1.0 / 60.0;
@@ -19,6 +21,8 @@ public:
 
     [[nodiscard]] SimulatedClock& clock() { return clock_; }
     [[nodiscard]] double frameTime() const { return frameTime_; }
+    // Silence that keeps each voice playing exactly as long as it would sound, on this clock.
+    [[nodiscard]] std::unique_ptr<AudioBackend> CreateAudio() const;
 
     // Advances the clock by one frame time and runs one frame.
     void Step(Engine& engine);

@@ -6,7 +6,7 @@
 #include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/SimulatedAdNetwork.hpp"
-#include "platform/sdl/OverlayLayout.hpp"
+#include "platform/gles/OverlayLayout.hpp"
 
 namespace glumo {
 

@@ -8,19 +8,11 @@
 #include "engine/audio/VolumeMixer.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/DesktopAndroidBridge.hpp"
-#include "platform/sdl/GlRenderer.hpp"
-#include "platform/sdl/OpenAlBackend.hpp"
+#include "platform/gles/GlRenderer.hpp"
+#include "platform/openal/OpenAlBackend.hpp"
+#include "platform/sdl/FrameDescription.hpp"
 
 namespace glumo {
-
-namespace {
-
-// This thread's CPU time in seconds: what a frame costs, whatever the swap waits for.
-double ThreadCpuSeconds() {
-    return MeasuredClock::ThreadCpuSeconds();
-}
-
-}  // namespace
 
 SdlPlatform::SdlPlatform(Log& log) : log_(log), window_(log) {}
 
@@ -92,10 +84,11 @@ bool SdlPlatform::Attach(Engine& engine) {
     // its commands, so that a renderer drawing on other threads works while the pacer waits; the
     // swap after the engine's frame then shows it on the pacer's grid.
     engine.SetRenderer([this, &engine] {
-        const double start = measureFrames_ ? ThreadCpuSeconds() : 0.0;
-        renderer_->Render(engine, drawable_);
+        probe_->DrawBegins();
+        renderer_->Draw(engine.render(), DescribeUi(engine.ui()),
+                        DescribeOverlays(engine.sdk(), engine.storeNotice(), drawable_), drawable_);
         renderer_->Present();
-        if (measureFrames_) renderCpu_ += ThreadCpuSeconds() - start;
+        probe_->DrawEnds();
     });
     runStart_ = clock_.Now();
     return true;
@@ -125,23 +118,11 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     PumpEvents(engine);
     events_.BeforeFrame(engine, glm::vec2(drawable_));
     if (beforeFrame) beforeFrame();
-    renderCpu_ = 0.0;
-    (void)clock_.TakeWaiting();  // waits before this frame are not its own
-    const double processStart = measureFrames_ ? MeasuredClock::ProcessCpuSeconds() : 0.0;
-    const double frameStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
+    probe_->FrameBegins();
     engine.Frame();
-    const double swapStart = measureFrames_ ? ThreadCpuSeconds() : 0.0;
+    probe_->SwapBegins();
     window_.Swap();
-    if (measureFrames_) {
-        const double swapEnd = ThreadCpuSeconds();
-        const double waiting = clock_.TakeWaiting();
-        frameStats_.NoteFirstFrame(MeasuredClock::SecondsSinceProgramStart());
-        frameStats_.Add(FrameStats::Frame{.update = swapStart - frameStart - renderCpu_ - waiting,
-                                          .render = renderCpu_ + swapEnd - swapStart,
-                                          .waiting = waiting,
-                                          .process = MeasuredClock::ProcessCpuSeconds() - processStart,
-                                          .shownAt = clock_.Now()});
-    }
+    probe_->FrameShown();
     if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
         screenshotAfter_.reset();
         SaveScreenshot(screenshotFile_);
@@ -153,7 +134,7 @@ void SdlPlatform::Run(Engine& engine, std::optional<double> seconds,
     if (!Attach(engine)) return;
     const double end = seconds ? runStart_ + *seconds : 0.0;
     while (!engine.application().quitRequested() && (!seconds || clock_.Now() < end) &&
-           (!measureFrames_ || frameStats_.frames() < *measureFrames_)) {
+           !probe_->satisfied()) {
         const double frameStart = clock_.Now();
         Frame(engine, beforeFrame);
         // With vertical sync the swap paces the frames; otherwise the frame-rate cap does.
@@ -168,11 +149,6 @@ void SdlPlatform::RunFrames(Engine& engine, int frames) {
     if (!Attach(engine)) return;
     for (int i = 0; i < frames && !engine.application().quitRequested(); ++i) Frame(engine, {});
     Detach(engine);
-}
-
-void SdlPlatform::MeasureFrames(int frames) {
-    measureFrames_ = frames;
-    frameStats_ = FrameStats{};
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& file) {

@@ -7,10 +7,10 @@
 
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Clock.hpp"
+#include "platform/gles/Picture.hpp"
 #include "platform/sdl/EventMapper.hpp"
-#include "platform/sdl/FrameStats.hpp"
+#include "platform/sdl/LoopProbe.hpp"
 #include "platform/sdl/MeasuredClock.hpp"
-#include "platform/sdl/Picture.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 
 namespace glumo {
@@ -47,19 +47,15 @@ public:
     void SetShowHints(bool show) { showHints_ = show; }
     [[nodiscard]] bool showHints() const { return showHints_; }
     [[nodiscard]] MeasuredClock& clock() { return clock_; }
-    // Runs frames until the window closes, the game quits or the given real seconds pass.
+    // Runs frames until the window closes, the game quits, the given real seconds pass or the
+    // probe is satisfied.
     // beforeFrame, when set, runs before each frame (the automation feeds its input there).
     void Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame = {});
     // Runs exactly that many frames (or fewer if the game quits), unpaced.
     void RunFrames(Engine& engine, int frames);
-    // Makes Run stop after that many frames, recording afresh in frameStats() each frame's CPU
-    // time and when it was shown: update is the engine's frame without its renderer callback
-    // and the pacer's sleeping and spinning (waiting), render is that callback plus showing the
-    // picture on the window; the process's CPU time counts every thread. The first frame shown
-    // is noted with how long after the program's start it came.
-    void MeasureFrames(int frames);
-    // The figures of the frames measured so far.
-    [[nodiscard]] const FrameStats& frameStats() const { return frameStats_; }
+    // Tells the probe of the points of every frame from now on (nullptr: none), and stops Run
+    // once it is satisfied. The probe must outlive its use.
+    void SetProbe(LoopProbe* probe) { probe_ = probe != nullptr ? probe : &idle_; }
 
     // Whether drawn frames stay readable for Capture and screenshots (on by default). Off, they go
     // straight into the window, a full-screen copy a frame less for a software renderer; a
@@ -102,9 +98,8 @@ private:
     bool showHints_ = false;
     int musicVolume_ = 100;
     int effectsVolume_ = 100;
-    std::optional<int> measureFrames_;
-    double renderCpu_ = 0.0;  // CPU seconds in the renderer callback this frame
-    FrameStats frameStats_;
+    LoopProbe idle_;
+    LoopProbe* probe_ = &idle_;
 };
 
 }  // namespace glumo

@@ -57,9 +57,8 @@ bool SdlWindow::Open(const WindowPlacement& placement) {
     // mouse events, so the game sees each press once and only as a touch.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // On X11 SDL makes the OpenGL ES context through GLX where the driver offers one there (Mesa
-    // does) and through EGL otherwise. Mesa's software GLX hands each frame to the X server in
-    // shared memory; its EGL writes the whole picture down the socket, 2 MB a frame at 540x960.
+    // EGL is not forced on X11, so SDL makes the ES context through GLX where the driver offers
+    // one: Mesa's software GLX hands frames to the X server in shared memory, not down its socket.
     // The desktop matches the window with the installed launcher by this name.
     SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kAppId);
     SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kAppId);

@@ -10,9 +10,9 @@ namespace glumo {
 
 class Log;
 
-// The game's window with its OpenGL ES 3.0 context (EGL on X11). Starting SDL and the window
-// fails with one line on stderr that points to --headless, so a machine without a display says
-// what to do instead of crashing.
+// The game's window with its OpenGL ES 3.0 context (GLX on X11 where the driver offers it, else EGL).
+// Starting SDL and the window fails with one line on stderr that points to --headless, so a machine without a
+// display says what to do instead of crashing.
 class SdlWindow {
 public:
     static constexpr int kDefaultWidth = 540;

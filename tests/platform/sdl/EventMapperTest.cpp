@@ -14,8 +14,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "platform/gles/OverlayLayout.hpp"
 #include "platform/sdl/EventMapper.hpp"
-#include "platform/sdl/OverlayLayout.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo {

@@ -18,8 +18,8 @@
 #include "game/run/SONSUZYOL.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
+#include "platform/gles/TextAtlas.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
-#include "platform/sdl/TextAtlas.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 
 namespace glumo {

@@ -1,0 +1,50 @@
+#include "platform/gles/FontLocator.hpp"
+
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+
+#include "engine/log/Log.hpp"
+
+namespace glumo {
+
+std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& log) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        log.Error("text: fontconfig could not load its configuration; no font for the interface's text");
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (wanted != nullptr) {
+        FcConfigSubstitute(config, wanted, FcMatchPattern);
+        FcDefaultSubstitute(wanted);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, wanted, &result);
+        FcChar8* file = nullptr;
+        FcChar8* family = nullptr;
+        if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            file != nullptr) {
+            found = reinterpret_cast<const char*>(file);
+            if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr &&
+                std::string(reinterpret_cast<const char*>(family)) != kFamily) {
+                log.Info("text: '{}' is not installed; using '{}' ({})", kFamily,
+                         reinterpret_cast<const char*>(family), *found);
+            }
+        }
+        if (match != nullptr) FcPatternDestroy(match);
+        FcPatternDestroy(wanted);
+    }
+    FcConfigDestroy(config);
+    std::error_code error;
+    if (found && !std::filesystem::is_regular_file(*found, error)) found.reset();
+    if (!found) {
+        log.Error(
+            "text: no font found for '{}'; install fonts-dejavu-core (and fontconfig) to see the "
+            "interface's text",
+            pattern);
+    }
+    return found;
+}
+
+}  // namespace glumo

@@ -1,0 +1,92 @@
+#include "platform/gles/ShaderProgram.hpp"
+
+#include "engine/log/Log.hpp"
+
+namespace glumo {
+
+namespace {
+
+std::string InfoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram) {
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    } else {
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    }
+    if (length <= 1) return "(no message)";
+    std::string text(static_cast<std::size_t>(length), '\0');
+    if (isProgram) {
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    } else {
+        glGetShaderInfoLog(object, length, nullptr, text.data());
+    }
+    while (!text.empty() && (text.back() == '\0' || text.back() == '\n')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(Log& log, std::string name, const char* vertexSource, const char* fragmentSource,
+                             const std::vector<std::string>& keywords)
+    : log_(log), name_(std::move(name)) {
+    std::string header = "#version 300 es\n";
+    for (const std::string& keyword : keywords) header += "#define " + keyword + "\n";
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, header + vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + fragmentSource);
+    if (vertex == 0 || fragment == 0) {
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        return;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        log_.Error("render: shader program '{}' does not link: {}", name_, InfoLog(program, true));
+        glDeleteProgram(program);
+        return;
+    }
+    program_ = program;
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (program_ != 0) glDeleteProgram(program_);
+}
+
+GLuint ShaderProgram::Compile(GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        log_.Error("render: {} shader of '{}' does not compile: {}",
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", name_, InfoLog(shader, false));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool ShaderProgram::Use() const {
+    if (program_ == 0) return false;
+    glUseProgram(program_);
+    return true;
+}
+
+GLint ShaderProgram::Uniform(std::string_view uniformName) {
+    if (program_ == 0) return -1;
+    std::string key(uniformName);
+    if (auto it = locations_.find(key); it != locations_.end()) return it->second;
+    const GLint location = glGetUniformLocation(program_, key.c_str());
+    locations_.emplace(std::move(key), location);
+    return location;
+}
+
+}  // namespace glumo

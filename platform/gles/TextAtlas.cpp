@@ -1,0 +1,217 @@
+#include "platform/gles/TextAtlas.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/log/Log.hpp"
+#include "platform/gles/FontLocator.hpp"
+
+namespace glumo {
+
+namespace {
+constexpr int kPadding = 1;  // keeps neighbours from bleeding in when sampled linearly
+}  // namespace
+
+TextAtlas::TextAtlas(Log& log) : log_(log) {
+    if (TTF_Init() != 0) {
+        log_.Error("text: SDL2_ttf cannot start ({}); the interface's text is not drawn", TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    const std::optional<std::string> regular = FontLocator::Find(FontLocator::kFamily, log_);
+    if (!regular) return;
+    regularFile_ = *regular;
+    if (const auto bold = FontLocator::Find(std::string(FontLocator::kFamily) + ":bold", log_);
+        bold && *bold != regularFile_) {
+        boldFile_ = *bold;
+    }
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Clear();
+    log_.Info("text: using {}", regularFile_);
+}
+
+TextAtlas::~TextAtlas() {
+    for (auto& [key, font] : fonts_) {
+        if (font != nullptr) TTF_CloseFont(font);
+    }
+    if (texture_ != 0) glDeleteTextures(1, &texture_);
+    if (ttfStarted_) TTF_Quit();
+}
+
+int TextAtlas::ClampSize(float pixels) {
+    if (!std::isfinite(pixels)) return kMinPixelSize;
+    return std::clamp(static_cast<int>(std::lround(pixels)), kMinPixelSize, kMaxPixelSize);
+}
+
+void TextAtlas::Clear() {
+    glyphs_.clear();
+    runs_.clear();
+    pen_ = {kPadding, kPadding};
+    shelfHeight_ = 0;
+    full_ = false;
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kTextureSize) * kTextureSize, 0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kTextureSize, kTextureSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 blank.data());
+}
+
+void TextAtlas::BeginFrame() {
+    if (full_ && texture_ != 0) Clear();
+}
+
+TTF_Font* TextAtlas::Font(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const std::string& file = bold && !boldFile_.empty() ? boldFile_ : regularFile_;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (font == nullptr) {
+        if (!fontErrorReported_)
+            log_.Error("text: cannot open {} ({}); that text is not drawn", file, TTF_GetError());
+        fontErrorReported_ = true;
+    } else if (bold && boldFile_.empty()) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+TextAtlas::LineMetrics TextAtlas::Metrics(int pixelSize, bool bold) {
+    TTF_Font* font = available() ? Font(pixelSize, bold) : nullptr;
+    if (font == nullptr) return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
+    return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontLineSkip(font))};
+}
+
+std::optional<TextAtlas::Glyph> TextAtlas::GetGlyph(char32_t code, int pixelSize, bool bold) {
+    if (!available()) return std::nullopt;
+    const Key key{code, pixelSize, bold};
+    if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (full_) return std::nullopt;
+    std::optional<Glyph> glyph = Rasterise(code, pixelSize, bold);
+    if (glyph) glyphs_.emplace(key, *glyph);
+    return glyph;
+}
+
+std::optional<TextAtlas::Glyph> TextAtlas::Rasterise(char32_t code, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (font == nullptr) return std::nullopt;
+    Uint32 ch = static_cast<Uint32>(code);
+    if (TTF_GlyphIsProvided32(font, ch) == 0) ch = U'?';
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font, ch, &minX, &maxX, &minY, &maxY, &advance) != 0) return std::nullopt;
+    Glyph glyph;
+    glyph.advance = static_cast<float>(advance);
+
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) return glyph;  // nothing to draw (a space, a control character)
+    SDL_LockSurface(surface);
+    const SDL_PixelFormat& format = *surface->format;
+    const auto alphaAt = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        Uint32 pixel = 0;
+        std::copy_n(row + x * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4),
+                    reinterpret_cast<std::uint8_t*>(&pixel));
+        return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
+    };
+    // Only the inked part goes into the texture.
+    int x0 = surface->w;
+    int y0 = surface->h;
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (alphaAt(x, y) == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) {
+        SDL_UnlockSurface(surface);
+        SDL_FreeSurface(surface);
+        return glyph;
+    }
+    const int w = x1 - x0 + 1;
+    const int h = y1 - y0 + 1;
+    const bool packed = Pack(*surface, x0, y0, w, h, glyph);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    if (!packed) return std::nullopt;
+    // SDL2_ttf starts the glyph's picture at the pen, or left of it when the glyph overhangs.
+    glyph.offset = glm::vec2(static_cast<float>(std::min(minX, 0) + x0), static_cast<float>(y0));
+    return glyph;
+}
+
+bool TextAtlas::Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& glyph) {
+    const SDL_PixelFormat& format = *surface.format;
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + (y0 + y) * surface.pitch;
+        for (int x = 0; x < w; ++x) {
+            Uint32 pixel = 0;
+            std::copy_n(row + (x0 + x) * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4),
+                        reinterpret_cast<std::uint8_t*>(&pixel));
+            ink[static_cast<std::size_t>(y * w + x)] =
+                static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
+        }
+    }
+    if (pen_.x + w + kPadding > kTextureSize) {
+        pen_ = {kPadding, pen_.y + shelfHeight_ + kPadding};
+        shelfHeight_ = 0;
+    }
+    if (w + 2 * kPadding > kTextureSize || pen_.y + h + kPadding > kTextureSize) {
+        full_ = true;  // emptied at the start of the next frame
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, pen_.x, pen_.y, w, h, GL_RED, GL_UNSIGNED_BYTE, ink.data());
+    const float size = static_cast<float>(kTextureSize);
+    glyph.uvMin = glm::vec2(static_cast<float>(pen_.x), static_cast<float>(pen_.y)) / size;
+    glyph.uvMax = glm::vec2(static_cast<float>(pen_.x + w), static_cast<float>(pen_.y + h)) / size;
+    glyph.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));
+    pen_.x += w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
+}
+
+std::optional<TextAtlas::Glyph> TextAtlas::GetRun(const std::string& utf8, int pixelSize, bool bold,
+                                                  int wrapPixels, Align align) {
+    if (!available() || utf8.empty()) return std::nullopt;
+    RunKey key{utf8, pixelSize, bold, std::max(wrapPixels, 0), align};
+    if (const auto it = runs_.find(key); it != runs_.end()) return it->second;
+    if (full_) return std::nullopt;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (font == nullptr) return std::nullopt;
+    TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(wrapPixels, 0)));
+    if (surface == nullptr) return std::nullopt;  // nothing to draw, or text SDL2_ttf refuses
+    SDL_LockSurface(surface);
+    Glyph run;
+    const bool packed = Pack(*surface, 0, 0, surface->w, surface->h, run);
+    run.advance = static_cast<float>(surface->w);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    if (!packed) return std::nullopt;
+    runs_.emplace(std::move(key), run);
+    return run;
+}
+
+}  // namespace glumo

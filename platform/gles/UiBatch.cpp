@@ -1,0 +1,163 @@
+#include "platform/gles/UiBatch.hpp"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <string>
+
+#include "platform/gles/ShaderSources.hpp"
+#include "platform/gles/VertexLayout.hpp"
+
+namespace glumo {
+
+namespace {
+constexpr int kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kVerticesPerQuad = 6;
+constexpr const char* kProgramKeywords[] = {"GLYPH", "PLAIN", "SHAPE", "FILLED"};
+constexpr int kPlainProgram = 1;
+constexpr int kShapeProgram = 2;
+// This many pixels inside its outline a soft-edged shape is wholly covered: its edge blends over
+// one distance width, and the distance changes by at most a pixel per pixel along either axis.
+constexpr float kSolidInset = 2.0f;
+
+bool Upright(const UiBatch::Quad& q) {
+    return q.corners[0].x == q.corners[1].x && q.corners[1].y == q.corners[2].y;
+}
+}  // namespace
+
+UiBatch::UiBatch(Log& log) {
+    for (int i = 0; i < kPrograms; ++i) {
+        programs_[static_cast<std::size_t>(i)] = std::make_unique<ShaderProgram>(
+            log, std::string("interface ") + kProgramKeywords[i], ShaderSources::kUiVertex,
+            ShaderSources::kUiFragment, std::vector<std::string>{kProgramKeywords[i]});
+    }
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    DescribeFloatAttributes({2, 2, 2, 4, 4, 4});  // position, local, uv, colour, shape, size
+    glBindVertexArray(0);
+}
+
+UiBatch::~UiBatch() {
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &buffer_);
+}
+
+int UiBatch::ProgramOf(const Quad& q) {
+    if (q.kind == Kind::Glyph) return 0;
+    if (q.fillMethod != 0 && q.fillAmount < 1.0f) return 3;
+    // An upright rectangle on whole pixels needs no soft edge.
+    return q.kind == Kind::Rectangle && Upright(q) ? kPlainProgram : kShapeProgram;
+}
+
+void UiBatch::Add(const Quad& q) {
+    const int program = ProgramOf(q);
+    if (program == kShapeProgram && q.kind <= Kind::RoundedRectangle && Upright(q) && AddSplit(q)) return;
+    Append(q, program);
+}
+
+bool UiBatch::AddSplit(const Quad& q) {
+    // As the shape's program sees it: the corner radius within the smaller half.
+    const glm::vec2 half = glm::max(q.halfSize, glm::vec2(1e-3f));
+    const float radius =
+        q.kind == Kind::RoundedRectangle ? std::min(q.cornerRadius, std::min(half.x, half.y)) : 0.0f;
+    const glm::vec2 inset(std::max(radius, kSolidInset), kSolidInset);
+    if (!(half.x > inset.x + kSolidInset && half.y > inset.y + kSolidInset)) return false;
+    // Cuts across the quad, from corner 0 to 3 (x) and from 0 to 1 (y), each taken once so that
+    // neighbouring pieces share their edges exactly and every pixel is drawn by one of them.
+    const glm::vec2 cut = inset / (2.0f * half);
+    const auto along = [](glm::vec2 from, glm::vec2 to, float a, float b) {
+        return std::array<glm::vec2, 4>{from, from + (to - from) * a, from + (to - from) * b, to};
+    };
+    const auto x = [&](const std::array<glm::vec2, 4>& v) { return along(v[0], v[3], cut.x, 1.0f - cut.x); };
+    const auto y = [&](const std::array<glm::vec2, 4>& v) { return along(v[0], v[1], cut.y, 1.0f - cut.y); };
+    const std::array<std::array<glm::vec2, 4>, 3> xs = {x(q.corners), x(q.local), x(q.uv)};
+    const std::array<std::array<glm::vec2, 4>, 3> ys = {y(q.corners), y(q.local), y(q.uv)};
+    const auto piece = [&](int i0, int i1, int j0, int j1, int program) {
+        Quad p = q;
+        std::array<glm::vec2, 4>* fields[3] = {&p.corners, &p.local, &p.uv};
+        for (std::size_t f = 0; f < 3; ++f) {
+            const auto& across = xs[f];
+            const auto& up = ys[f];
+            // An upright quad: x comes from the cut across it, y from the cut up it.
+            const auto at = [&](int i, int j) {
+                return glm::vec2(across[static_cast<std::size_t>(i)].x, up[static_cast<std::size_t>(j)].y);
+            };
+            *fields[f] = {at(i0, j0), at(i0, j1), at(i1, j1), at(i1, j0)};
+        }
+        Append(p, program);
+    };
+    // The soft edge all round, then the wholly covered middle as a plain rectangle: pixels of one
+    // shape do not overlap, so their order does not matter.
+    piece(0, 3, 0, 1, kShapeProgram);
+    piece(0, 3, 2, 3, kShapeProgram);
+    piece(0, 1, 1, 2, kShapeProgram);
+    piece(2, 3, 1, 2, kShapeProgram);
+    piece(1, 2, 1, 2, kPlainProgram);
+    return true;
+}
+
+void UiBatch::Append(const Quad& q, int program) {
+    // A plain rectangle of full opacity covers what lies under it whatever the blend would do.
+    const bool blended = program != kPlainProgram || q.colour.a < 1.0f;
+    if (runs_.empty() || runs_.back().program != program || runs_.back().blended != blended)
+        runs_.push_back({program, blended, 0});
+    ++runs_.back().quads;
+    const float shape[4] = {static_cast<float>(q.kind), static_cast<float>(q.fillMethod), q.fillAmount,
+                            static_cast<float>(q.fillOrigin + (q.clockwise ? 4 : 0))};
+    const float size[4] = {q.halfSize.x, q.halfSize.y, q.cornerRadius, q.ringThickness};
+    for (const int i : kQuadOrder) {
+        const auto k = static_cast<std::size_t>(i);
+        vertices_.insert(vertices_.end(),
+                         {q.corners[k].x, q.corners[k].y, q.local[k].x, q.local[k].y, q.uv[k].x, q.uv[k].y,
+                          q.colour.r, q.colour.g, q.colour.b, q.colour.a, shape[0], shape[1], shape[2],
+                          shape[3], size[0], size[1], size[2], size[3]});
+    }
+}
+
+void UiBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, Kind kind, float cornerRadius,
+                      float ringThickness) {
+    Quad q;
+    const glm::vec2 max = min + size;
+    const glm::vec2 half = size * 0.5f;
+    q.corners = {min, glm::vec2(min.x, max.y), max, glm::vec2(max.x, min.y)};
+    q.local = {-half, glm::vec2(-half.x, half.y), half, glm::vec2(half.x, -half.y)};
+    q.uv = {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
+    q.colour = colour;
+    q.kind = kind;
+    q.halfSize = half;
+    q.cornerRadius = cornerRadius;
+    q.ringThickness = ringThickness;
+    Add(q);
+}
+
+void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
+    if (vertices_.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    GLint first = 0;
+    for (const auto& [index, blended, quads] : runs_) {
+        (blended ? glEnable : glDisable)(GL_BLEND);
+        ShaderProgram& program = *programs_[static_cast<std::size_t>(index)];
+        if (program.Use()) {
+            glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x),
+                        static_cast<float>(screen.y));
+            glUniform1i(program.Uniform("uAtlas"), 0);
+            glDrawArrays(GL_TRIANGLES, first, quads * kVerticesPerQuad);
+        }
+        first += quads * kVerticesPerQuad;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    vertices_.clear();
+    runs_.clear();
+}
+
+}  // namespace glumo
