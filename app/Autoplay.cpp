@@ -61,11 +61,7 @@ int LaneOf(float x) {
 
 }  // namespace
 
-Autoplay::Autoplay(Engine& engine, std::uint64_t seed)
-    : engine_(engine), random_([seed] {
-          std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
-          return std::mt19937(seq);
-      }()) {}
+Autoplay::Autoplay(Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {}
 
 void Autoplay::BeforeFrame() {
     if (loadsSeen_ != engine_.scenes().loadCount()) Refresh();
@@ -211,7 +207,7 @@ void Autoplay::ChooseSwipe() {
         const bool firstClear = !beyond[static_cast<std::size_t>(open[0])];
         const bool secondClear = !beyond[static_cast<std::size_t>(open[1])];
         if (firstClear == secondClear) {
-            to = open[std::uniform_int_distribution<std::size_t>(0, 1)(random_)];
+            to = open[static_cast<std::size_t>(random_.Range(0, 2))];
         } else {
             to = firstClear ? open[0] : open[1];
         }

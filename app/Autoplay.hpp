@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 
 #include "app/SwipeGesture.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Weak.hpp"
 
 namespace glumo {
@@ -75,7 +75,7 @@ private:
     void AnswerAdvert();
 
     Engine& engine_;
-    std::mt19937 random_;
+    Random random_;
     long long loadsSeen_ = -1;
     View view_;
     // Out of the way of the fingers a window numbers from 0 and of its arrow-key finger.

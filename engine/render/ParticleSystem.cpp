@@ -105,8 +105,12 @@ void ParticleSystem::Emit(int count) {
 }
 
 float ParticleSystem::Uniform(float low, float high) {
-    std::uniform_real_distribution<float> pick(low, high);
-    return pick(state_.random);
+    // Worked out here rather than by std::uniform_real_distribution, whose output differs between
+    // standard libraries: the numbers libstdc++ gives, on every build.
+    constexpr float kRange = static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min() + 1);
+    float unit = static_cast<float>(state_.random() - std::minstd_rand::min()) / kRange;
+    if (unit >= 1.0f) unit = std::nextafter(1.0f, 0.0f);
+    return unit * (high - low) + low;
 }
 
 }  // namespace glumo

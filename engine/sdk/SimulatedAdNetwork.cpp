@@ -93,7 +93,11 @@ void SimulatedAdNetwork::DispatchLoad(PendingLoad& load, bool forceFail) {
     const double fillRate = forceFail ? 0.0 : load.fillRate;
     worker_.Submit([this, loadId, fillRate, life = std::weak_ptr<char>(life_)] {
         // A draw for every load, filled or not, keeps the sequence the same across replays.
-        const bool filled = std::uniform_real_distribution<double>(0.0, 1.0)(fillRandom_) < fillRate;
+        // A unit draw worked out here, not by std::uniform_real_distribution, whose output differs
+        // between standard libraries.
+        double unit = static_cast<double>(fillRandom_()) * 0x1.0p-64;
+        if (unit >= 1.0) unit = std::nextafter(1.0, 0.0);
+        const bool filled = unit < fillRate;
         mainThread_.Post([this, loadId, filled, life] {
             if (!life.expired()) DeliverLoad(loadId, filled);
         });
