@@ -18,13 +18,14 @@ struct BotSkill {
     float misreadSeconds;   // a misread is off by up to this much time at the speed of the moment
 };
 
-// The levels a designer reads the balance report by, from the weakest. A casual player sees two
-// obstacles ahead and reacts as people do to something that pops up (a third of a second); an
-// expert reads the road four obstacles ahead, acts in a tenth of a second and rarely misreads.
+// The levels a designer reads the balance report by, from the weakest. A casual player sees less
+// than two obstacles ahead, reacts as people do to something that pops up (a third of a second)
+// and misreads one obstacle in ten; an expert reads the road four obstacles ahead, acts in a
+// tenth of a second and misreads one in two hundred.
 inline constexpr std::array<BotSkill, 3> kBotSkills{{
-    {"casual", 20.0f, 0.33f, 0.05f, 0.35f},
-    {"steady", 28.0f, 0.2f, 0.02f, 0.3f},
-    {"expert", 40.0f, 0.1f, 0.004f, 0.25f},
+    {"casual", 18.0f, 0.35f, 0.1f, 0.4f},
+    {"steady", 26.0f, 0.22f, 0.03f, 0.3f},
+    {"expert", 40.0f, 0.1f, 0.005f, 0.25f},
 }};
 
 // The level of that name, compared exactly; null for any other name.
