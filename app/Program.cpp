@@ -63,7 +63,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     }
     std::optional<SessionLog> events;
     if (!options.events.empty()) {
-        events.emplace(engine, options.events, options.seed, options.skill);
+        events.emplace(engine, options.events, options.seed, FindBotSkill(options.skill));
         if (!events->open()) {
             std::cerr << "glumo: --events: " << options.events << " cannot be written\n";
             return 1;

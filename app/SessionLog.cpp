@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "app/BotSkill.hpp"
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -75,12 +76,20 @@ json Catalogue() {
 
 }  // namespace
 
-SessionLog::SessionLog(Engine& engine, const std::string& file, std::uint64_t seed, const std::string& skill)
+SessionLog::SessionLog(Engine& engine, const std::string& file, std::uint64_t seed, const BotSkill* skill)
     : engine_(engine), out_(file, std::ios::binary | std::ios::trunc), file_(file) {
+    json level = {{"name", "flawless"}};
+    if (skill != nullptr) {
+        level = {{"name", skill->name},
+                 {"sightDistance", skill->sightDistance},
+                 {"reactionSeconds", skill->reactionSeconds},
+                 {"misjudgeChance", skill->misjudgeChance},
+                 {"misreadSeconds", skill->misreadSeconds}};
+    }
     Write({{"event", "session"},
            {"version", GLUMO_VERSION},
            {"seed", seed},
-           {"skill", skill.empty() ? "flawless" : skill},
+           {"skill", std::move(level)},
            {"catalogue", Catalogue()}});
 }
 

@@ -20,10 +20,13 @@ class SONSUZYOL;
 
 namespace glumo::app {
 
+struct BotSkill;
+
 // The --events file: what happened in a session, one JSON object a line, read off the game's own
 // state before every frame (as a player would see it happen, a frame later). The lines, by their
 // "event":
-//   session   the seed, the bot's skill, the game's version and the shop's catalogue with prices;
+//   session   the seed, the bot's skill and what it is, the game's version and the shop's catalogue
+//             with prices;
 //   run       a run scene loaded (the first, or a retry);
 //   death     the obstacle hit and its kind, what the ball was doing (lane change, jump or straight
 //             on), the speed level, the theme, the score, the gems it brought in, the continue
@@ -34,8 +37,9 @@ namespace glumo::app {
 // headless), which is where a replay of the session shows it.
 class SessionLog {
 public:
-    // Opens FILE for writing, truncating it; check open() before the session starts.
-    SessionLog(Engine& engine, const std::string& file, std::uint64_t seed, const std::string& skill);
+    // Opens FILE for writing, truncating it; check open() before the session starts. The skill is
+    // the bot's (null: flawless, or no bot).
+    SessionLog(Engine& engine, const std::string& file, std::uint64_t seed, const BotSkill* skill);
 
     [[nodiscard]] bool open() const { return static_cast<bool>(out_); }
     // Looks at the game and writes what changed since the last look. Call before every frame.

@@ -32,6 +32,7 @@ class SessionResult:
     high_score: float = 0.0  # the best score at a death: what the game saves as its high score
     end: dict = field(default_factory=dict)
     catalogue: list = field(default_factory=list)
+    level: dict = field(default_factory=dict)  # what the bot's skill is, as the game tells it
 
     @property
     def gems_collected(self) -> int:
@@ -60,6 +61,7 @@ def read(session: Session, glumo_name: str, play_line: list[str]) -> SessionResu
         kind = line["event"]
         if kind == "session":
             result.catalogue = line["catalogue"]
+            result.level = line["skill"]
         elif kind == "run":
             run = Run(0.0, 0.0, False)
             run_start = line["time"]

@@ -32,7 +32,7 @@ plt.rcParams.update({
     "grid.alpha": 0.3,
 })
 
-thousands = FuncFormatter(lambda v, _: f"{v:,.0f}")
+thousands = FuncFormatter(lambda v, _: f"{v / 1000:,.0f}k" if abs(v) >= 1000 else f"{v:,.0f}")
 
 
 def svg(fig) -> str:
@@ -142,7 +142,7 @@ def chart_survival(skills: list[Skill], seconds: float) -> str:
 
 def chart_causes(skills: list[Skill]) -> str:
     panels = [
-        ("What was hit", "kind", KINDS, KINDS),
+        ("What was hit", "kind", KINDS, ["barrier", "wide\nbarrier", "rock"]),
         ("What the ball was doing", "manoeuvre", MANOEUVRES, ["straight\non", "lane\nchange", "jump"]),
         ("Speed level", "speedLevel", LEVELS, [f"{lv}\n{LEVEL_SPEEDS[lv]}/s" for lv in LEVELS]),
         ("Theme", "theme", THEMES, THEMES),
@@ -160,21 +160,25 @@ def chart_causes(skills: list[Skill]) -> str:
         ax.set_title(title)
         ax.yaxis.set_major_formatter(PercentFormatter(1.0, decimals=0))
     axes[0].set_ylabel("share of the level's deaths")
-    axes[0].legend(frameon=False, loc="upper left", fontsize=8)
-    fig.tight_layout()
+    fig.tight_layout(rect=(0, 0, 1, 0.9))
+    handles, labels = axes[0].get_legend_handles_labels()
+    fig.legend(handles, labels, frameon=False, loc="upper center", ncol=len(skills))
     return svg(fig)
 
 
 def chart_scores(skills: list[Skill]) -> str:
     fig, ax = plt.subplots(figsize=(6.5, 3.2))
-    top = max([run.final_score for s in skills for run in s.runs] + [1.0])
-    bins = [0] + [1000 * 2 ** (k / 2) for k in range(0, 40) if 1000 * 2 ** (k / 2) < top * 1.5] + [top * 1.5]
+    # Even steps on a log scale from 100; a lower score counts in the first step.
+    lowest = 100.0
+    top = max([run.final_score for s in skills for run in s.runs] + [lowest * 2])
+    bins = [lowest * 2 ** (k / 2) for k in range(0, 60) if lowest * 2 ** ((k - 1) / 2) <= top]
     for s in skills:
-        ax.hist([run.final_score for run in s.runs], bins=bins, histtype="step", linewidth=1.6,
+        ax.hist([max(run.final_score, lowest) for run in s.runs], bins=bins, histtype="step", linewidth=1.6,
                 color=COLOURS[s.name], label=f"{s.name} ({len(s.runs)} runs)")
-    ax.set_xscale("symlog", linthresh=1000)
+    ax.set_xscale("log")
     ax.xaxis.set_major_formatter(thousands)
-    ax.set(title="Score each run ended on (continues included)", xlabel="score", ylabel="runs")
+    ax.set(title="Score each run ended on (continues included)", xlabel="score (100 or less in the first step)",
+           ylabel="runs")
     ax.legend(frameon=False)
     return svg(fig)
 
@@ -195,7 +199,7 @@ def chart_gems(skills: list[Skill]) -> str:
 
 def chart_continues(skills: list[Skill]) -> str:
     fig, (left, right) = plt.subplots(1, 2, figsize=(9, 3.2))
-    rows = ["advert offered", "advert taken", "gems offered", "gems taken (affordable)"]
+    rows = ["advert offered", "advert taken", "gems offered", "gems taken"]
     width = 0.8 / max(1, len(skills))
     for i, s in enumerate(skills):
         per10 = 10.0 / s.minutes if s.minutes else 0.0
@@ -207,7 +211,7 @@ def chart_continues(skills: list[Skill]) -> str:
         ]
         xs = [x + (i - (len(skills) - 1) / 2) * width for x in range(len(rows))]
         left.bar(xs, values, width, color=COLOURS[s.name], label=s.name)
-    left.set_xticks(range(len(rows)), [r.replace(" ", "\n", 1) for r in rows])
+    left.set_xticks(range(len(rows)), [r.replace(" ", "\n") for r in rows])
     left.set(title="Continue offers per 10 minutes of play", ylabel="per 10 minutes")
     left.legend(frameon=False)
     prices = sorted({c["cost"] for s in skills for c in s.continues if c["way"] == "gems"})
@@ -289,7 +293,31 @@ def reading(skills: list[Skill], seconds: float) -> str:
             f"{fast:.0%} of them at speed level 4 or faster; the commonest is a {causes[0][0]} hit "
             f"{'going ' if causes[0][1] == 'straight' else 'in a '}{causes[0][1]} "
             f"({causes[1] / len(s.deaths):.0%}). {s.rate:.0f} gems a minute: a hat takes {hat:.0f} minutes.</li>")
+    everyone = [d for s in skills for d in s.deaths]
+    if everyone:
+        themes = collections.Counter(d["theme"] for d in everyone)
+        shares = [themes.get(t, 0) / len(everyone) for t in THEMES]
+        wide = {s.name: sum(1 for d in s.deaths if d["kind"] == "wide barrier") / max(1, len(s.deaths))
+                for s in skills}
+        lines.append(
+            "<li>The wide barrier, one obstacle in nine and the only one that must be jumped, takes "
+            + ", ".join(f"{share:.0%} of {name}" for name, share in wide.items())
+            + f" deaths. The theme makes little difference: each takes {min(shares):.0%} to {max(shares):.0%} "
+            "of all deaths.</li>")
     return "<ul>" + "".join(lines) + "</ul>"
+
+
+def levels_table(skills: list[Skill]) -> str:
+    rows = []
+    for s in skills:
+        level = next((r.level for r in s.results if r.level), {})
+        if "sightDistance" not in level:
+            continue
+        rows.append(f"<tr><td style='color:{COLOURS[s.name]}'>{s.name}</td><td>{level['sightDistance']:g}</td>"
+                    f"<td>{level['reactionSeconds']:g}</td><td>{level['misjudgeChance']:.1%}</td>"
+                    f"<td>±{level['misreadSeconds']:g}</td></tr>")
+    return ("<table class='headline'><tr><th>level</th><th>sight (units ahead)</th><th>reaction (s)</th>"
+            "<th>misreads</th><th>by up to (s)</th></tr>" + "".join(rows) + "</table>")
 
 
 def death_list(skill: Skill) -> str:
@@ -333,6 +361,11 @@ def write(out: Path, results: list[SessionResult], seconds: float, notes: list[s
         f"sessions/*.events.jsonl.</p>",
         *[f"<p class='note'>{html.escape(n)}</p>" for n in notes],
         "<h2>What it says</h2>", reading(skills, seconds), headline_table(skills),
+        "<h2>The levels</h2>",
+        "<p class='note'>The bot plays each level as a player of it would: it knows of an obstacle only once it "
+        "is within its sight (the fog begins 40 units ahead; obstacles stand 10 apart) and its reaction time "
+        "has passed, and it misreads the distance of a share of them, swiping or jumping early or late.</p>",
+        levels_table(skills),
         "<h2>Survival</h2>", chart_survival(skills, seconds),
         "<h2>Deaths by cause</h2>", chart_causes(skills),
         "<h2>Scores, gems and continues</h2>",
