@@ -45,10 +45,12 @@ def clock(seconds: float) -> str:
 
 
 def replay_command(session: Session, glumo_name: str, play_line: list[str]) -> str:
-    """The command that shows the session again: its replay, or else the same seed played again."""
+    """The command that shows the session again: its replay, or else the same seed played again
+    from a fresh save, as the session was."""
     if session.replay is not None:
         return shlex.join([glumo_name, "--replay", str(session.replay)])
-    return shlex.join([glumo_name] + play_line[1:])
+    return shlex.join([glumo_name] + play_line[1:]) + ' --data-dir "$(mktemp -d)"'
+
 
 
 def read(session: Session, glumo_name: str, play_line: list[str]) -> SessionResult:
