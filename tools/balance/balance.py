@@ -1,6 +1,7 @@
 """scripts/balance: plays the bot's sessions headless and writes build/balance/report.html."""
 
 import argparse
+import os
 import sys
 import time
 from pathlib import Path
@@ -39,6 +40,8 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--jobs", type=positive_int, default=sessions.cores(),
                         help="sessions at once (default: the cores this process may use)")
     args = parser.parse_args(argv)
+    if not (os.path.isfile(args.glumo) and os.access(args.glumo, os.X_OK)):
+        parser.error(f"--glumo: '{args.glumo}' is not a program that can be run")
 
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
