@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "app/BotSkill.hpp"
+
 namespace glumo::app {
 
 namespace {
@@ -66,6 +68,15 @@ Read<std::string> SceneName(const std::string& text) {
     for (const char* scene : kScenes) {
         if (text == scene) return {text, {}};
         names += (names.empty() ? "" : ",") + std::string(scene);
+    }
+    return {std::nullopt, text + " not in {" + names + "}"};
+}
+
+Read<std::string> SkillName(const std::string& text) {
+    std::string names;
+    for (const BotSkill& skill : kBotSkills) {
+        if (text == skill.name) return {text, {}};
+        names += (names.empty() ? "" : ",") + std::string(skill.name);
     }
     return {std::nullopt, text + " not in {" + names + "}"};
 }
@@ -157,6 +168,13 @@ void Declare(CLI::App& cli, Options& o) {
               " (a run) or " + game::kShopScene + " (the shop)");
     Value(cli, "--script", "FILE", o.script, ScriptFile, "play an automation script (one command a line)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play: it dodges, jumps, continues and retries");
+    Value(
+        cli, "--skill", "LEVEL", o.skill, SkillName,
+        "the bot plays as a casual, steady or expert player (how far it sees, how fast it reacts, how often "
+        "it misjudges); without it the bot is flawless");
+    Value(
+        cli, "--events", "FILE", o.events, AnyText,
+        "write the session's runs, deaths (with their cause) and continues to FILE, one JSON object a line");
     Value(cli, "--dump-state", "FILE", o.dumpState, AnyText,
           "write the game's state as JSON to FILE when it ends");
     Value(cli, "--window", "WxH", o.window, WindowSize,
@@ -176,11 +194,13 @@ void Declare(CLI::App& cli, Options& o) {
     cli.add_flag("--quiet", o.quiet, "log errors only");
 }
 
-// Two options that cannot be given together, and what is said when they are.
+// Two options that cannot be given together (or one that cannot go without the other), and what
+// is said when they are.
 struct Rule {
     enum class Clash {
         Apart,        // "OPTION and OTHER cannot be used together"
         NeedsWindow,  // "OPTION needs a window; it cannot be used with OTHER"
+        Needs,        // "OPTION needs OTHER": broken when OPTION is given without OTHER
     };
     const char* option;
     const char* other;
@@ -195,6 +215,7 @@ constexpr Rule kRules[] = {
     {"--window", "--headless", Rule::Clash::NeedsWindow},
     {"--music-volume", "--headless", Rule::Clash::NeedsWindow},
     {"--effects-volume", "--headless", Rule::Clash::NeedsWindow},
+    {"--skill", "--autoplay", Rule::Clash::Needs},
 };
 
 std::string Broken(const Rule& rule) {
@@ -204,6 +225,8 @@ std::string Broken(const Rule& rule) {
             return option + " and " + rule.other + " cannot be used together";
         case Rule::Clash::NeedsWindow:
             return option + " needs a window; it cannot be used with " + rule.other;
+        case Rule::Clash::Needs:
+            return option + " needs " + rule.other;
     }
     return {};
 }
@@ -241,7 +264,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return usage(e.what());
     }
     for (const Rule& rule : kRules) {
-        if (Given(cli, rule.option) && Given(cli, rule.other)) return usage(Broken(rule));
+        const bool needsOther = rule.clash == Rule::Clash::Needs;
+        if (Given(cli, rule.option) && Given(cli, rule.other) != needsOther) return usage(Broken(rule));
     }
     if (result.options.benchFrames && !Given(cli, "--scene")) result.options.scene = game::kRunScene;
     return result;

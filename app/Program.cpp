@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "app/Autoplay.hpp"
+#include "app/BotSkill.hpp"
 #include "app/CommandLine.hpp"
 #include "app/Paths.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/SessionLog.hpp"
 #include "app/StateDump.hpp"
 #include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
@@ -27,6 +29,19 @@ namespace glumo::app {
 namespace {
 
 constexpr int kUsageError = 2;
+
+// What the bot did, as the state dump shows it at the end of the session.
+nlohmann::json TallyJson(const Autoplay& bot, const Options& options) {
+    const Autoplay::Tally& t = bot.tally();
+    return {{"autoplay",
+             {{"skill", options.skill.empty() ? "flawless" : options.skill},
+              {"laneChanges", t.laneChanges},
+              {"jumps", t.jumps},
+              {"deaths", t.deaths},
+              {"gemContinues", t.gemContinues},
+              {"advertContinues", t.advertContinues},
+              {"retries", t.retries}}}};
+}
 
 // Everything between start-up and the end of the run, the same for both platforms.
 template <class Platform>
@@ -46,9 +61,17 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
             std::move(screenshot));
         runner->RunPreamble();  // before the first scene, so `set` can prepare saved data
     }
+    std::optional<SessionLog> events;
+    if (!options.events.empty()) {
+        events.emplace(engine, options.events, options.seed, FindBotSkill(options.skill));
+        if (!events->open()) {
+            std::cerr << "glumo: --events: " << options.events << " cannot be written\n";
+            return 1;
+        }
+    }
     if (!engine.application().quitRequested() && !engine.scenes().LoadNow(options.scene)) return 1;
     std::optional<Autoplay> bot;
-    if (options.autoplay) bot.emplace(engine, options.seed);
+    if (options.autoplay) bot.emplace(engine, options.seed, FindBotSkill(options.skill));
 
     // Headless, a script without --seconds ends the run when it is done.
     const bool quitAfterScript = runner && options.headless && !options.seconds;
@@ -60,11 +83,18 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
         // After the script: a finger both put down in one frame goes down the script's first, and
         // the game reads the first finger.
         if (bot) bot->BeforeFrame();
+        // Last: the game as the frame about to run starts from.
+        if (events) events->BeforeFrame();
     });
-    if (bot) bot->LogSummary();
+    if (bot) {
+        bot->Finish();
+        bot->LogSummary();
+    }
 
     int exitCode = 0;
-    if (!options.dumpState.empty() && !WriteStateDump(engine, options.dumpState)) exitCode = 1;
+    if (events && !events->Finish()) exitCode = 1;
+    const nlohmann::json tally = bot ? TallyJson(*bot, options) : nlohmann::json::object();
+    if (!options.dumpState.empty() && !WriteStateDump(engine, options.dumpState, tally)) exitCode = 1;
     if (runner && runner->failures() > 0) exitCode = 1;
     engine.Shutdown();
     return exitCode;

@@ -98,9 +98,11 @@ nlohmann::json DumpState(Engine& engine) {
     };
 }
 
-bool WriteStateDump(Engine& engine, const std::string& file) {
+bool WriteStateDump(Engine& engine, const std::string& file, const nlohmann::json& more) {
+    nlohmann::json state = DumpState(engine);
+    state.update(more);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << DumpState(engine).dump(2) << '\n';
+    if (out) out << state.dump(2) << '\n';
     if (!out) {
         engine.log().Error("the state dump could not be written to {}", file);
         return false;

@@ -80,6 +80,12 @@ TEST(CommandLineTest, GoodLinesFillTheirFieldsAndLeaveTheRestAtTheDefaults) {
              o.showFps = true;
              o.quiet = true;
          }},
+        {{"--autoplay", "--skill", "casual", "--events", "events.jsonl"},
+         [](Options& o) {
+             o.autoplay = true;
+             o.skill = "casual";
+             o.events = "events.jsonl";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -117,6 +123,9 @@ TEST(CommandLineTest, EachBadLineSaysWhatIsWrongInOneLineAndExitsTwo) {
         {{"--headless", "--window", "5x5", "--bench-frames", "3"}, "--bench-frames needs a window"},
         {{"--headless", "--window", "big"}, "--window: 'big' is not a window size"},
         {{"--screenshot-after", "soon", "x.png", "--verbose", "--quiet"}, "--screenshot-after: 'soon'"},
+        {{"--autoplay", "--skill", "Expert"}, "--skill: Expert not in {casual,steady,expert}"},
+        {{"--skill", "steady"}, "--skill needs --autoplay"},
+        {{"--skill", "steady", "--autoplay=false"}, "--skill needs --autoplay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
