@@ -1,9 +1,11 @@
 #include "engine/store/SaveFolder.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <system_error>
@@ -47,6 +49,34 @@ fs::path SaveFolder::Companion(std::size_t index) const {
 
 fs::path SaveFolder::Sibling(const char* suffix) const {
     return fs::path(file_.string() + suffix);
+}
+
+fs::path SaveFolder::Temporary(const char* suffix) const {
+    return fs::path(file_.string() + suffix + "-" + std::to_string(::getpid()));
+}
+
+SaveFolder::Lock SaveFolder::TakeLock(int& fd, std::string& error) const {
+    const fs::path lock = Sibling(kLockSuffix);
+    fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        const int failure = errno;
+        error = "cannot open " + lock.string() + " (" + Errno() + ")";
+        return failure == EROFS || failure == EACCES || failure == EPERM ? Lock::ReadOnly : Lock::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
+        error = "cannot lock " + lock.string() + " (" + Errno() + ")";
+        ::close(fd);
+        fd = -1;
+        return failure == EWOULDBLOCK ? Lock::InUse : Lock::Failed;
+    }
+    // Best effort: the id only names the holder in a second process's message.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+        static_cast<void>(written);
+    }
+    return Lock::Held;
 }
 
 SaveFolder::Present SaveFolder::Look() const {
@@ -103,15 +133,15 @@ void SaveFolder::RemoveLeftovers(const Present& present) const {
     }
 }
 
-bool SaveFolder::PlaceAtomically(const fs::path& from, const fs::path& to, std::string& error) {
-    if (!Sync(from, error)) return false;
+SaveFolder::Placed SaveFolder::PlaceAtomically(const fs::path& from, const fs::path& to, std::string& error) {
+    if (!Sync(from, error)) return Placed::No;
     std::error_code failure;
     fs::rename(from, to, failure);
     if (failure) {
         error = "cannot rename " + from.string() + " to " + to.string() + " (" + failure.message() + ")";
-        return false;
+        return Placed::No;
     }
-    return Sync(to.parent_path(), error);
+    return Sync(to.parent_path(), error) ? Placed::Durable : Placed::NotConfirmed;
 }
 
 bool SaveFolder::Sync(const fs::path& path, std::string& error) {
@@ -127,6 +157,15 @@ bool SaveFolder::Sync(const fs::path& path, std::string& error) {
 }
 
 std::optional<long> SaveFolder::LockHolder() const {
+    {
+        char text[24] = {};
+        const int lock = ::open(Sibling(kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        const ssize_t got = lock >= 0 ? ::read(lock, text, sizeof text - 1) : -1;
+        if (lock >= 0) ::close(lock);
+        char* end = nullptr;
+        const long pid = got > 0 ? std::strtol(text, &end, 10) : 0;
+        if (pid > 0 && end != text) return pid;
+    }
     const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct flock lock {};

@@ -32,7 +32,7 @@ using glumo::testing::DiskImage;
 
 constexpr std::int32_t kGems = 1234;
 constexpr int kInUse = 1;
-constexpr int kNoMessage = 3;  // in use, but said nothing about it
+constexpr int kNoMessage = 3;   // in use, but said nothing about it
 constexpr int kMemoryOnly = 4;  // played, but could not save
 
 enum class Kind { Fresh, Sound, Damaged };
@@ -73,8 +73,9 @@ void Prepare(const fs::path& dir, Kind kind) {
         Log log = Quiet();
         auto store = SettingsStore::Open(dir, log);
         if (store->inUse()) {
-            code = log.Count("in use by another copy of the game") + log.Count("already open") > 0 ? kInUse
-                                                                                                     : kNoMessage;
+            code = log.Count("in use by another copy of the game") + log.Count("already open") > 0
+                       ? kInUse
+                       : kNoMessage;
         } else if (!store->persistent()) {
             code = kMemoryOnly;
         } else {
@@ -84,7 +85,8 @@ void Prepare(const fs::path& dir, Kind kind) {
         }
         // GLUMO_RACE_VERBOSE=1: what each start that did not play as it should said.
         if (code != 0 && code != kInUse && std::getenv("GLUMO_RACE_VERBOSE") != nullptr) {
-            for (const Log::Line& line : log.lines()) std::fprintf(stderr, "  %d: %s\n", code, line.text.c_str());
+            for (const Log::Line& line : log.lines())
+                std::fprintf(stderr, "  %d: %s\n", code, line.text.c_str());
         }
     }
     std::_Exit(code);
@@ -140,7 +142,8 @@ std::string Try(Kind kind) {
     if (!image.values.contains("won")) return "the winner's write is lost";
     if (kind == Kind::Fresh) return "ok";
     const auto gems = image.values.find("GEM");
-    if (gems == image.values.end() || gems->second != SettingsStore::Value(kGems)) return "the progress is lost";
+    if (gems == image.values.end() || gems->second != SettingsStore::Value(kGems))
+        return "the progress is lost";
     const DiskImage copy = ImageOf(fs::path(file.string() + glumo::SaveFolder::kLastGoodSuffix));
     const auto copied = copy.values.find("GEM");
     if (copied == copy.values.end() || copied->second != SettingsStore::Value(kGems))
