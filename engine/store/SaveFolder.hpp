@@ -59,7 +59,11 @@ public:
     // id into the file for a second one to name.
     Lock TakeLock(int& fd, std::string& error) const;
 
+    // What a link and everything else present are: a link to nothing counts as present.
     [[nodiscard]] Present Look() const;
+    // Why what stands under the file's name is no file to open (a link to nothing, a folder, a
+    // pipe); empty when it is a regular file or absent.
+    [[nodiscard]] std::string NotAFile() const;
 
     // Renames the files that were present (and still are) to "<file>.corrupt-<UTC time>" plus
     // their own suffixes, so the set stays together; a companion that was absent then and is an

@@ -178,6 +178,16 @@ void SettingsStore::OpenFile() {
             CannotSave(false);
             return;
     }
+    // A file the player may not read is theirs still: it is left where it is, and said.
+    if (folder.Look().file && folder.NotAFile().empty() && ::access(path_.c_str(), R_OK) != 0 &&
+        errno == EACCES) {
+        log_.Error(
+            "settings cannot be read from {} ({}); it is left as it is, and this session's values stay in "
+            "memory only",
+            path_.string(), std::strerror(EACCES));
+        CannotSave(false);
+        return;
+    }
     const auto readOnly = [](const fs::path& path) {
         return ::access(path.c_str(), W_OK) != 0 && errno != ENOENT;
     };
@@ -207,6 +217,12 @@ void SettingsStore::OpenFile() {
     bool keptAside = false;
     for (int attempt = 0; attempt < 3; ++attempt) {
         SaveFolder::Present present = folder.Look();
+        // Only a regular file can be a store: a link to nothing (or a folder) is kept, not replaced.
+        if (const std::string odd = folder.NotAFile(); !odd.empty()) {
+            if (!keepAside(present, odd)) return;
+            keptAside = true;
+            continue;
+        }
         std::error_code error;
         const bool empty = present.file && fs::file_size(path_, error) == 0 && !error;
         if (!present.file || empty) {

@@ -163,6 +163,58 @@ TEST_F(StorePlaceTest, AFolderThatCannotBeEnteredIsRefusedAndNothingIsMadeElsewh
     EXPECT_TRUE(fs::is_empty(working)) << "nothing was made in the working folder";
 }
 
+// A link to nothing where the save should be is kept aside like a bad file, never renamed over.
+TEST_F(StorePlaceTest, ALinkToNothingIsKeptAsideAndSaid) {
+    fs::create_directories(dir);
+    const fs::path gone = temp.path() / "elsewhere" / "settings.db";
+    fs::create_symlink(gone, dir / SettingsStore::kFileName);
+    Log log = Captured();
+    {
+        auto store = SettingsStore::Open(dir, log);
+        EXPECT_TRUE(store->persistent());
+        store->SetInt("GEM", 3);
+    }
+    EXPECT_EQ(log.Count("it is a link to a file that does not exist"), 1u);
+    std::size_t links = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (fs::is_symlink(entry.symlink_status())) {
+            ++links;
+            EXPECT_NE(entry.path().filename().string().find(".corrupt-"), std::string::npos);
+            EXPECT_EQ(fs::read_symlink(entry.path()), gone) << "the link is kept as it was";
+        }
+    }
+    EXPECT_EQ(links, 1u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / SettingsStore::kFileName)));
+}
+
+// A save the player may not read is left where it is and said, never replaced by a fresh one.
+TEST_F(StorePlaceTest, ASaveThePlayerCannotReadIsLeftAndSaid) {
+    MakeSave();
+    fs::permissions(dir, fs::perms::all);
+    const fs::path file = dir / SettingsStore::kFileName;
+    const std::string bytesBefore = std::to_string(fs::file_size(file));
+    fs::permissions(file, fs::perms::none, fs::perm_options::replace);
+    const std::string failure = AsPlayer([&]() -> std::string {
+        if (::access(file.c_str(), R_OK) == 0) return "SKIP";
+        Log log = Captured();
+        auto store = SettingsStore::Open(dir, log);
+        store->SetInt("GEM", 1);
+        std::string wrong;
+        if (store->persistent()) wrong += "it saves; ";
+        if (log.Count("settings cannot be read from " + file.string() + " (Permission denied); it is left") !=
+            1)
+            wrong += "the log does not say so; ";
+        if (store->notices().size() != 1) wrong += "no notice; ";
+        return wrong;
+    });
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    if (failure == "SKIP") GTEST_SKIP() << "a file without rights can still be read here";
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(std::to_string(fs::file_size(file)), bytesBefore);
+    Log log = Captured();
+    EXPECT_EQ(SettingsStore::Open(dir, log)->GetInt("GEM"), 900) << "the save is as it was";
+}
+
 // A folder whose entries can be written but not read: a rename lands, and flushing the folder
 // (which needs it open) fails. The store says the file is in place, and uses it.
 TEST_F(StorePlaceTest, ARenameTheDiskDidNotConfirmIsSaidAsItIs) {
