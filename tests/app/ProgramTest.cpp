@@ -249,6 +249,19 @@ TEST_F(ProgramTest, TheDumpShowsTextThatIsNotUtf8ReplacedInEveryScene) {
     }
 }
 
+// A script's words echoed in a message carry its control bytes as text, never raw.
+TEST_F(ProgramTest, AScriptsControlBytesReachTheLogEscaped) {
+    const fs::path script = dir / "bytes.txt";
+    std::ofstream(script) << "tap no\x1b[2Jsuch\x07"
+                             "button\nquit\n";
+    const auto result =
+        Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("no\\x1B[2Jsuch\\x07button"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(result.err.find('\x07'), std::string::npos);
+}
+
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysSoAndFails) {
     const auto result =
         testing::RunProcess(GLUMO_BINARY, {"--data-dir", (dir / "saves").string()},
