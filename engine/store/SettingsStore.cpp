@@ -672,17 +672,27 @@ bool SettingsStore::Upsert(const std::string& key, const Value& value) {
 void SettingsStore::WriteFailed(int code, std::string_view what) {
     ++failedWrites_;
     // The first failure of a run at once, then at every doubling: a full disk during a long
-    // session is a few lines, each with the count so far.
-    if (failedWrites_ == 1) {
+    // session is a few lines, each with the count so far. A failed flush comes after the bytes
+    // were written: they may well be on the disk, unconfirmed.
+    const bool unconfirmed = code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_DIR_FSYNC;
+    if (failedWrites_ == 1 && unconfirmed) {
+        log_.Error(
+            "settings were written to {}, but the disk did not confirm that they are kept ({}); they are "
+            "written again with the next change, and play goes on with the values in memory",
+            path_.string(), what);
+    } else if (failedWrites_ == 1) {
         log_.Error("settings could not be written to {} ({}); play goes on with the values in memory",
                    path_.string(), what);
-        failureNotices_.push_back(notices_.size());
-        CannotSave((code & 0xff) == SQLITE_FULL);
     } else if ((failedWrites_ & (failedWrites_ - 1)) == 0) {
         log_.Error(
             "settings still cannot be written to {} ({}): {} writes have failed so far; the values stay "
             "in memory",
             path_.string(), what, failedWrites_);
+    }
+    // The player hears of the first write of a run that truly failed, not of an unconfirmed one.
+    if (!unconfirmed && failureNotices_.empty()) {
+        failureNotices_.push_back(notices_.size());
+        CannotSave((code & 0xff) == SQLITE_FULL);
     }
 }
 

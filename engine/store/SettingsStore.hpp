@@ -77,7 +77,8 @@ public:
     // the WAL into the file, cuts it to nothing and is tried once more. A failed write is logged
     // (the first at once, then at every doubling of the count); the first of a run of failures
     // raises the "cannot be saved" notice, and the first commit after the run raises "progress
-    // saved again" and ends that notice.
+    // saved again" and ends that notice. A commit whose bytes were written but whose flush failed
+    // is logged as such (written, not confirmed) and raises no notice by itself.
     void SetInt(std::string_view key, std::int32_t value);
     // NaN is refused with an error line and nothing is written.
     void SetFloat(std::string_view key, float value);

@@ -117,6 +117,28 @@ TEST_F(StoreFaultTest, AFailedSyncLosesNothing) {
     EXPECT_EQ(reopened->GetString("renk"), "mavi2");
 }
 
+// A commit whose bytes were written but whose flush failed: the log says so as it is (written, not
+// confirmed), and the next change writes it again.
+TEST_F(StoreFaultTest, ACommitWhoseFlushFailedIsSaidAsItIs) {
+    auto store = Open();
+    store->SetInt("GEM", 1);
+    disk.FailNth(Op::Sync, 1, SQLITE_IOERR_FSYNC);
+    store->SetInt("GEM", 2);
+    EXPECT_EQ(log.Count("settings could not be written"), 0u);
+    EXPECT_EQ(log.Count("settings were written to " + store->path().string() +
+                        ", but the disk did not confirm that they are kept (disk I/O error); they are "
+                        "written again with the next change"),
+              1u);
+    EXPECT_EQ(DiskImage::Of(dir).values.at("GEM"), SettingsStore::Value(2)) << "the bytes are there";
+    EXPECT_TRUE(store->notices().empty()) << "nothing the player should worry about yet";
+    store->SetString("renk", "mavi2");
+    EXPECT_TRUE(store->unsaved().empty());
+    store.reset();
+    EXPECT_EQ(log.Count("were not saved"), 0u);
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("GEM"), 2);
+}
+
 // A save on a disk with no room left still loads: the store needs no shared-memory file, and what
 // cannot be written is said in so many words.
 TEST_F(StoreFaultTest, OnAFullDiskAtStartTheSavedValuesStillLoad) {
