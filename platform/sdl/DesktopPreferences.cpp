@@ -208,6 +208,8 @@ bool DesktopPreferences::Save(Log& log) const {
     temporary += ".new";
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
+    // A leftover under the temporary name (a pipe would block the write) goes first.
+    std::filesystem::remove(temporary, error);
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << root.dump(2) << '\n';
