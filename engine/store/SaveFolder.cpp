@@ -174,16 +174,18 @@ std::string SaveFolder::NotAFile() const {
     return fs::is_directory(target) ? "it is a folder, not a file" : "it is not a regular file";
 }
 
+std::optional<long> SaveFolder::FolderLockHolder() const {
+    char text[24] = {};
+    const int lock = ::open(Sibling(kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const ssize_t got = lock >= 0 ? ::read(lock, text, sizeof text - 1) : -1;
+    if (lock >= 0) ::close(lock);
+    char* end = nullptr;
+    const long pid = got > 0 ? std::strtol(text, &end, 10) : 0;
+    if (pid <= 0 || end == text) return std::nullopt;
+    return pid;
+}
+
 std::optional<long> SaveFolder::LockHolder() const {
-    {
-        char text[24] = {};
-        const int lock = ::open(Sibling(kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        const ssize_t got = lock >= 0 ? ::read(lock, text, sizeof text - 1) : -1;
-        if (lock >= 0) ::close(lock);
-        char* end = nullptr;
-        const long pid = got > 0 ? std::strtol(text, &end, 10) : 0;
-        if (pid > 0 && end != text) return pid;
-    }
     const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct flock lock {};

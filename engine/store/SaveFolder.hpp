@@ -81,9 +81,11 @@ public:
     // Flushes a file's bytes, or a folder's entries, to the disk.
     static bool Sync(const std::filesystem::path& path, std::string& error);
 
-    // The process that holds the folder's lock (or, for a copy of an older game that takes no
-    // folder lock, SQLite's lock on the file), when another process holds it and says who.
+    // The process that holds SQLite's lock on the file, when another process holds it and says who.
     [[nodiscard]] std::optional<long> LockHolder() const;
+    // The process id the folder's lock file names: the holder's while the lock is held by another
+    // process (a copy writes it as soon as it has the lock), a stale one otherwise.
+    [[nodiscard]] std::optional<long> FolderLockHolder() const;
 
 private:
     std::filesystem::path file_;

@@ -167,7 +167,7 @@ void SettingsStore::OpenFile() {
         case SaveFolder::Lock::Held:
             break;
         case SaveFolder::Lock::InUse:
-            ReportInUse();
+            ReportInUse(folder.FolderLockHolder());
             return;
         case SaveFolder::Lock::ReadOnly:
             OpenReadOnly();
@@ -297,7 +297,7 @@ SettingsStore::Opened SettingsStore::OpenDatabase(const SaveFolder::Present& bef
             return Opened::Bad;
         case StoreSchema::Verdict::Busy:
             Close(false);
-            ReportInUse();
+            ReportInUse(SaveFolder(path_).LockHolder());  // a copy of an older game, without the folder lock
             return Opened::Stop;
         case StoreSchema::Verdict::Newer:
             Close(false);
@@ -336,9 +336,8 @@ SettingsStore::Opened SettingsStore::OpenDatabase(const SaveFolder::Present& bef
     return Opened::Ok;
 }
 
-void SettingsStore::ReportInUse() {
+void SettingsStore::ReportInUse(std::optional<long> holder) {
     inUse_ = true;
-    const auto holder = SaveFolder(path_).LockHolder();
     log_.Error(
         "the saved progress in {} is in use by another copy of the game{}; only one can play on it at a time",
         path_.parent_path().string(), holder ? fmt::format(" (process {})", *holder) : std::string());

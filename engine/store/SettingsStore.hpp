@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -143,7 +144,8 @@ private:
     bool RestoreLastGood();
     bool CreateFresh();
     void RefreshLastGood();
-    void ReportInUse();
+    // Says the save is in use, naming the holder when known.
+    void ReportInUse(std::optional<long> holder);
     // Logs that a file was renamed into place but its folder could not be flushed.
     void NotConfirmed(const std::filesystem::path& file, const std::string& error) const;
     // False (logged, memory only) when the path is too long for SQLite to keep a store there.
