@@ -132,7 +132,10 @@ TEST(KillTest, ASaveKilledAtRandomMomentsStaysSoundAndItsHighScoreNeverGoesDown)
     }
     for (const auto& entry : fs::directory_iterator(saves)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "settings.db" || name == "settings.db.last-good") << "left behind: " << name;
+        // The folder's lock file stays for good: removing it could let two copies lock two files.
+        EXPECT_TRUE(name == "settings.db" || name == "settings.db.last-good" ||
+                    name == std::string("settings.db") + SaveFolder::kLockSuffix)
+            << "left behind: " << name;
     }
     fs::remove_all(dir);
 }

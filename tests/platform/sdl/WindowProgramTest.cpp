@@ -1,10 +1,12 @@
 // The glumo program in a window, as a player starts it: it runs, draws, and its screenshots show
 // the run. Needs a display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -200,6 +202,38 @@ TEST_F(WindowProgramTest, TheWindowFitsTheScreenAtFirstAndOpensAsItWasLeftAfterw
     EXPECT_FALSE(given["window"]["fullscreen"]);
     EXPECT_EQ(given["effectsVolume"], 55);
     EXPECT_EQ(given["musicVolume"], 20);
+}
+
+// A preferences file that once crashed or hung every windowed start: the game starts, plays and
+// ends as usual, the file is kept aside and a readable one takes its place.
+TEST_F(WindowProgramTest, ABadPreferencesFileNeverStopsAWindowedStart) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"nested 60,000 levels deep",
+         [](const fs::path& f) {
+             std::ofstream(f) << R"({"musicVolume": )" << std::string(60000, '[') << std::string(60000, ']')
+                              << "}";
+         }},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a window larger than every screen",
+         [](const fs::path& f) { std::ofstream(f) << R"({"window": {"width": 16384, "height": 16384}})"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "saves");
+        fs::create_directories(dir / "saves");
+        c.make(dir / "saves" / "desktop.json");
+        const auto result = Run({"--scene", "OYUN", "--seconds", "0.3"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        const auto prefs = ReadPreferences(dir / "saves");
+        ASSERT_FALSE(prefs.is_discarded()) << "a readable file in its place";
+        EXPECT_LE(prefs["window"]["width"].get<int>(), 1280) << "the window fits the screen";
+        EXPECT_LE(prefs["window"]["height"].get<int>(), 1024);
+    }
 }
 
 }  // namespace
