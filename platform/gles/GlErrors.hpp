@@ -7,6 +7,7 @@
 
 namespace glumo {
 
+class GlCalls;
 class Log;
 
 // Reads OpenGL's error flags after a stage of the frame and logs what was raised, naming the
@@ -14,7 +15,7 @@ class Log;
 // the log; drawing goes on regardless.
 class GlErrors {
 public:
-    explicit GlErrors(Log& log) : log_(log) {}
+    GlErrors(Log& log, GlCalls& calls) : log_(log), calls_(calls) {}
 
     // Logs and clears every pending error; returns how many there were.
     int Check(std::string_view stage);
@@ -23,6 +24,7 @@ public:
 
 private:
     Log& log_;
+    GlCalls& calls_;
     std::set<std::pair<std::string, unsigned int>> reported_;
 };
 

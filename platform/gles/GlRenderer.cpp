@@ -21,7 +21,8 @@ bool SoftwareRenderer() {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Log& log) : errors_(log), target_(log), world_(log), edges_(log), ui_(log) {
+GlRenderer::GlRenderer(Log& log)
+    : errors_(log, calls_), target_(log), world_(log, calls_), edges_(log, calls_), ui_(log, calls_) {
     errors_.Check("setting up the renderer");
     // GLUMO_EDGE_SMOOTHING=on or off overrides the choice made from the renderer.
     const char* asked = std::getenv("GLUMO_EDGE_SMOOTHING");
@@ -35,6 +36,7 @@ GlRenderer::GlRenderer(Log& log) : errors_(log), target_(log), world_(log), edge
 
 void GlRenderer::Draw(const RenderWorld& world, const UiDrawList& ui, const Overlays& overlays,
                       glm::ivec2 size) {
+    calls_.BeginFrame();
     drawn_ = target_.Begin(size, edges_.enabled, keepFrames_);
     if (!drawn_) return;
     world_.Draw(world, size);
@@ -54,6 +56,7 @@ void GlRenderer::Present() {
     // Not a wait: the driver starts on the frame, the swap that shows it comes later.
     glFlush();
     errors_.Check("presenting the frame");
+    lastFrame_ = calls_.counts();
     drawn_ = false;
 }
 

@@ -12,6 +12,7 @@
 
 namespace glumo {
 
+class GlCalls;
 class Log;
 class Mesh;
 
@@ -34,7 +35,7 @@ public:
         std::vector<MeshClusters::Cluster> clusters;  // empty unless the mesh was split
     };
 
-    explicit MeshCache(Log& log) : log_(log) {}
+    MeshCache(Log& log, GlCalls& calls) : log_(log), calls_(calls) {}
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
@@ -58,6 +59,7 @@ private:
     static void Free(Entry& entry);
 
     Log& log_;
+    GlCalls& calls_;
     std::map<const Mesh*, Entry> entries_;
 };
 

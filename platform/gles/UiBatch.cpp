@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <string>
 
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/ShaderSources.hpp"
 #include "platform/gles/VertexLayout.hpp"
 
@@ -24,10 +25,10 @@ bool Upright(const UiBatch::Quad& q) {
 }
 }  // namespace
 
-UiBatch::UiBatch(Log& log) {
+UiBatch::UiBatch(Log& log, GlCalls& calls) : calls_(calls) {
     for (int i = 0; i < kPrograms; ++i) {
         programs_[static_cast<std::size_t>(i)] = std::make_unique<ShaderProgram>(
-            log, std::string("interface ") + kProgramKeywords[i], ShaderSources::kUiVertex,
+            log, calls, std::string("interface ") + kProgramKeywords[i], ShaderSources::kUiVertex,
             ShaderSources::kUiFragment, std::vector<std::string>{kProgramKeywords[i]});
     }
     glGenVertexArrays(1, &vertexArray_);
@@ -140,17 +141,15 @@ void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    calls_.BufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(float), vertices_.data(), GL_STREAM_DRAW);
     GLint first = 0;
     for (const auto& [index, blended, quads] : runs_) {
         (blended ? glEnable : glDisable)(GL_BLEND);
         ShaderProgram& program = *programs_[static_cast<std::size_t>(index)];
         if (program.Use()) {
-            glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x),
-                        static_cast<float>(screen.y));
-            glUniform1i(program.Uniform("uAtlas"), 0);
-            glDrawArrays(GL_TRIANGLES, first, quads * kVerticesPerQuad);
+            program.Set(program.Uniform("uScreen"), glm::vec2(screen));
+            program.Set(program.Uniform("uAtlas"), 0);
+            calls_.DrawArrays(GL_TRIANGLES, first, quads * kVerticesPerQuad);
         }
         first += quads * kVerticesPerQuad;
     }

@@ -12,6 +12,7 @@
 
 namespace glumo {
 
+class GlCalls;
 class Log;
 
 // The interface's quads of one frame, in draw order, sent to the GPU in one buffer. Each quad is
@@ -40,7 +41,7 @@ public:
         float ringThickness = 0.0f;
     };
 
-    explicit UiBatch(Log& log);
+    UiBatch(Log& log, GlCalls& calls);
     ~UiBatch();
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
@@ -62,6 +63,7 @@ private:
     bool AddSplit(const Quad& quad);
     void Append(const Quad& quad, int program);
 
+    GlCalls& calls_;
     std::array<std::unique_ptr<ShaderProgram>, kPrograms> programs_;
     // Quads of one program, blended or not, next to each other in draw order.
     struct Run {

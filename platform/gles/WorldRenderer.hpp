@@ -18,6 +18,7 @@
 namespace glumo {
 
 class Camera;
+class GlCalls;
 class Log;
 class Material;
 class MeshRenderer;
@@ -35,7 +36,7 @@ public:
     // seen from both sides); culling is on without it.
     static constexpr const char* kCullProperty = "_Cull";
 
-    explicit WorldRenderer(Log& log);
+    WorldRenderer(Log& log, GlCalls& calls);
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -86,6 +87,7 @@ private:
     void DrawParticles(const RenderWorld& world, const View& view, int keywords);
 
     Log& log_;
+    GlCalls& calls_;
     MeshCache meshes_;
     Variants worldPrograms_;
     Variants particlePrograms_;
