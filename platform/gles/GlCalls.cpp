@@ -16,6 +16,7 @@ void GlCalls::BeginFrame() {
 }
 
 void GlCalls::UseProgram(GLuint program) {
+    if (programKnown_ && program == program_) return;
     glUseProgram(program);
     program_ = program;
     programKnown_ = true;

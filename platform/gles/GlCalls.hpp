@@ -15,7 +15,7 @@ public:
     // What one frame called, or has called so far.
     struct Counts {
         int draws = 0;            // glDraw* calls
-        int programSwitches = 0;  // glUseProgram calls that changed the program
+        int programSwitches = 0;  // glUseProgram calls (each changes the program)
         int uniformUploads = 0;   // glUniform* calls
         int bufferUploads = 0;    // glBufferData / glBufferSubData calls with data
         std::size_t bufferBytes = 0;

@@ -40,14 +40,14 @@ void GlRenderer::Draw(const RenderWorld& world, const UiDrawList& ui, const Over
     drawn_ = target_.Begin(size, edges_.enabled, keepFrames_);
     if (!drawn_) return;
     world_.Draw(world, size);
-    errors_.Check("drawing the world");
+    errors_.CheckFrame("drawing the world");
     if (edges_.enabled) {
         target_.BindOutput();
         edges_.Draw(target_.sceneTexture(), target_.size());
-        errors_.Check("smoothing the edges");
+        errors_.CheckFrame("smoothing the edges");
     }
     ui_.Draw(ui, overlays, size);
-    errors_.Check("drawing the interface");
+    errors_.CheckFrame("drawing the interface");
 }
 
 void GlRenderer::Present() {
@@ -55,7 +55,7 @@ void GlRenderer::Present() {
     target_.Present();
     // Not a wait: the driver starts on the frame, the swap that shows it comes later.
     glFlush();
-    errors_.Check("presenting the frame");
+    errors_.CheckFrame("presenting the frame");
     lastFrame_ = calls_.counts();
     drawn_ = false;
 }

@@ -1,5 +1,6 @@
 #include "platform/gles/ShaderProgram.hpp"
 
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/log/Log.hpp"
@@ -92,46 +93,44 @@ GLint ShaderProgram::Uniform(std::string_view uniformName) {
     return location;
 }
 
-void ShaderProgram::Set(GLint location, int value) {
-    if (location < 0) return;
-    glUniform1i(location, value);
+bool ShaderProgram::Changed(GLint location, const void* value, std::size_t size) {
+    if (location < 0) return false;
+    Sent& sent = sent_[location];
+    if (sent.size == size && std::memcmp(sent.bytes.data(), value, size) == 0) return false;
+    std::memcpy(sent.bytes.data(), value, size);
+    sent.size = size;
     calls_.CountUniform();
+    return true;
+}
+
+void ShaderProgram::Set(GLint location, int value) {
+    if (Changed(location, &value, sizeof(value))) glUniform1i(location, value);
 }
 
 void ShaderProgram::Set(GLint location, float value) {
-    if (location < 0) return;
-    glUniform1f(location, value);
-    calls_.CountUniform();
+    if (Changed(location, &value, sizeof(value))) glUniform1f(location, value);
 }
 
 void ShaderProgram::Set(GLint location, glm::vec2 value) {
-    if (location < 0) return;
-    glUniform2fv(location, 1, glm::value_ptr(value));
-    calls_.CountUniform();
+    if (Changed(location, &value, sizeof(value))) glUniform2fv(location, 1, glm::value_ptr(value));
 }
 
 void ShaderProgram::Set(GLint location, glm::vec3 value) {
-    if (location < 0) return;
-    glUniform3fv(location, 1, glm::value_ptr(value));
-    calls_.CountUniform();
+    if (Changed(location, &value, sizeof(value))) glUniform3fv(location, 1, glm::value_ptr(value));
 }
 
 void ShaderProgram::Set(GLint location, glm::vec4 value) {
-    if (location < 0) return;
-    glUniform4fv(location, 1, glm::value_ptr(value));
-    calls_.CountUniform();
+    if (Changed(location, &value, sizeof(value))) glUniform4fv(location, 1, glm::value_ptr(value));
 }
 
 void ShaderProgram::Set(GLint location, const glm::mat3& value) {
-    if (location < 0) return;
-    glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
-    calls_.CountUniform();
+    if (Changed(location, &value, sizeof(value)))
+        glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 void ShaderProgram::Set(GLint location, const glm::mat4& value) {
-    if (location < 0) return;
-    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
-    calls_.CountUniform();
+    if (Changed(location, &value, sizeof(value)))
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace glumo

@@ -19,8 +19,11 @@ class Log;
 // drawn by the cheapest of four programs that can draw it (glyphs, plain upright rectangles,
 // shapes with soft edges, shapes with a fill); a software rasteriser runs every branch of a
 // program for every pixel, so one program for all would make a glyph pay for a radial fill.
-// Runs of quads of one program are drawn together, in order; plain rectangles of full opacity go
-// without blending, which costs a software rasteriser a read of every pixel under them.
+// Plain rectangles of full opacity go without blending, which costs a software rasteriser a read
+// of every pixel under them. Quads of one program and blending are drawn together in runs: a
+// quad joins the earliest run of its kind that no quad drawn after that run shares a pixel with,
+// so the picture is the one drawn in order, in a draw call per kind for screens whose parts do
+// not overlap. The buffer is sent again only when its contents changed.
 class UiBatch {
 public:
     enum class Kind { Rectangle = 0, RoundedRectangle = 1, Ellipse = 2, Ring = 3, Glyph = 4 };
@@ -47,6 +50,8 @@ public:
     UiBatch& operator=(const UiBatch&) = delete;
 
     void Add(const Quad& quad);
+    // The draws the last flush made (a run each).
+    [[nodiscard]] int runsLastFlush() const { return runsLastFlush_; }
     // An axis-aligned shape from its lower-left corner and size in window pixels.
     void AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, Kind kind = Kind::Rectangle,
                  float cornerRadius = 0.0f, float ringThickness = 0.0f);
@@ -62,19 +67,34 @@ private:
     // distance per pixel; false when it is too small to be worth it.
     bool AddSplit(const Quad& quad);
     void Append(const Quad& quad, int program);
+    // Brings the buffer up to vertices_, sending only what differs from what it holds.
+    void Send();
 
     GlCalls& calls_;
     std::array<std::unique_ptr<ShaderProgram>, kPrograms> programs_;
-    // Quads of one program, blended or not, next to each other in draw order.
+    // The pixels a quad may cover lie inside this box of its corners.
+    struct Box {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        [[nodiscard]] bool Meets(const Box& other) const;
+    };
+    // Quads of one program, blended or not, drawn together: their vertices and boxes.
     struct Run {
         int program = 0;
         bool blended = true;
-        int quads = 0;
+        std::vector<float> vertices;
+        std::vector<Box> boxes;
+        Box bounds;
+        [[nodiscard]] bool Meets(const Box& box) const;
     };
+    // The runs of this frame are runs_[0, runCount_); the rest keep their storage for later frames.
     std::vector<Run> runs_;
+    std::size_t runCount_ = 0;
+    int runsLastFlush_ = 0;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
-    std::vector<float> vertices_;
+    std::vector<float> vertices_;  // the runs' vertices one after the other, as sent
+    std::vector<float> sent_;      // what the buffer holds
 };
 
 }  // namespace glumo

@@ -296,8 +296,12 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyArray_);
-    calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, triangles.size() * sizeof(std::uint16_t),
-                         triangles.data());
+    // A sky that stands still (the menu's, the shop's) sends nothing.
+    if (triangles != skySent_) {
+        calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, triangles.size() * sizeof(std::uint16_t),
+                             triangles.data());
+        skySent_ = triangles;
+    }
     calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, 0);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);

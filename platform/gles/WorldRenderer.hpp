@@ -98,6 +98,7 @@ private:
     GLuint skyBuffer_ = 0;
     SkyGrid skyGrid_;
     GLuint skyIndices_ = 0;
+    std::vector<std::uint16_t> skySent_;  // what skyIndices_ holds
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<float> particleVertices_;
