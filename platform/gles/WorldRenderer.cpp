@@ -386,7 +386,7 @@ void WorldRenderer::DrawShadows(const RenderWorld& world, const View& view, int 
     program->Set(program->Uniform("uShadowColor"), glm::vec3(0.05f, 0.05f, 0.08f));
     glBindVertexArray(shadowArray_);
     glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
-    calls_.BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(float), vertices.data(), GL_STREAM_DRAW);
+    shadowsSent_.Send(calls_, GL_ARRAY_BUFFER, vertices, GL_DYNAMIC_DRAW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -424,8 +424,7 @@ void WorldRenderer::DrawParticles(const RenderWorld& world, const View& view, in
     program->Set(program->Uniform("uCameraUp"), view.up);
     glBindVertexArray(particleArray_);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-    calls_.BufferData(GL_ARRAY_BUFFER, particleVertices_.size() * sizeof(float), particleVertices_.data(),
-                      GL_STREAM_DRAW);
+    particlesSent_.Send(calls_, GL_ARRAY_BUFFER, particleVertices_, GL_DYNAMIC_DRAW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

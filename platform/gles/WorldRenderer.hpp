@@ -11,6 +11,7 @@
 
 #include "platform/gles/DropShadows.hpp"
 #include "platform/gles/MeshCache.hpp"
+#include "platform/gles/SentBuffer.hpp"
 #include "platform/gles/ShaderProgram.hpp"
 #include "platform/gles/SkyGrid.hpp"
 #include "platform/gles/ViewCuller.hpp"
@@ -102,9 +103,11 @@ private:
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<float> particleVertices_;
+    SentBuffer<float> particlesSent_;
     GLuint shadowArray_ = 0;
     GLuint shadowBuffer_ = 0;
     DropShadows shadows_;
+    SentBuffer<float> shadowsSent_;
     std::vector<Item> opaque_;
     std::vector<Item> seeThrough_;
     std::vector<Item> glossy_;
