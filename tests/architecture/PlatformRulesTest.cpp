@@ -117,8 +117,11 @@ TEST(PlatformRules, EachLibraryIncludesOnlyWhatItLinks) {
 TEST(PlatformRules, TheFontExceptionIsTheTextAtlasAloneAndStillNeeded) {
     const std::vector<Include> includes = PlatformIncludes();
     for (const auto& [file, header] : kFontException) {
+        // Named again: clang's lambdas cannot capture a structured binding.
+        const std::string& from = file;
+        const std::string& target = header;
         const bool used = std::any_of(includes.begin(), includes.end(), [&](const Include& i) {
-            return i.angled && i.from == file && i.target == header;
+            return i.angled && i.from == from && i.target == target;
         });
         EXPECT_TRUE(used) << file << " no longer includes <" << header << ">: take it off the exception";
     }
