@@ -12,6 +12,9 @@ namespace glumo {
 
 namespace {
 
+// The most vertices a mesh may have for its indices to fit in 16 bits.
+constexpr std::size_t kMostShortVertices = 65536;
+
 struct Vertex {
     float position[3];
     float normal[3];
@@ -102,11 +105,28 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     const std::size_t own = mesh.indices.size();
     const std::size_t total = split ? 2 * own : own;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indices);
-    calls_.BufferData(GL_ELEMENT_ARRAY_BUFFER, total * sizeof(std::uint32_t), nullptr, GL_STATIC_DRAW);
-    calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, own * sizeof(std::uint32_t), mesh.indices.data());
+    // Indices in 16 bits wherever the vertices allow (every mesh the game makes): half the bytes
+    // to send and to read. The mesh was checked, so each index is below its vertex count.
+    entry.gpu.indexType = mesh.vertexCount() <= kMostShortVertices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (entry.gpu.indexType == GL_UNSIGNED_SHORT) {
+        std::vector<std::uint16_t> narrow;
+        narrow.reserve(total);
+        for (const std::uint32_t index : mesh.indices) narrow.push_back(static_cast<std::uint16_t>(index));
+        if (split) {
+            for (const std::uint32_t index : clustered.indices())
+                narrow.push_back(static_cast<std::uint16_t>(index));
+        }
+        calls_.BufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(std::uint16_t), narrow.data(),
+                          GL_STATIC_DRAW);
+    } else {
+        calls_.BufferData(GL_ELEMENT_ARRAY_BUFFER, total * sizeof(std::uint32_t), nullptr, GL_STATIC_DRAW);
+        calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, own * sizeof(std::uint32_t), mesh.indices.data());
+        if (split) {
+            calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, own * sizeof(std::uint32_t),
+                                 own * sizeof(std::uint32_t), clustered.indices().data());
+        }
+    }
     if (split) {
-        calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, own * sizeof(std::uint32_t),
-                             own * sizeof(std::uint32_t), clustered.indices().data());
         for (MeshClusters::Cluster cluster : clustered.clusters()) {
             cluster.firstIndex += own;
             entry.gpu.clusters.push_back(cluster);

@@ -365,8 +365,8 @@ void WorldRenderer::DrawItems(const RenderWorld& world, const View& view, int ke
         }
         glBindVertexArray(item.gpu->vertexArray);
         for (std::size_t r = item.firstRange; r < item.firstRange + item.rangeCount; ++r) {
-            calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges_[r].indexCount), GL_UNSIGNED_INT,
-                                ranges_[r].firstIndex * sizeof(std::uint32_t));
+            calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges_[r].indexCount),
+                                item.gpu->indexType, ranges_[r].firstIndex * item.gpu->indexBytes());
         }
     }
     if (!culling) glEnable(GL_CULL_FACE);
