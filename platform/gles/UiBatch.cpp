@@ -208,7 +208,6 @@ void UiBatch::Send() {
 }
 
 void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
-    runsLastFlush_ = 0;
     if (runCount_ == 0) return;
     vertices_.clear();
     for (std::size_t r = 0; r < runCount_; ++r)
@@ -233,7 +232,6 @@ void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
             program.Set(program.Uniform("uScreen"), glm::vec2(screen));
             program.Set(program.Uniform("uAtlas"), 0);
             calls_.DrawArrays(GL_TRIANGLES, first, count);
-            ++runsLastFlush_;
         }
         first += count;
     }

@@ -50,8 +50,6 @@ public:
     UiBatch& operator=(const UiBatch&) = delete;
 
     void Add(const Quad& quad);
-    // The draws the last flush made (a run each).
-    [[nodiscard]] int runsLastFlush() const { return runsLastFlush_; }
     // An axis-aligned shape from its lower-left corner and size in window pixels.
     void AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, Kind kind = Kind::Rectangle,
                  float cornerRadius = 0.0f, float ringThickness = 0.0f);
@@ -90,7 +88,6 @@ private:
     // The runs of this frame are runs_[0, runCount_); the rest keep their storage for later frames.
     std::vector<Run> runs_;
     std::size_t runCount_ = 0;
-    int runsLastFlush_ = 0;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     std::vector<float> vertices_;  // the runs' vertices one after the other, as sent
