@@ -101,7 +101,8 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
 }
 
 // The benchmark's figures, in milliseconds, on stdout; false when no frame was measured.
-bool PrintFrameStats(const FrameStats& stats, const Options& options) {
+bool PrintFrameStats(const FrameMeter& meter, const Options& options) {
+    const FrameStats& stats = meter.stats();
     if (stats.frames() == 0) {
         std::cerr << "glumo: --bench-frames: the run ended before any frame was measured\n";
         return false;
@@ -129,6 +130,20 @@ bool PrintFrameStats(const FrameStats& stats, const Options& options) {
               << ms(stats.longestInterval()) << " ms\n";
     if (stats.firstFrame())
         std::cout << "first frame shown " << ms(*stats.firstFrame()) << " ms after start\n";
+    // Counts, not times: the same on every machine for the same frames.
+    const FrameMeter::CallFigures calls = meter.calls();
+    const auto count = [](const char* what, auto median, auto most) {
+        std::cout << "  " << what << ": median " << median << ", most " << most << '\n';
+    };
+    std::cout << "GL calls per frame\n";
+    count("draws", calls.median.draws, calls.most.draws);
+    count("program switches", calls.median.programSwitches, calls.most.programSwitches);
+    count("uniform uploads", calls.median.uniformUploads, calls.most.uniformUploads);
+    count("buffer uploads", calls.median.bufferUploads, calls.most.bufferUploads);
+    count("buffer bytes", calls.median.bufferBytes, calls.most.bufferBytes);
+    count("texture uploads", calls.median.textureUploads, calls.most.textureUploads);
+    count("texture bytes", calls.median.textureBytes, calls.most.textureBytes);
+    count("error checks", calls.median.errorChecks, calls.most.errorChecks);
     return true;
 }
 
@@ -199,7 +214,7 @@ int RunProgram(const std::vector<std::string>& args) {
     prefs.window = platform.windowPlacement();
     prefs.hintsShown = prefs.hintsShown || (hintsAsked && !platform.showHints());
     prefs.Save(log);
-    if (meter && !PrintFrameStats(meter->stats(), options) && exitCode == 0) exitCode = 1;
+    if (meter && !PrintFrameStats(*meter, options) && exitCode == 0) exitCode = 1;
     // A screenshot asked for on the command line that was not written fails the run.
     return exitCode == 0 && options.screenshot && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }

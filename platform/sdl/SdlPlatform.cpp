@@ -89,6 +89,7 @@ bool SdlPlatform::Attach(Engine& engine) {
                         DescribeOverlays(engine.sdk(), engine.storeNotice(), drawable_), drawable_);
         renderer_->Present();
         probe_->DrawEnds();
+        probe_->DrawCalls(renderer_->lastFrame());
     });
     runStart_ = clock_.Now();
     return true;
@@ -171,6 +172,10 @@ void SdlPlatform::ScheduleScreenshot(double afterSeconds, std::string file) {
 
 std::optional<Picture> SdlPlatform::Capture() const {
     return renderer_ ? renderer_->Capture() : std::nullopt;
+}
+
+GlCalls::Counts SdlPlatform::lastFrameCalls() const {
+    return renderer_ ? renderer_->lastFrame() : GlCalls::Counts{};
 }
 
 }  // namespace glumo

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Clock.hpp"
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/Picture.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "platform/sdl/LoopProbe.hpp"
@@ -72,6 +73,8 @@ public:
     void SetOpensWebAddresses(bool open) { openWebAddresses_ = open; }
     // The last drawn frame; none before the first.
     [[nodiscard]] std::optional<Picture> Capture() const;
+    // The GL calls the last frame drawn made (all zero before the first).
+    [[nodiscard]] GlCalls::Counts lastFrameCalls() const;
 
 private:
     // Hooks the engine up to the window for a run, and lets go of it afterwards.

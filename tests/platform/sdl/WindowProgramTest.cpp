@@ -128,6 +128,19 @@ TEST_F(WindowProgramTest, TheFrameBenchmarkPrintsUpdateAndRenderFigures) {
         result.out,
         std::regex(R"(whole process, the pacer's waiting aside: median \d+\.\d+ ms, p99 \d+\.\d+ ms)")))
         << result.out;
+    // What the frames asked of GL: a run frame draws something, and the median is not above the most.
+    const std::regex calls(
+        R"(  (draws|program switches|uniform uploads|buffer bytes): median (\d+), most (\d+))");
+    std::set<std::string> counted;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), calls);
+         it != std::sregex_iterator(); ++it) {
+        EXPECT_LE(std::stoll((*it)[2]), std::stoll((*it)[3])) << (*it)[0];
+        if ((*it)[1] == "draws") {
+            EXPECT_GT(std::stoll((*it)[2]), 0) << (*it)[0];
+        }
+        counted.insert((*it)[1]);
+    }
+    EXPECT_EQ(counted.size(), 4u) << result.out;
 }
 
 TEST_F(WindowProgramTest, BadWindowAndScreenshotOptionsAreRefusedByName) {
