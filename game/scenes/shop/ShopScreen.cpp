@@ -59,7 +59,7 @@ void BuildShopTopBar(Scene& scene, ShopSceneParts& parts) {
     plate.raycastTarget = false;
     shopui::GemIcon(scene, plate.gameObject(), shopnames::kGemIcon, {0.0f, 0.5f}, {60.0f, 0.0f}, 54.0f);
     Text& count = ui::Label(scene, plate.gameObject(), shopnames::kTa,
-                            At({0.0f, 0.5f}, {95.0f, 0.0f}, {255.0f, 110.0f}), "0", 60, palette::kTextGem,
+                            At({0.0f, 0.5f}, {105.0f, 0.0f}, {255.0f, 110.0f}), "0", 60, palette::kTextGem,
                             TextAlignment::MiddleLeft);
     parts.ta = &count.gameObject();
 }
