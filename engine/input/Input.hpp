@@ -9,6 +9,7 @@
 
 namespace glumo {
 
+class InputJournal;
 class Log;
 
 // Touch input. Platforms and tests feed finger events into a queue from any thread; at the
@@ -34,6 +35,8 @@ public:
     // Ends every finger that is down (focus loss), so nothing stays stuck.
     void CancelAll();
 
+    // Engine side: each event fed from now on is also told to the journal (nullptr: none).
+    void SetJournal(InputJournal* journal) { journal_ = journal; }
     // Engine side: frame step 1. Turns the queued events into this frame's touches.
     void BeginFrame();
 
@@ -76,6 +79,7 @@ private:
     static bool Advance(Finger& finger, Touch& touch);
 
     Log& log_;
+    InputJournal* journal_ = nullptr;
     mutable std::mutex mutex_;
     std::vector<Event> queued_;       // fed from any thread, taken at BeginFrame
     std::vector<Event> frameEvents_;  // the ones taken; swapped with queued_ to keep both buffers
