@@ -142,15 +142,19 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
                                   push->ReceiveMessage(glumo::PushMessage{message.sender, {}});
                               return true;
                           },
+                          // A setting written while the game runs is an input of the session.
                           [&](const SetInt& set) {
+                              e.journal().Note(InputEvent::Number(InputEvent::Kind::StoreInt, set.value).Keyed(set.key));
                               e.store().SetInt(set.key, set.value);
                               return true;
                           },
                           [&](const SetFloat& set) {
+                              e.journal().Note(InputEvent::Real(InputEvent::Kind::StoreFloat, set.key, set.value));
                               e.store().SetFloat(set.key, set.value);
                               return true;
                           },
                           [&](const SetString& set) {
+                              e.journal().Note(InputEvent::Texts(InputEvent::Kind::StoreString, set.key, set.value));
                               e.store().SetString(set.key, set.value);
                               return true;
                           },

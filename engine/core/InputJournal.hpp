@@ -53,6 +53,12 @@ struct InputEvent {
     static InputEvent Real(Kind kind, std::string_view text, float real) {
         return With(kind, 0, glm::vec2(0.0f), 0, real, text, {});
     }
+    // The same event naming a key (a setting's).
+    [[nodiscard]] InputEvent Keyed(std::string_view key) const {
+        InputEvent e = *this;
+        e.text = key;
+        return e;
+    }
     static InputEvent Texts(Kind kind, std::string_view text, std::string_view text2 = {}) {
         return With(kind, 0, glm::vec2(0.0f), 0, 0.0f, text, text2);
     }

@@ -36,77 +36,91 @@ std::size_t CheckpointTable::fields(std::size_t group) const {
 }
 
 
+// A group keeps its bytes from the last checkpoint when it has as many fields as then; a group of
+// a new shape starts from zero bytes. The changes are listed by their place in the whole table.
+bool CheckpointTable::SameShape(const CheckpointTable& before, std::size_t group) const {
+    return group < before.groups() && before.fields(group) == fields(group);
+}
+
 void CheckpointTable::EncodeSince(const CheckpointTable& before, ByteWriter& out) const {
     const std::size_t count = groups();
     out.Varint(count);
-    // A bit for each group whose bytes changed, eight groups a byte.
-    const auto changed = [&](std::size_t g) {
-        if (g >= before.groups() || before.fields(g) != fields(g)) return true;
-        const std::uint8_t* now = bytes_.data() + Start(g);
-        return !std::equal(now, now + fields(g), before.bytes_.data() + before.Start(g));
-    };
-    for (std::size_t g = 0; g < count; g += 8) {
-        std::uint8_t bits = 0;
-        for (std::size_t k = 0; k < 8 && g + k < count; ++k) {
-            if (changed(g + k)) bits = static_cast<std::uint8_t>(bits | (1u << k));
-        }
-        out.U8(bits);
-    }
+    std::size_t reshaped = 0;
+    for (std::size_t g = 0; g < count; ++g) if (!SameShape(before, g)) ++reshaped;
+    out.Varint(reshaped);
+    std::size_t last = 0;
     for (std::size_t g = 0; g < count; ++g) {
-        if (!changed(g)) continue;
-        const std::size_t n = fields(g);
-        out.Varint(n);
-        const std::uint8_t* now = bytes_.data() + Start(g);
-        if (g >= before.groups() || before.fields(g) != n) {
-            for (std::size_t f = 0; f < n; ++f) out.U8(now[f]);  // a new shape: every byte
-            continue;
+        if (SameShape(before, g)) continue;
+        out.Varint(g - last);
+        out.Varint(fields(g));
+        last = g + 1;
+    }
+    const auto was = [&](std::size_t g, std::size_t f) -> std::uint8_t {
+        return SameShape(before, g) ? before.bytes_[before.Start(g) + f] : 0;
+    };
+    std::size_t changes = 0;
+    for (std::size_t g = 0; g < count; ++g) {
+        for (std::size_t f = 0; f < fields(g); ++f) {
+            if (bytes_[Start(g) + f] != was(g, f)) ++changes;
         }
-        const std::uint8_t* was = before.bytes_.data() + before.Start(g);
-        for (std::size_t f = 0; f < n; f += 8) {
-            std::uint8_t bits = 0;
-            for (std::size_t k = 0; k < 8 && f + k < n; ++k) {
-                if (now[f + k] != was[f + k]) bits = static_cast<std::uint8_t>(bits | (1u << k));
-            }
-            out.U8(bits);
-        }
-        for (std::size_t f = 0; f < n; ++f) {
-            if (now[f] != was[f]) out.U8(now[f]);
+    }
+    out.Varint(changes);
+    last = 0;
+    for (std::size_t g = 0; g < count; ++g) {
+        for (std::size_t f = 0; f < fields(g); ++f) {
+            const std::size_t at = Start(g) + f;
+            if (bytes_[at] == was(g, f)) continue;
+            out.Varint(at - last);
+            out.U8(bytes_[at]);
+            last = at + 1;
         }
     }
 }
 
 bool CheckpointTable::Apply(ByteReader& in, std::uint64_t root) {
     std::uint64_t count = 0;
-    if (!in.Varint(count) || count > kMaxGroups) return false;
-    std::span<const std::uint8_t> groupBits;
-    if (!in.Bytes(static_cast<std::size_t>((count + 7) / 8), groupBits)) return false;
+    std::uint64_t reshaped = 0;
+    if (!in.Varint(count) || count > kMaxGroups || !in.Varint(reshaped) || reshaped > count) return false;
     scratchStarts_.clear();
     scratchBytes_.clear();
+    std::uint64_t nextReshaped = count;  // the next group listed with a new shape
+    std::uint64_t nextFields = 0;
+    std::uint64_t listed = 0;
+    const auto readListed = [&](std::uint64_t after) {
+        if (listed == reshaped) {
+            nextReshaped = count;
+            return true;
+        }
+        std::uint64_t skip = 0;
+        if (!in.Varint(skip) || !in.Varint(nextFields) || nextFields > kMaxFields || skip >= count - after)
+            return false;
+        nextReshaped = after + skip;
+        ++listed;
+        return true;
+    };
+    if (!readListed(0)) return false;
     for (std::size_t g = 0; g < count; ++g) {
         scratchStarts_.push_back(static_cast<std::uint32_t>(scratchBytes_.size()));
-        const bool changed = ((static_cast<unsigned>(groupBits[g / 8]) >> (g % 8)) & 1u) != 0;
-        if (!changed) {
-            if (g >= groups()) return false;  // a group the last checkpoint did not have cannot be unchanged
-            const std::uint8_t* was = bytes_.data() + Start(g);
-            scratchBytes_.insert(scratchBytes_.end(), was, was + fields(g));
+        if (g == nextReshaped) {
+            scratchBytes_.resize(scratchBytes_.size() + static_cast<std::size_t>(nextFields), 0);
+            if (!readListed(g + 1)) return false;
             continue;
         }
-        std::uint64_t n = 0;
-        if (!in.Varint(n) || n > kMaxFields) return false;
-        if (g >= groups() || fields(g) != n) {
-            std::span<const std::uint8_t> all;
-            if (!in.Bytes(static_cast<std::size_t>(n), all)) return false;
-            scratchBytes_.insert(scratchBytes_.end(), all.begin(), all.end());
-            continue;
-        }
-        std::span<const std::uint8_t> fieldBits;
-        if (!in.Bytes(static_cast<std::size_t>((n + 7) / 8), fieldBits)) return false;
+        if (g >= groups()) return false;  // a group the last checkpoint lacked needs its shape
         const std::uint8_t* was = bytes_.data() + Start(g);
-        for (std::size_t f = 0; f < n; ++f) {
-            std::uint8_t now = was[f];
-            if (((static_cast<unsigned>(fieldBits[f / 8]) >> (f % 8)) & 1u) != 0 && !in.U8(now)) return false;
-            scratchBytes_.push_back(now);
-        }
+        scratchBytes_.insert(scratchBytes_.end(), was, was + fields(g));
+    }
+    if (listed != reshaped || nextReshaped != count) return false;
+    std::uint64_t changes = 0;
+    if (!in.Varint(changes) || changes > scratchBytes_.size()) return false;
+    std::uint64_t at = 0;
+    for (std::uint64_t i = 0; i < changes; ++i) {
+        std::uint64_t skip = 0;
+        std::uint8_t value = 0;
+        if (!in.Varint(skip) || skip >= scratchBytes_.size() - at || !in.U8(value)) return false;
+        at += skip;
+        scratchBytes_[static_cast<std::size_t>(at)] = value;
+        ++at;
     }
     starts_.swap(scratchStarts_);
     bytes_.swap(scratchBytes_);

@@ -39,6 +39,7 @@ private:
     class Taker;
 
     [[nodiscard]] std::size_t Start(std::size_t group) const { return starts_[group]; }
+    [[nodiscard]] bool SameShape(const CheckpointTable& before, std::size_t group) const;
 
     std::uint64_t root_ = 0;
     std::vector<std::uint32_t> starts_;  // first byte of each group in bytes_
