@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -16,6 +17,13 @@ namespace {
 
 // Files past this size are not replays of any session a player could have had.
 constexpr std::uintmax_t kMaxFileBytes = 512ull << 20;
+
+// A number as a person writes it: 172800, 0.25, 1e+09.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 const char* TypeName(std::uint8_t type) {
     switch (type) {
@@ -134,7 +142,7 @@ private:
     bool Frames(std::uint64_t count, std::int64_t ticks) {
         if (ticks < 0 || ticks > kMaxStepTicks)
             return Fail("frame " + std::to_string(replay_.frames + 1) + " lasts " +
-                        std::to_string(FrameClock::Seconds(ticks)) + " s, which no session does");
+                        Number(FrameClock::Seconds(ticks)) + " s, which no session does");
         if (count == 0 || count > kMaxFrames - replay_.frames) return Damaged("a run of " + std::to_string(count) + " frames");
         replay_.frames += count;
         if (!replay_.records.empty() && replay_.records.back().type == Record::Type::Frames &&
@@ -175,8 +183,8 @@ private:
                 if (!in.Signed(finger) || !in.F32(r.event.position.x) || !in.F32(r.event.position.y))
                     return Damaged("a touch");
                 if (!Position(r.event.position))
-                    return bad("puts a finger at (" + std::to_string(r.event.position.x) + ", " +
-                               std::to_string(r.event.position.y) + "), far outside any screen");
+                    return bad("puts a finger at (" + Number(r.event.position.x) + ", " +
+                               Number(r.event.position.y) + "), far outside any screen");
                 break;
             case Kind::TouchCancel:
                 if (!in.Signed(finger)) return Damaged("a touch");
@@ -211,7 +219,7 @@ private:
                 glm::vec2& s = r.event.position;
                 if (!in.F32(s.x) || !in.F32(s.y)) return Damaged("a screen size");
                 if (!(s.x >= 1.0f && s.y >= 1.0f && s.x <= kMaxScreenPixels && s.y <= kMaxScreenPixels))
-                    return bad("makes the screen " + std::to_string(s.x) + " x " + std::to_string(s.y) + " pixels");
+                    return bad("makes the screen " + Number(s.x) + " x " + Number(s.y) + " pixels");
                 break;
             }
             case Kind::TouchCancelAll:
@@ -243,9 +251,7 @@ private:
             } else if (code == op::kStep) {
                 std::uint64_t ticks = 0;
                 if (!in.Varint(ticks)) return Damaged("a frame");
-                if (!Frames(1, ticks > static_cast<std::uint64_t>(kMaxStepTicks) ? kMaxStepTicks + 1
-                                                                                 : static_cast<std::int64_t>(ticks)))
-                    return false;
+                if (!Frames(1, static_cast<std::int64_t>(std::min<std::uint64_t>(ticks, 1ULL << 62)))) return false;
             } else if (code == op::kCheckpoint) {
                 Record r;
                 r.type = Record::Type::Checkpoint;
