@@ -7,14 +7,15 @@
 namespace glumo {
 
 Engine::Engine(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed)
-    : frameClock_(clock),
+    : platformClock_(clock),
+      frameClock_(clock),
       log_(log),
       store_(store),
       time_(frameClock_),
       random_(seed),
       routines_(time_, log),
-      services_{time_,    random_,      store_, log_,   application_, scenes_, routines_, tweens_,
-                physics_, renderWorld_, ui_,    audio_, sdk_,         input_,  frameClock_},
+      services_{time_,    random_,      store_, log_,   application_, scenes_, routines_,     tweens_,
+                physics_, renderWorld_, ui_,    audio_, sdk_,         input_,  platformClock_},
       scene_(services_),
       // Each scene sets which collision layers meet from the same start.
       scenes_(scene_, log, [this] { physics_.ResetLayers(); }) {

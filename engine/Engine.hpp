@@ -94,6 +94,7 @@ private:
 
     void RunFrame(double measuredDelta, std::int64_t ticks);
 
+    Clock& platformClock_;
     mutable FrameClock frameClock_;
     Log& log_;
     SettingsStore& store_;
