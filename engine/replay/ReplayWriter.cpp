@@ -27,7 +27,11 @@ ReplayWriter::ReplayWriter(Parts parts, const std::vector<std::filesystem::path>
                            const ReplayHeader& header)
     : parts_(parts), screen_(parts.ui.screenSize()), switches_(header.switches) {
     pending_.reserve(kPendingRoom);
-    lead_.reserve(kLeadBytes + kBlockFrame);
+    // The lead goes in front of the header block, in the same write.
+    pending_.assign(std::begin(kMagic), std::end(kMagic));
+    pending_.push_back(kFormatVersion);
+    blockStart_ = pending_.size();
+    pending_.resize(blockStart_ + 4);  // the block's length, filled in when it is written
     for (const std::filesystem::path& path : files) {
         std::FILE* file = std::fopen(path.string().c_str(), "wb");
         if (file == nullptr) {
@@ -35,6 +39,7 @@ ReplayWriter::ReplayWriter(Parts parts, const std::vector<std::filesystem::path>
                              path.string(), std::strerror(errno));
             continue;
         }
+        std::setvbuf(file, nullptr, _IONBF, 0);  // each block is one write of its own
         outputs_.push_back({path, file});
     }
     lastFlushTicks_ = parts_.clock.ticks();
@@ -62,11 +67,6 @@ ReplayWriter::ReplayWriter(Parts parts, const std::vector<std::filesystem::path>
             out.Text(std::get<std::string>(setting.value));
         }
     }
-    // The lead goes in front of the header block.
-    lead_.assign(std::begin(kMagic), std::end(kMagic));
-    lead_.push_back(kFormatVersion);
-    for (Output& output : outputs_) std::fwrite(lead_.data(), 1, lead_.size(), output.file);
-    written_ += lead_.size();
     Flush();
 }
 
@@ -201,17 +201,19 @@ void ReplayWriter::Checkpoint() {
     checkpointFrame_ = frames_;
 }
 
+// A block goes out in one write, so a kill leaves it whole or not at all.
 void ReplayWriter::Flush() {
     EmitRun();
     lastFlushTicks_ = parts_.clock.ticks();
-    if (pending_.empty()) return;
-    lead_.clear();
-    ByteWriter(lead_).U32(static_cast<std::uint32_t>(pending_.size()));
-    const std::uint32_t crc = Crc32(pending_);
+    const std::size_t payload = blockStart_ + 4;
+    if (pending_.size() == payload) return;
+    const auto length = static_cast<std::uint32_t>(pending_.size() - payload);
+    for (int i = 0; i < 4; ++i)
+        pending_[blockStart_ + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+    const std::uint32_t crc = Crc32(std::span<const std::uint8_t>(pending_).subspan(payload));
     ByteWriter(pending_).U32(crc);
     for (auto it = outputs_.begin(); it != outputs_.end();) {
-        const bool ok = std::fwrite(lead_.data(), 1, lead_.size(), it->file) == lead_.size() &&
-                        std::fwrite(pending_.data(), 1, pending_.size(), it->file) == pending_.size() &&
+        const bool ok = std::fwrite(pending_.data(), 1, pending_.size(), it->file) == pending_.size() &&
                         std::fflush(it->file) == 0;
         if (ok) {
             ++it;
@@ -222,8 +224,9 @@ void ReplayWriter::Flush() {
         std::fclose(it->file);
         it = outputs_.erase(it);
     }
-    written_ += lead_.size() + pending_.size();
-    pending_.clear();
+    written_ += pending_.size();
+    blockStart_ = 0;
+    pending_.resize(4);
 }
 
 void ReplayWriter::Finish() {

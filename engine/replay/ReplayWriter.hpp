@@ -68,13 +68,14 @@ private:
 
     Parts parts_;
     std::vector<Output> outputs_;
-    std::vector<std::uint8_t> pending_;  // records not yet in a block
-    std::vector<std::uint8_t> lead_;     // a block's length, kept for its storage
+    // The block being gathered: from blockStart_ its length (4 bytes), then its records.
+    std::vector<std::uint8_t> pending_;
+    std::size_t blockStart_ = 0;
     CheckpointTable table_;
     CheckpointTable before_;
     std::int64_t lastStep_ = kFirstStepTicks;
-    std::uint64_t run_ = 0;      // frames of lastStep_ not yet written
-    std::uint64_t frames_ = 0;   // frames begun
+    std::uint64_t run_ = 0;     // frames of lastStep_ not yet written
+    std::uint64_t frames_ = 0;  // frames begun
     std::uint64_t checkpointFrame_ = 0;
     double nextCheckpoint_ = 1.0;  // game seconds
     std::int64_t lastFlushTicks_ = 0;
