@@ -172,7 +172,8 @@ void Declare(CLI::App& cli, Options& o) {
     Value(cli, "--replay", "FILE", o.replay, ReplayFile,
           "play the replay in FILE (headless as fast as it goes, else in a window at its pace; Escape "
           "ends it), checking the game's state against it; exit 1 names where it differs");
-    cli.add_flag("--replay-last", o.replayLast, "play the newest replay kept in the data folder, as --replay does");
+    cli.add_flag("--replay-last", o.replayLast,
+                 "play the newest replay kept in the data folder, as --replay does");
     Value(cli, "--window", "WxH", o.window, WindowSize,
           "windowed: the window's size in pixels, for example 540x960");
     Value(

@@ -60,15 +60,17 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     // Before anything can play: sounds started on the first load would be lost in a swap.
     engine.audio().SetBackend(platform.CreateAudio());
     game::RegisterScenes(engine.scenes());
-    replay::StateHash state({engine.scene(), engine.time(), engine.random(), engine.store(), engine.scenes()});
+    replay::StateHash state(
+        {engine.scene(), engine.time(), engine.random(), engine.store(), engine.scenes()});
     RegisterComponentHashes(state);
 
     std::optional<replay::ReplayPlayer> player;
     if (played != nullptr) {
-        player.emplace(replay::ReplayPlayer::Parts{engine.input(), engine.ui(), engine.sdk(), engine.store(),
-                                                   engine.application(), engine.clock(), engine.time(), state,
-                                                   [&engine](bool focused) { engine.PostFocusChanged(focused); }},
-                       *played, !options.headless);
+        player.emplace(
+            replay::ReplayPlayer::Parts{engine.input(), engine.ui(), engine.sdk(), engine.store(),
+                                        engine.application(), engine.clock(), engine.time(), state,
+                                        [&engine](bool focused) { engine.PostFocusChanged(focused); }},
+            *played, !options.headless);
         player->PrepareStore();
         engine.SetRecorder(&*player);
     }
@@ -245,7 +247,8 @@ int RunReplay(const Options& options, Log& log) {
     }
     if (options.window) size = *options.window;
     SdlPlatform platform(log);
-    if (!platform.Open(WindowPlacement{.size = size, .position = std::nullopt, .fullscreen = false})) return 1;
+    if (!platform.Open(WindowPlacement{.size = size, .position = std::nullopt, .fullscreen = false}))
+        return 1;
     platform.SetWatchOnly(true);
     platform.KeepFrames(false);
     platform.SetOpensWebAddresses(false);

@@ -34,10 +34,10 @@
 #include "game/run/SONSUZYOL.hpp"
 #include "game/run/Score.hpp"
 #include "game/run/ScoreXhizlanma.hpp"
+#include "game/run/Swipe.hpp"
 #include "game/run/enemySpawn.hpp"
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
-#include "game/run/Swipe.hpp"
 #include "game/services/Share.hpp"
 #include "game/services/bannerAD.hpp"
 #include "game/shop/Buyinfosayac.hpp"
@@ -62,7 +62,8 @@ std::vector<fs::path> ReplaysIn(const fs::path& folder) {
     std::vector<fs::path> found;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() == kReplayExtension && it->is_regular_file(error)) found.push_back(it->path());
+        if (it->path().extension() == kReplayExtension && it->is_regular_file(error))
+            found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
     return found;

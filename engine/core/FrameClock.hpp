@@ -43,9 +43,9 @@ private:
     [[nodiscard]] std::int64_t SourceTicks() const;
 
     Clock& source_;
-    double origin_;            // the platform clock's time at tick 0
-    std::int64_t ticks_ = 0;   // this frame's start
-    std::int64_t feed_ = 0;    // ticks of each fed frame
+    double origin_;           // the platform clock's time at tick 0
+    std::int64_t ticks_ = 0;  // this frame's start
+    std::int64_t feed_ = 0;   // ticks of each fed frame
     bool fed_ = false;
     bool paced_ = false;
 };

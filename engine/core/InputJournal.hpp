@@ -11,26 +11,26 @@ namespace glumo {
 // a click by name or a saved setting from a script, the window's size, the application's switches.
 struct InputEvent {
     enum class Kind : std::uint8_t {
-        TouchBegin,     // finger, position
-        GestureBegin,   // finger, position: a key or pad drag
-        TouchMove,      // finger, position
-        TouchEnd,       // finger, position
-        TouchCancel,    // finger
+        TouchBegin,    // finger, position
+        GestureBegin,  // finger, position: a key or pad drag
+        TouchMove,     // finger, position
+        TouchEnd,      // finger, position
+        TouchCancel,   // finger
         TouchCancelAll,
-        FocusMove,      // number: the FocusMove
+        FocusMove,  // number: the FocusMove
         FocusPress,
         FocusBack,
-        AppFocus,       // number: 1 gained, 0 lost
-        AdAnswer,       // number: the AdAnswer
+        AppFocus,  // number: 1 gained, 0 lost
+        AdAnswer,  // number: the AdAnswer
         BannerClick,
-        PushToken,      // text
-        PushMessage,    // text: sender, text2: data
-        ClickByName,    // text: the object's name
-        StoreInt,       // text: key, number
-        StoreFloat,     // text: key, real
-        StoreString,    // text: key, text2: value
-        ScreenSize,     // position: width and height in pixels
-        AppSwitches,    // number: bit 0 showHints, bit 1 showFrameRate
+        PushToken,    // text
+        PushMessage,  // text: sender, text2: data
+        ClickByName,  // text: the object's name
+        StoreInt,     // text: key, number
+        StoreFloat,   // text: key, real
+        StoreString,  // text: key, text2: value
+        ScreenSize,   // position: width and height in pixels
+        AppSwitches,  // number: bit 0 showHints, bit 1 showFrameRate
     };
     static constexpr int kKinds = static_cast<int>(Kind::AppSwitches) + 1;
 
@@ -39,7 +39,7 @@ struct InputEvent {
     glm::vec2 position{0.0f};
     std::int32_t number = 0;
     float real = 0.0f;
-    std::string_view text;   // valid only during the call that carries the event
+    std::string_view text;  // valid only during the call that carries the event
     std::string_view text2;
 
     // The event of that kind with only its own values set.

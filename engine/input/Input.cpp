@@ -43,8 +43,8 @@ void Input::CancelAll() {
 void Input::Post(const Event& event) {
     if (journal_ != nullptr) {
         using Kind = InputEvent::Kind;
-        static constexpr Kind kKinds[] = {Kind::TouchBegin, Kind::TouchMove, Kind::TouchEnd, Kind::TouchCancel,
-                                          Kind::TouchCancelAll};
+        static constexpr Kind kKinds[] = {Kind::TouchBegin, Kind::TouchMove, Kind::TouchEnd,
+                                          Kind::TouchCancel, Kind::TouchCancelAll};
         const Kind kind = event.gesture ? Kind::GestureBegin : kKinds[static_cast<int>(event.kind)];
         journal_->Note(InputEvent::Touch(kind, event.fingerId, event.position));
     }

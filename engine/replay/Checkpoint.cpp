@@ -35,7 +35,6 @@ std::size_t CheckpointTable::fields(std::size_t group) const {
     return end - starts_[group];
 }
 
-
 // A group keeps its bytes from the last checkpoint when it has as many fields as then; a group of
 // a new shape starts from zero bytes. The changes are listed by their place in the whole table.
 bool CheckpointTable::SameShape(const CheckpointTable& before, std::size_t group) const {
@@ -46,7 +45,8 @@ void CheckpointTable::EncodeSince(const CheckpointTable& before, ByteWriter& out
     const std::size_t count = groups();
     out.Varint(count);
     std::size_t reshaped = 0;
-    for (std::size_t g = 0; g < count; ++g) if (!SameShape(before, g)) ++reshaped;
+    for (std::size_t g = 0; g < count; ++g)
+        if (!SameShape(before, g)) ++reshaped;
     out.Varint(reshaped);
     std::size_t last = 0;
     for (std::size_t g = 0; g < count; ++g) {
@@ -128,7 +128,8 @@ bool CheckpointTable::Apply(ByteReader& in, std::uint64_t root) {
     return true;
 }
 
-std::optional<CheckpointTable::Difference> CheckpointTable::FirstDifference(const CheckpointTable& other) const {
+std::optional<CheckpointTable::Difference> CheckpointTable::FirstDifference(
+    const CheckpointTable& other) const {
     const std::size_t common = std::min(groups(), other.groups());
     for (std::size_t g = 0; g < common; ++g) {
         const std::size_t n = std::min(fields(g), other.fields(g));

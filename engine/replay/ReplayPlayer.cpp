@@ -179,8 +179,9 @@ void ReplayPlayer::Check(const Record& record) {
     std::string where = "frame " + std::to_string(played_) + " (" + seconds + " s of game time): ";
     const auto difference = own_.FirstDifference(recorded_);
     if (!difference) {
-        mismatch_ = where + "the state differs from the recording, but no single field can be named "
-                            "(their short hashes agree)";
+        mismatch_ = where +
+                    "the state differs from the recording, but no single field can be named "
+                    "(their short hashes agree)";
         return;
     }
     mismatch_ = where + Name(*difference);
@@ -188,14 +189,16 @@ void ReplayPlayer::Check(const Record& record) {
 
 std::string ReplayPlayer::Name(const CheckpointTable::Difference& difference) const {
     if (difference.groupsDiffer && difference.group >= own_.groups())
-        return "the recording has " + std::to_string(recorded_.groups()) + " objects and groups here, this game " +
-               std::to_string(own_.groups()) + "; the first one past this game's is missing";
+        return "the recording has " + std::to_string(recorded_.groups()) +
+               " objects and groups here, this game " + std::to_string(own_.groups()) +
+               "; the first one past this game's is missing";
     Namer namer(difference);
     parts_.state.Walk(namer);
     const std::string object = "\"" + namer.groupName + "\" (#" + std::to_string(difference.group + 1) + ")";
     if (difference.groupsDiffer)
         return object + " has " + std::to_string(own_.fields(difference.group)) + " fields here and " +
-               std::to_string(difference.group < recorded_.groups() ? recorded_.fields(difference.group) : 0) +
+               std::to_string(difference.group < recorded_.groups() ? recorded_.fields(difference.group)
+                                                                    : 0) +
                " in the recording (its objects or components differ)";
     return object + ": " + namer.ownerName + "." + namer.fieldName + " differs from the recording";
 }

@@ -67,7 +67,7 @@ private:
     Parts parts_;
     const Replay& replay_;
     bool paced_;
-    std::size_t next_ = 0;        // the record to read next
+    std::size_t next_ = 0;         // the record to read next
     std::uint64_t remaining_ = 0;  // frames left of the current run
     std::uint64_t played_ = 0;
     std::size_t passed_ = 0;

@@ -62,7 +62,9 @@ public:
             std::uint32_t length = 0;
             ByteReader lead(std::span<const std::uint8_t>(bytes).subspan(at));
             if (!lead.U32(length) || bytes.size() - at - 4 < static_cast<std::size_t>(length) + 4) {
-                if (length > kMaxBlockBytes) return Fail("damaged: the block at byte " + std::to_string(at) + " is " + std::to_string(length) + " bytes long");
+                if (length > kMaxBlockBytes)
+                    return Fail("damaged: the block at byte " + std::to_string(at) + " is " +
+                                std::to_string(length) + " bytes long");
                 return Fail("cut short: the block at byte " + std::to_string(at) + " is incomplete");
             }
             const auto payload = std::span<const std::uint8_t>(bytes).subspan(at + 4, length);
@@ -86,7 +88,9 @@ private:
         error_ = std::move(message);
         return false;
     }
-    bool Damaged(const std::string& what) { return Fail("damaged: " + what + " after frame " + std::to_string(replay_.frames)); }
+    bool Damaged(const std::string& what) {
+        return Fail("damaged: " + what + " after frame " + std::to_string(replay_.frames));
+    }
 
     bool Header(std::span<const std::uint8_t> payload) {
         ByteReader in(payload);
@@ -98,17 +102,19 @@ private:
             !in.Varint(switches) || !in.Varint(count))
             return Fail("damaged: its header is incomplete");
         if (ticksPerSecond != static_cast<std::uint64_t>(FrameClock::kTicksPerSecond))
-            return Fail("its clock counts " + std::to_string(ticksPerSecond) + " ticks a second; this game counts " +
-                        std::to_string(FrameClock::kTicksPerSecond));
+            return Fail("its clock counts " + std::to_string(ticksPerSecond) +
+                        " ticks a second; this game counts " + std::to_string(FrameClock::kTicksPerSecond));
         if (switches > static_cast<std::uint64_t>(kHintsSwitch | kFrameRateSwitch))
             return Fail("damaged: its header's switches are " + std::to_string(switches));
         h.switches = static_cast<std::int32_t>(switches);
-        if (count > kMaxFields) return Fail("damaged: its header lists " + std::to_string(count) + " settings");
+        if (count > kMaxFields)
+            return Fail("damaged: its header lists " + std::to_string(count) + " settings");
         std::set<std::string, std::less<>> seen;
         for (std::uint64_t i = 0; i < count; ++i) {
             std::uint8_t type = 0;
             Setting setting;
-            if (!in.U8(type) || !in.Text(setting.key)) return Fail("damaged: its header's settings are incomplete");
+            if (!in.U8(type) || !in.Text(setting.key))
+                return Fail("damaged: its header's settings are incomplete");
             bool read = false;
             if (type == kIntSetting) {
                 std::uint32_t v = 0;
@@ -124,10 +130,12 @@ private:
                 read = in.Text(v);
                 setting.value = std::move(v);
             } else {
-                return Fail("setting \"" + setting.key + "\" has an unknown type (byte " + std::to_string(type) + ")");
+                return Fail("setting \"" + setting.key + "\" has an unknown type (byte " +
+                            std::to_string(type) + ")");
             }
             if (!read) return Fail("damaged: setting \"" + setting.key + "\" is incomplete");
-            if (!seen.insert(setting.key).second) return Fail("setting \"" + setting.key + "\" is listed twice");
+            if (!seen.insert(setting.key).second)
+                return Fail("setting \"" + setting.key + "\" is listed twice");
             for (const KnownSetting& k : known_) {
                 if (k.key == setting.key && k.type != type)
                     return Fail("setting \"" + setting.key + "\" is recorded as " + TypeName(type) +
@@ -143,7 +151,8 @@ private:
         if (ticks < 0 || ticks > kMaxStepTicks)
             return Fail("frame " + std::to_string(replay_.frames + 1) + " lasts " +
                         Number(FrameClock::Seconds(ticks)) + " s, which no session does");
-        if (count == 0 || count > kMaxFrames - replay_.frames) return Damaged("a run of " + std::to_string(count) + " frames");
+        if (count == 0 || count > kMaxFrames - replay_.frames)
+            return Damaged("a run of " + std::to_string(count) + " frames");
         replay_.frames += count;
         if (!replay_.records.empty() && replay_.records.back().type == Record::Type::Frames &&
             replay_.records.back().ticks == ticks) {
@@ -194,8 +203,12 @@ private:
             case Kind::AdAnswer:
             case Kind::AppSwitches: {
                 if (!in.Varint(number)) return Damaged("an input");
-                const std::uint64_t most = kind == Kind::FocusMove ? 5 : kind == Kind::AppFocus ? 1 : kind == Kind::AdAnswer ? 2 : 3;
-                if (number > most) return bad("has the value " + std::to_string(number) + ", past " + std::to_string(most));
+                const std::uint64_t most = kind == Kind::FocusMove  ? 5
+                                           : kind == Kind::AppFocus ? 1
+                                           : kind == Kind::AdAnswer ? 2
+                                                                    : 3;
+                if (number > most)
+                    return bad("has the value " + std::to_string(number) + ", past " + std::to_string(most));
                 r.event.number = static_cast<std::int32_t>(number);
                 break;
             }
@@ -213,7 +226,8 @@ private:
                 break;
             case Kind::StoreFloat:
                 if (!in.Text(r.text) || !in.F32(r.event.real)) return Damaged("a setting");
-                if (std::isnan(r.event.real)) return bad("sets \"" + r.text + "\" to a float that is not a number");
+                if (std::isnan(r.event.real))
+                    return bad("sets \"" + r.text + "\" to a float that is not a number");
                 break;
             case Kind::ScreenSize: {
                 glm::vec2& s = r.event.position;
@@ -251,14 +265,17 @@ private:
             } else if (code == op::kStep) {
                 std::uint64_t ticks = 0;
                 if (!in.Varint(ticks)) return Damaged("a frame");
-                if (!Frames(1, static_cast<std::int64_t>(std::min<std::uint64_t>(ticks, 1ULL << 62)))) return false;
+                if (!Frames(1, static_cast<std::int64_t>(std::min<std::uint64_t>(ticks, 1ULL << 62))))
+                    return false;
             } else if (code == op::kCheckpoint) {
                 Record r;
                 r.type = Record::Type::Checkpoint;
                 if (!in.Varint(r.count) || !in.U64(r.root)) return Damaged("a checkpoint");
-                if (r.count != replay_.frames) return Damaged("a checkpoint for frame " + std::to_string(r.count));
+                if (r.count != replay_.frames)
+                    return Damaged("a checkpoint for frame " + std::to_string(r.count));
                 r.offset = base_ + in.offset();
-                if (!scratch_.Apply(in, r.root)) return Damaged("a checkpoint that does not fit the one before");
+                if (!scratch_.Apply(in, r.root))
+                    return Damaged("a checkpoint that does not fit the one before");
                 r.size = base_ + in.offset() - r.offset;
                 replay_.records.push_back(std::move(r));
                 ++replay_.checkpoints;

@@ -17,13 +17,13 @@ namespace glumo::replay {
 struct Record {
     enum class Type : std::uint8_t { Frames, Event, Checkpoint };
     Type type = Type::Frames;
-    std::uint64_t count = 0;   // Frames: how many; Checkpoint: the frames played before it
-    std::int64_t ticks = 0;    // Frames: the step of each
-    InputEvent event;          // Event: its texts are in text and text2, not in the event
+    std::uint64_t count = 0;  // Frames: how many; Checkpoint: the frames played before it
+    std::int64_t ticks = 0;   // Frames: the step of each
+    InputEvent event;         // Event: its texts are in text and text2, not in the event
     std::string text;
     std::string text2;
-    std::uint64_t root = 0;    // Checkpoint: the full hash
-    std::size_t offset = 0;    // Checkpoint: where its changes start in Replay::bytes
+    std::uint64_t root = 0;  // Checkpoint: the full hash
+    std::size_t offset = 0;  // Checkpoint: where its changes start in Replay::bytes
     std::size_t size = 0;
 };
 

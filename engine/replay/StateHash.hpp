@@ -110,7 +110,8 @@ void HashValue(Hash& hash, const T& value) {
         } else if constexpr (std::is_same_v<Target, GameObject>) {
             hash.Text(value->name());
         } else {
-            static_assert(std::is_base_of_v<Component, Target>, "a referenced field is hashed by its object's name");
+            static_assert(std::is_base_of_v<Component, Target>,
+                          "a referenced field is hashed by its object's name");
             hash.Text(value->gameObject().name());
         }
     } else if constexpr (detail::kOwning<T>) {

@@ -18,9 +18,11 @@ public:
 
     // What arrives from now on is also told to the journal (nullptr: none).
     void SetJournal(InputJournal* journal) { journal_ = journal; }
-    // From any thread (the main one while a replay records): raises tokenReceived at the start of the next frame.
+    // From any thread (the main one while a replay records): raises tokenReceived at the start of the next
+    // frame.
     void ReceiveToken(std::string token);
-    // From any thread (the main one while a replay records): raises messageReceived at the start of the next frame.
+    // From any thread (the main one while a replay records): raises messageReceived at the start of the next
+    // frame.
     void ReceiveMessage(PushMessage message);
 
 private:

@@ -96,7 +96,8 @@ TEST(ReplayFileTest, EachBadFileIsRefusedWithOneLineSayingWhatIsWrong) {
         {"cut short: it ends within its first 9 bytes", {}},
         {"not a Glumo replay", garbage()},
         {"not a Glumo replay", Bytes{'G', 'L', 'U', 'M', 'P'}},
-        {"made by a newer version of the game (replay format 2; this one reads format 1)", Handmade(2).Header().bytes},
+        {"made by a newer version of the game (replay format 2; this one reads format 1)",
+         Handmade(2).Header().bytes},
         {"replay format 0 is not one this game knows", Handmade(0).Header().bytes},
         {"cut short: it ends before its header", Handmade().bytes},
         {"cut short: the block at byte 9 is incomplete", cutHeader.bytes},
@@ -123,50 +124,48 @@ TEST(ReplayFileTest, EachBadFileIsRefusedWithOneLineSayingWhatIsWrong) {
                  },
                  1)
              .bytes},
-        {"setting \"x\" has an unknown type",
-         Handmade()
-             .Header(
-                 [](replay::ByteWriter& out) {
-                     out.U8('q');
-                     out.Text("x");
-                 },
-                 1)
-             .bytes},
-        {"setting \"x\" is listed twice",
-         Handmade()
-             .Header(
-                 [](replay::ByteWriter& out) {
-                     for (int i = 0; i < 2; ++i) {
-                         out.U8(replay::kIntSetting);
-                         out.Text("x");
-                         out.U32(1);
-                     }
-                 },
-                 2)
-             .bytes},
-        {"frame 1 lasts 172800 s, which no session does",
-         Handmade()
-             .Header()
-             .Records([](replay::ByteWriter& out) {
-                 out.U8(replay::op::kStep);
-                 out.Varint(2 * 86400ULL * 720000);
-             })
-             .bytes},
-        {"frame 2 lasts -1.38889e-05 s",
-         Handmade()
-             .Header()
-             .Records([](replay::ByteWriter& out) {
-                 out.U8(replay::op::kStep);
-                 out.Varint(10);
-                 out.U8(replay::op::kDeltaZero - 20);
-             })
-             .bytes},
+        {"setting \"x\" has an unknown type", Handmade()
+                                                  .Header(
+                                                      [](replay::ByteWriter& out) {
+                                                          out.U8('q');
+                                                          out.Text("x");
+                                                      },
+                                                      1)
+                                                  .bytes},
+        {"setting \"x\" is listed twice", Handmade()
+                                              .Header(
+                                                  [](replay::ByteWriter& out) {
+                                                      for (int i = 0; i < 2; ++i) {
+                                                          out.U8(replay::kIntSetting);
+                                                          out.Text("x");
+                                                          out.U32(1);
+                                                      }
+                                                  },
+                                                  2)
+                                              .bytes},
+        {"frame 1 lasts 172800 s, which no session does", Handmade()
+                                                              .Header()
+                                                              .Records([](replay::ByteWriter& out) {
+                                                                  out.U8(replay::op::kStep);
+                                                                  out.Varint(2 * 86400ULL * 720000);
+                                                              })
+                                                              .bytes},
+        {"frame 2 lasts -1.38889e-05 s", Handmade()
+                                             .Header()
+                                             .Records([](replay::ByteWriter& out) {
+                                                 out.U8(replay::op::kStep);
+                                                 out.Varint(10);
+                                                 out.U8(replay::op::kDeltaZero - 20);
+                                             })
+                                             .bytes},
         {"the input before frame 1 puts a finger at (1e+09, 5), far outside any screen",
          Handmade().Header().Records([](auto& out) { Touch(out, Kind::TouchBegin, 1e9f, 5.0f); }).bytes},
         {"the input before frame 1 puts a finger at (nan, 5)",
          Handmade()
              .Header()
-             .Records([](auto& out) { Touch(out, Kind::TouchMove, std::numeric_limits<float>::quiet_NaN(), 5.0f); })
+             .Records([](auto& out) {
+                 Touch(out, Kind::TouchMove, std::numeric_limits<float>::quiet_NaN(), 5.0f);
+             })
              .bytes},
         {"the input before frame 1 makes the screen 0 x 960 pixels",
          Handmade()
@@ -177,32 +176,29 @@ TEST(ReplayFileTest, EachBadFileIsRefusedWithOneLineSayingWhatIsWrong) {
                  out.F32(960.0f);
              })
              .bytes},
-        {"damaged: an unknown record (byte 255) after frame 1",
-         Handmade()
-             .Header()
-             .Records([](replay::ByteWriter& out) {
-                 out.U8(replay::op::kShortRun);
-                 out.U8(0xFF);
-             })
-             .bytes},
-        {"damaged: a record after the end of the session",
-         Handmade()
-             .Header()
-             .Records([](replay::ByteWriter& out) {
-                 out.U8(replay::op::kEnd);
-                 out.U8(replay::op::kShortRun);
-             })
-             .bytes},
-        {"damaged: a checkpoint for frame 9 after frame 1",
-         Handmade()
-             .Header()
-             .Records([](replay::ByteWriter& out) {
-                 out.U8(replay::op::kShortRun);
-                 out.U8(replay::op::kCheckpoint);
-                 out.Varint(9);
-                 out.U64(0);
-             })
-             .bytes},
+        {"damaged: an unknown record (byte 255) after frame 1", Handmade()
+                                                                    .Header()
+                                                                    .Records([](replay::ByteWriter& out) {
+                                                                        out.U8(replay::op::kShortRun);
+                                                                        out.U8(0xFF);
+                                                                    })
+                                                                    .bytes},
+        {"damaged: a record after the end of the session", Handmade()
+                                                               .Header()
+                                                               .Records([](replay::ByteWriter& out) {
+                                                                   out.U8(replay::op::kEnd);
+                                                                   out.U8(replay::op::kShortRun);
+                                                               })
+                                                               .bytes},
+        {"damaged: a checkpoint for frame 9 after frame 1", Handmade()
+                                                                .Header()
+                                                                .Records([](replay::ByteWriter& out) {
+                                                                    out.U8(replay::op::kShortRun);
+                                                                    out.U8(replay::op::kCheckpoint);
+                                                                    out.Varint(9);
+                                                                    out.U64(0);
+                                                                })
+                                                                .bytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -218,10 +214,11 @@ TEST(ReplayFileTest, AReplayCutAtEvery97thByteIsRefusedOrReadsAsKilledThere) {
     const testing::TempDir temp;
     const fs::path file = temp.path() / "whole.glumo-replay";
     std::ofstream(temp.path() / "script.txt") << "wait 1\nswipe left\nwait 1\nswipe up\nwait 1.5\nquit\n";
-    const testing::ProcessResult made = testing::RunProcess(
-        GLUMO_BINARY, {"--headless", "--scene", "OYUN", "--data-dir", (temp.path() / "data").string(), "--script",
-                       (temp.path() / "script.txt").string(), "--record", file.string()},
-        {"XDG_STATE_HOME=" + (temp.path() / "state").string()});
+    const testing::ProcessResult made =
+        testing::RunProcess(GLUMO_BINARY,
+                            {"--headless", "--scene", "OYUN", "--data-dir", (temp.path() / "data").string(),
+                             "--script", (temp.path() / "script.txt").string(), "--record", file.string()},
+                            {"XDG_STATE_HOME=" + (temp.path() / "state").string()});
     ASSERT_EQ(made.exitCode, 0) << made.err;
     std::ifstream in(file, std::ios::binary);
     const Bytes whole{std::istreambuf_iterator<char>(in), {}};
@@ -237,7 +234,8 @@ TEST(ReplayFileTest, AReplayCutAtEvery97thByteIsRefusedOrReadsAsKilledThere) {
         const Bytes part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
         error.clear();
         const auto read = replay::ParseReplay(part, known, error);
-        const bool blockEnd = std::find(full->blockEnds.begin(), full->blockEnds.end(), cut) != full->blockEnds.end();
+        const bool blockEnd =
+            std::find(full->blockEnds.begin(), full->blockEnds.end(), cut) != full->blockEnds.end();
         if (blockEnd) {
             ASSERT_TRUE(read) << error;
             EXPECT_FALSE(read->ended);
@@ -248,7 +246,8 @@ TEST(ReplayFileTest, AReplayCutAtEvery97thByteIsRefusedOrReadsAsKilledThere) {
         }
     }
     // The whole file cut just before its last block reads as a session killed a second early.
-    const Bytes early(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(full->blockEnds[full->blockEnds.size() - 2]));
+    const Bytes early(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(
+                                                         full->blockEnds[full->blockEnds.size() - 2]));
     const auto read = replay::ParseReplay(early, known, error);
     ASSERT_TRUE(read) << error;
     EXPECT_FALSE(read->ended);

@@ -67,8 +67,9 @@ struct ReplayTest : ::testing::Test {
     fs::path RecordShortRun(const std::string& name) const {
         const fs::path script = Write("short.txt", "wait 1\nswipe left\nwait 1.5\nquit\n");
         const fs::path file = dir / name;
-        const auto made = Glumo({"--headless", "--scene", "OYUN", "--seed", "5", "--data-dir", (dir / "rec").string(),
-                                 "--script", script.string(), "--record", file.string()});
+        const auto made =
+            Glumo({"--headless", "--scene", "OYUN", "--seed", "5", "--data-dir", (dir / "rec").string(),
+                   "--script", script.string(), "--record", file.string()});
         EXPECT_EQ(made.exitCode, 0) << made.err;
         return file;
     }
@@ -76,15 +77,17 @@ struct ReplayTest : ::testing::Test {
 
 // Every kind of input a script gives, a death and an advert continue included.
 TEST_F(ReplayTest, AScriptedHeadlessSessionReplaysToTheSameHashesAndTheSameDump) {
-    const std::string script = std::string("set int GEM 300\nwait 0.5\nswipe left\nwait 0.4\nswipe up\nwait 0.6\n") +
-                               "touch down 100 300\nwait 0.05\ntouch move 100 500\nwait 0.05\ntouch up 100 500\n" +
-                               "wait 0.5\nfocus lost\nwait 1\nfocus gained\ntap " + names::kDevam + "\nwait 4\n" +
-                               "push token abc\npush message news\nset string note replayed\nwait 8\ntap " +
-                               names::kRespawnad + "\nwait 0.5\nadvert reward\nwait 5\nquit\n";
+    const std::string script =
+        std::string("set int GEM 300\nwait 0.5\nswipe left\nwait 0.4\nswipe up\nwait 0.6\n") +
+        "touch down 100 300\nwait 0.05\ntouch move 100 500\nwait 0.05\ntouch up 100 500\n" +
+        "wait 0.5\nfocus lost\nwait 1\nfocus gained\ntap " + names::kDevam + "\nwait 4\n" +
+        "push token abc\npush message news\nset string note replayed\nwait 8\ntap " + names::kRespawnad +
+        "\nwait 0.5\nadvert reward\nwait 5\nquit\n";
     const fs::path file = dir / "session.glumo-replay";
-    const auto recorded = Glumo({"--headless", "--scene", "OYUN", "--seed", "11", "--data-dir", (dir / "data").string(),
-                                 "--script", Write("session.txt", script).string(), "--record", file.string(),
-                                 "--dump-state", (dir / "recorded.json").string()});
+    const auto recorded =
+        Glumo({"--headless", "--scene", "OYUN", "--seed", "11", "--data-dir", (dir / "data").string(),
+               "--script", Write("session.txt", script).string(), "--record", file.string(), "--dump-state",
+               (dir / "recorded.json").string()});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
 
     const replay::Replay replay = Parse(file);
@@ -96,8 +99,9 @@ TEST_F(ReplayTest, AScriptedHeadlessSessionReplaysToTheSameHashesAndTheSameDump)
         if (r.type == replay::Record::Type::Event) kinds.insert(r.event.kind);
     }
     using Kind = InputEvent::Kind;
-    for (const Kind kind : {Kind::TouchBegin, Kind::TouchMove, Kind::TouchEnd, Kind::AppFocus, Kind::ClickByName,
-                            Kind::AdAnswer, Kind::PushToken, Kind::PushMessage, Kind::StoreString})
+    for (const Kind kind :
+         {Kind::TouchBegin, Kind::TouchMove, Kind::TouchEnd, Kind::AppFocus, Kind::ClickByName,
+          Kind::AdAnswer, Kind::PushToken, Kind::PushMessage, Kind::StoreString})
         EXPECT_TRUE(kinds.contains(kind)) << "input kind " << static_cast<int>(kind) << " was not recorded";
     // Headless frames are all one sixtieth of a second: a single run of them between inputs.
     std::set<std::int64_t> steps;
@@ -106,7 +110,8 @@ TEST_F(ReplayTest, AScriptedHeadlessSessionReplaysToTheSameHashesAndTheSameDump)
     }
     EXPECT_EQ(steps, std::set<std::int64_t>{12000});
 
-    const auto played = Glumo({"--headless", "--replay", file.string(), "--dump-state", (dir / "played.json").string()});
+    const auto played =
+        Glumo({"--headless", "--replay", file.string(), "--dump-state", (dir / "played.json").string()});
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_NE(played.err.find(std::to_string(replay.frames) + " frames played, " +
                               std::to_string(replay.checkpoints) + " checkpoints agree"),
@@ -119,9 +124,9 @@ TEST_F(ReplayTest, AScriptedHeadlessSessionReplaysToTheSameHashesAndTheSameDump)
 TEST_F(ReplayTest, AWindowedSessionReplaysHeadlessToTheSameState) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display: run under xvfb-run";
     const fs::path file = dir / "window.glumo-replay";
-    const auto recorded = GlumoInAWindow({"--scene", "OYUN", "--autoplay", "--seconds", "4", "--window", "270x480",
-                                 "--data-dir", (dir / "data").string(), "--record", file.string(),
-                                 "--dump-state", (dir / "recorded.json").string()});
+    const auto recorded = GlumoInAWindow({"--scene", "OYUN", "--autoplay", "--seconds", "4", "--window",
+                                          "270x480", "--data-dir", (dir / "data").string(), "--record",
+                                          file.string(), "--dump-state", (dir / "recorded.json").string()});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const replay::Replay replay = Parse(file);
     std::set<std::int64_t> steps;
@@ -130,7 +135,8 @@ TEST_F(ReplayTest, AWindowedSessionReplaysHeadlessToTheSameState) {
     }
     EXPECT_GT(steps.size(), 3u) << "the window's frames should last unevenly";
 
-    const auto played = Glumo({"--headless", "--replay", file.string(), "--dump-state", (dir / "played.json").string()});
+    const auto played =
+        Glumo({"--headless", "--replay", file.string(), "--dump-state", (dir / "played.json").string()});
     EXPECT_EQ(played.exitCode, 0) << played.err;
     // Sounds play on the sound card in the window and in silence headless; all else is the same.
     json a = Dump("recorded.json");
@@ -143,8 +149,9 @@ TEST_F(ReplayTest, AWindowedSessionReplaysHeadlessToTheSameState) {
 
 TEST_F(ReplayTest, ASessionKilledMidFlightReplaysToItsLastFlushedSecond) {
     const fs::path file = dir / "killed.glumo-replay";
-    testing::Process game(GLUMO_BINARY, {"--headless", "--scene", "OYUN", "--autoplay", "--data-dir",
-                                         (dir / "data").string(), "--record", file.string(), "--quiet"},
+    testing::Process game(GLUMO_BINARY,
+                          {"--headless", "--scene", "OYUN", "--autoplay", "--data-dir",
+                           (dir / "data").string(), "--record", file.string(), "--quiet"},
                           env);
     // Wait for a few seconds of play on the disk, then kill it wherever it is.
     for (int i = 0; i < 400 && (!fs::exists(file) || fs::file_size(file) < 4000); ++i)
@@ -163,7 +170,8 @@ TEST_F(ReplayTest, ASessionKilledMidFlightReplaysToItsLastFlushedSecond) {
 
     const auto played = Glumo({"--headless", "--replay", file.string()});
     EXPECT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_NE(played.err.find(std::to_string(replay.frames) + " frames played"), std::string::npos) << played.err;
+    EXPECT_NE(played.err.find(std::to_string(replay.frames) + " frames played"), std::string::npos)
+        << played.err;
     EXPECT_NE(played.err.find("the session was cut off"), std::string::npos) << played.err;
 }
 
@@ -178,13 +186,15 @@ TEST_F(ReplayTest, AReplayThatMeetsADifferentGameNamesTheFrameTheObjectAndTheFie
                                (static_cast<std::size_t>(bytes[replay::kLeadBytes + 1]) << 8);
     bytes[payload + 1 + bytes[payload]] ^= 1;
     const std::uint32_t crc = replay::Crc32(std::span(bytes).subspan(payload, length));
-    for (int i = 0; i < 4; ++i) bytes[payload + length + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
-    std::ofstream(dir / "other.glumo-replay", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                        static_cast<std::streamsize>(bytes.size()));
+    for (int i = 0; i < 4; ++i)
+        bytes[payload + length + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+    std::ofstream(dir / "other.glumo-replay", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
     const auto played = Glumo({"--headless", "--replay", (dir / "other.glumo-replay").string(), "--quiet"});
     EXPECT_EQ(played.exitCode, 1) << played.err;
-    const std::regex line(R"(^.*other\.glumo-replay: frame \d+ \(\d+\.\d\d s of game time\): "[^"]+" \(#\d+\): [A-Za-z]+\.[A-Za-z ,]+ differs from the recording\n$)");
+    const std::regex line(
+        R"(^.*other\.glumo-replay: frame \d+ \(\d+\.\d\d s of game time\): "[^"]+" \(#\d+\): [A-Za-z]+\.[A-Za-z ,]+ differs from the recording\n$)");
     EXPECT_TRUE(std::regex_match(played.err, line)) << played.err;
 }
 
@@ -218,8 +228,9 @@ TEST_F(ReplayTest, BadFilesSayWhatIsWrongInOneLineExitTwoAndTouchNoSavedData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(dir / c.name, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                                            static_cast<std::streamsize>(c.bytes.size()));
+        std::ofstream(dir / c.name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
         const auto played = Glumo({"--headless", "--replay", (dir / c.name).string()});
         EXPECT_EQ(played.exitCode, 2);
         EXPECT_EQ(played.err.rfind((dir / c.name).string() + ": " + c.says, 0), 0u) << played.err;
@@ -238,7 +249,8 @@ TEST_F(ReplayTest, BadFilesSayWhatIsWrongInOneLineExitTwoAndTouchNoSavedData) {
 TEST_F(ReplayTest, TheDataFolderKeepsTheLastFiveSessionsAndReplayLastPlaysTheNewest) {
     const fs::path data = dir / "data";
     for (int i = 1; i <= 7; ++i) {
-        const auto run = Glumo({"--headless", "--seconds", std::to_string(0.1 * i), "--data-dir", data.string()});
+        const auto run =
+            Glumo({"--headless", "--seconds", std::to_string(0.1 * i), "--data-dir", data.string()});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     std::vector<fs::path> kept;

@@ -5,15 +5,14 @@
 // executable only.
 #include <gtest/gtest.h>
 
-#include <glm/vec3.hpp>
 #include <filesystem>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
 
 #include "app/Replays.hpp"
 #include "engine/replay/ReplayWriter.hpp"
 #include "engine/replay/StateHash.hpp"
-
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "tests/support/AllocationCounter.hpp"
