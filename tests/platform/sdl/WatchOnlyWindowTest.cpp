@@ -1,9 +1,8 @@
 // Watching a replay in a window: the window's own fingers, keys, focus and size never reach the
 // game, which plays only what the replay feeds it, and Escape ends the watching. Needs a display
 // (scripts/test runs it under Xvfb).
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -68,7 +67,8 @@ TEST(WatchOnlyWindowTest, TheWindowsOwnInputIsIgnoredAndEscapeEndsTheWatching) {
     EXPECT_LT(frames, 20) << "Escape ended the watching";
     EXPECT_EQ(touchesSeen, 0);
     EXPECT_TRUE(focusKept);
-    EXPECT_EQ(engine->ui().screenSize(), UiSystem::kDefaultScreenSize) << "the window's size is not the game's";
+    EXPECT_EQ(engine->ui().screenSize(), UiSystem::kDefaultScreenSize)
+        << "the window's size is not the game's";
     engine.reset();  // the engine's scene goes before the window it was drawn in
     platform.reset();
 }
