@@ -28,9 +28,14 @@ inline constexpr std::uint32_t kMaxBlockBytes = 64u << 20;
 
 // Record opcodes (one byte each), after the header block.
 namespace op {
-// 0x00..0x7F: one frame whose step is the previous step plus (opcode - kDeltaZero) ticks.
-inline constexpr std::uint8_t kDeltaZero = 0x40;
-inline constexpr std::uint8_t kLastDelta = 0x7F;
+// 0x00..0x3F: one frame whose step is the previous step plus (opcode - kDeltaZero) ticks.
+inline constexpr std::uint8_t kDeltaZero = 0x20;
+inline constexpr std::uint8_t kLastDelta = 0x3F;
+// 0x40..0x7F and one byte more: one frame whose step is the previous step plus
+// (((opcode - kWideDelta) << 8 | byte) - kWideZero) ticks: a window's frames jitter by up to 11 ms.
+inline constexpr std::uint8_t kWideDelta = 0x40;
+inline constexpr std::uint8_t kLastWideDelta = 0x7F;
+inline constexpr std::int64_t kWideZero = 8192;
 // 0x80..0xBF: 1 to 64 frames of the previous step.
 inline constexpr std::uint8_t kShortRun = 0x80;
 inline constexpr std::uint8_t kLastShortRun = 0xBF;

@@ -256,6 +256,11 @@ private:
             (void)in.U8(code);
             if (code <= op::kLastDelta) {
                 if (!Frames(1, step_ + (static_cast<std::int64_t>(code) - op::kDeltaZero))) return false;
+            } else if (code <= op::kLastWideDelta) {
+                std::uint8_t low = 0;
+                if (!in.U8(low)) return Damaged("a frame");
+                const std::int64_t wide = (static_cast<std::int64_t>(code - op::kWideDelta) << 8) | low;
+                if (!Frames(1, step_ + wide - op::kWideZero)) return false;
             } else if (code <= op::kLastShortRun) {
                 if (!Frames(static_cast<std::uint64_t>(code - op::kShortRun) + 1, step_)) return false;
             } else if (code == op::kLongRun) {

@@ -171,6 +171,10 @@ void ReplayWriter::FrameBegins(std::int64_t ticks) {
     const std::int64_t delta = ticks - lastStep_;
     if (delta >= -op::kDeltaZero && delta <= op::kLastDelta - op::kDeltaZero) {
         out.U8(static_cast<std::uint8_t>(op::kDeltaZero + delta));
+    } else if (delta >= -op::kWideZero && delta < op::kWideZero) {
+        const auto wide = static_cast<std::uint32_t>(delta + op::kWideZero);
+        out.U8(static_cast<std::uint8_t>(op::kWideDelta + (wide >> 8)));
+        out.U8(static_cast<std::uint8_t>(wide & 0xFF));
     } else {
         out.U8(op::kStep);
         out.Varint(static_cast<std::uint64_t>(ticks));
