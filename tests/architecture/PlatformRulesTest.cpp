@@ -117,9 +117,10 @@ TEST(PlatformRules, EachLibraryIncludesOnlyWhatItLinks) {
 TEST(PlatformRules, TheFontExceptionIsTheTextAtlasAloneAndStillNeeded) {
     const std::vector<Include> includes = PlatformIncludes();
     for (const auto& [file, header] : kFontException) {
-        const bool used = std::any_of(includes.begin(), includes.end(), [&](const Include& i) {
-            return i.angled && i.from == file && i.target == header;
-        });
+        const bool used =
+            std::any_of(includes.begin(), includes.end(), [&file = file, &header = header](const Include& i) {
+                return i.angled && i.from == file && i.target == header;
+            });
         EXPECT_TRUE(used) << file << " no longer includes <" << header << ">: take it off the exception";
     }
 }
