@@ -36,10 +36,11 @@ void StateHash::WalkObject(const GameObject& object, StateVisitor& visitor) cons
     identity.Text(object.name());
     identity.Text(object.tag());
     identity.U64(object.components().size());
-    for (const auto& component : object.components()) {
-        const auto found = tables_.find(typeid(*component));
+    for (const auto& owned : object.components()) {
+        const Component& component = *owned;
+        const auto found = tables_.find(typeid(component));
         identity.Text(found != tables_.end() ? found->second.name : std::string_view());
-        identity.U64(component->enabled() ? 1 : 0);
+        identity.U64(component.enabled() ? 1 : 0);
     }
     visitor.Field("object", "name, tag and components", identity.value());
     visitor.Field("object", "active", HashOf(object.activeSelf()));
@@ -47,9 +48,10 @@ void StateHash::WalkObject(const GameObject& object, StateVisitor& visitor) cons
     visitor.Field("transform", "localPosition", HashOf(transform.localPosition));
     visitor.Field("transform", "localRotation", HashOf(transform.localRotation));
     visitor.Field("transform", "localScale", HashOf(transform.localScale));
-    for (const auto& component : object.components()) {
-        const auto found = tables_.find(typeid(*component));
-        if (found != tables_.end()) found->second.fields(*component, found->second.name, visitor);
+    for (const auto& owned : object.components()) {
+        const Component& component = *owned;
+        const auto found = tables_.find(typeid(component));
+        if (found != tables_.end()) found->second.fields(component, found->second.name, visitor);
     }
 }
 
