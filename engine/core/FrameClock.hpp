@@ -32,7 +32,6 @@ public:
     // From now on every frame moves by exactly `ticks` (a replay); when `paced`, Advance first
     // waits on the platform's clock until the frame's recorded moment has come.
     void Feed(std::int64_t ticks, bool paced);
-    [[nodiscard]] bool fed() const { return fed_; }
 
     [[nodiscard]] std::int64_t ticks() const { return ticks_; }
     [[nodiscard]] static double Seconds(std::int64_t ticks) {

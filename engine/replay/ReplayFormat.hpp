@@ -22,7 +22,6 @@ namespace glumo::replay {
 inline constexpr char kMagic[8] = {'G', 'L', 'U', 'M', 'O', 'R', 'E', 'P'};
 inline constexpr std::uint8_t kFormatVersion = 1;
 inline constexpr std::size_t kLeadBytes = sizeof(kMagic) + 1;
-inline constexpr std::size_t kBlockFrame = 8;  // length and checksum around each payload
 // A block holds at most this much; a length above it is damage, not a huge block.
 inline constexpr std::uint32_t kMaxBlockBytes = 64u << 20;
 

@@ -228,7 +228,6 @@ void ReplayWriter::Flush() {
         std::fclose(it->file);
         it = outputs_.erase(it);
     }
-    written_ += pending_.size();
     blockStart_ = 0;
     pending_.resize(4);
 }

@@ -46,8 +46,6 @@ public:
 
     // Whether some file is still being written.
     [[nodiscard]] bool writing() const;
-    // Bytes written to the files so far.
-    [[nodiscard]] std::uint64_t bytesWritten() const { return written_; }
 
     void Noted(const InputEvent& event) override;
     void FrameBegins(std::int64_t ticks) override;
@@ -81,7 +79,6 @@ private:
     std::int64_t lastFlushTicks_ = 0;
     glm::vec2 screen_;
     std::int32_t switches_ = 0;
-    std::uint64_t written_ = 0;
     bool finished_ = false;
 };
 
