@@ -251,10 +251,12 @@ int RunReplay(const Options& options, Log& log) {
         return 1;
     platform.SetWatchOnly(true);
     platform.KeepFrames(false);
+    if (options.screenshot) platform.ScheduleScreenshot(options.screenshot->after, options.screenshot->file);
     platform.SetOpensWebAddresses(false);
     if (options.musicVolume || options.effectsVolume)
         platform.SetVolumes(options.musicVolume.value_or(100), options.effectsVolume.value_or(100));
-    return Play(platform, options, std::nullopt, log, *store, {}, recording);
+    const int exitCode = Play(platform, options, std::nullopt, log, *store, {}, recording);
+    return exitCode == 0 && options.screenshot && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }
 
 }  // namespace
