@@ -2,7 +2,7 @@
 // --seconds 600` plays it, with the replay's recorder attached as every session has it. Each call
 // the engine makes to the recorder is timed and its heap allocations counted (after the first
 // simulated minute); it prints the recorder's time per frame (mean, p99, the checkpoint frames'
-// mean and the worst), its allocations per frame, and the replay's size per minute. Prints
+// mean and the worst, with its frame), its allocations per frame, and the replay's size per minute. Prints
 // figures; no thresholds.
 //
 //   replay_cost [SECONDS [SEED]]     (defaults: 600 simulated seconds, seed 1)
@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
             ++checkpointFrames;
         }
     }
+    const std::size_t worstFrame =
+        static_cast<std::size_t>(std::max_element(all.begin(), all.end()) - all.begin()) + 1;
     std::vector<double> sorted = all;
     std::sort(sorted.begin(), sorted.end());
     const double p99 = sorted[sorted.size() * 99 / 100];
@@ -159,7 +161,7 @@ int main(int argc, char** argv) {
               << " us, p99 " << Microseconds(p99) << " us, checkpoint frames " << std::setprecision(1)
               << Microseconds(checkpointTotal /
                               static_cast<double>(std::max<std::size_t>(checkpointFrames, 1)))
-              << " us, worst " << Microseconds(sorted.back()) << " us\n";
+              << " us, worst " << Microseconds(sorted.back()) << " us (frame " << worstFrame << ")\n";
     std::cout << std::setprecision(4) << "recorder allocations: "
               << static_cast<double>(timed.allocations) /
                      static_cast<double>(std::max<std::size_t>(counted, 1))

@@ -30,6 +30,15 @@ void BodyFields(const Component& component, std::string_view owner, StateVisitor
 
 }  // namespace
 
+const StateHash::Table* StateHash::TableFor(const Component& component) const {
+    const std::type_info* type = &typeid(component);
+    if (const auto cached = byAddress_.find(type); cached != byAddress_.end()) return cached->second;
+    const auto found = tables_.find(std::type_index(*type));
+    const Table* table = found != tables_.end() ? &found->second : nullptr;
+    byAddress_.emplace(type, table);  // once per class: a steady frame meets no new one
+    return table;
+}
+
 void StateHash::WalkObject(const GameObject& object, StateVisitor& visitor) const {
     visitor.Group(object.name());
     Hash identity;
@@ -38,9 +47,10 @@ void StateHash::WalkObject(const GameObject& object, StateVisitor& visitor) cons
     identity.U64(object.components().size());
     for (const auto& owned : object.components()) {
         const Component& component = *owned;
-        const auto found = tables_.find(typeid(component));
-        identity.Text(found != tables_.end() ? found->second.name : std::string_view());
+        const Table* table = TableFor(component);
+        identity.Text(table != nullptr ? table->name : std::string_view());
         identity.U64(component.enabled() ? 1 : 0);
+        if (table != nullptr) table->fields(component, table->name, visitor);
     }
     visitor.Field("object", "name, tag and components", identity.value());
     visitor.Field("object", "active", HashOf(object.activeSelf()));
@@ -48,11 +58,6 @@ void StateHash::WalkObject(const GameObject& object, StateVisitor& visitor) cons
     visitor.Field("transform", "localPosition", HashOf(transform.localPosition));
     visitor.Field("transform", "localRotation", HashOf(transform.localRotation));
     visitor.Field("transform", "localScale", HashOf(transform.localScale));
-    for (const auto& owned : object.components()) {
-        const Component& component = *owned;
-        const auto found = tables_.find(typeid(component));
-        if (found != tables_.end()) found->second.fields(component, found->second.name, visitor);
-    }
 }
 
 StateHash::StateHash(Parts parts) : parts_(parts) {

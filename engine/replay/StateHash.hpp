@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Component.hpp"
@@ -124,9 +125,9 @@ void HashValue(Hash& hash, const T& value) {
     }
 }
 
-// Walks what the game is: every object (its name, tag and components, active flag, local
-// transform, physics body, and the fields of each component whose class has a field table
-// registered), then the engine's frame count, time, time scale, random state and scene, then
+// Walks what the game is: every object (the fields of each component whose class has a field
+// table registered, its physics body, then its name, tag and components, active flag and local
+// transform), then the engine's frame count, time, time scale, random state and scene, then
 // every saved setting. The walk allocates nothing once the registry is built.
 class StateHash {
 public:
@@ -154,7 +155,10 @@ public:
         });
     }
     // The same with a hashing function of one's own.
-    void Add(std::type_index type, std::string_view name, FieldsFn fields) { tables_[type] = {name, fields}; }
+    void Add(std::type_index type, std::string_view name, FieldsFn fields) {
+        tables_[type] = {name, fields};
+        byAddress_.clear();
+    }
 
     void Walk(StateVisitor& visitor) const;
 
@@ -164,9 +168,12 @@ private:
         FieldsFn fields = nullptr;
     };
     void WalkObject(const GameObject& object, StateVisitor& visitor) const;
+    // The class's table, or nullptr; a cheap look-up by the type's address after the first.
+    [[nodiscard]] const Table* TableFor(const Component& component) const;
 
     Parts parts_;
     std::unordered_map<std::type_index, Table> tables_;
+    mutable std::unordered_map<const std::type_info*, const Table*> byAddress_;
 };
 
 }  // namespace glumo::replay
