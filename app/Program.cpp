@@ -2,7 +2,10 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -281,6 +284,16 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.verbose) log.SetLevel(LogLevel::Debug);
     if (options.quiet) log.SetLevel(LogLevel::Error);
     if (!options.replay.empty() || options.replayLast) return RunReplay(options, log);
+    // A replay asked for that cannot be written stops the program before it plays.
+    if (!options.record.empty()) {
+        std::FILE* probe = std::fopen(options.record.c_str(), "wb");
+        if (probe == nullptr) {
+            std::cerr << "glumo: --record: " << options.record << " cannot be written ("
+                      << std::strerror(errno) << ")\n";
+            return kUsageError;
+        }
+        std::fclose(probe);
+    }
     // The store is opened and checked before anything reads it, so a bad file is found first; it
     // logs the file it keeps the progress in.
     const std::filesystem::path dataDir = DataDirOf(options, log);

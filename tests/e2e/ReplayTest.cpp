@@ -244,6 +244,11 @@ TEST_F(ReplayTest, BadFilesSayWhatIsWrongInOneLineExitTwoAndTouchNoSavedData) {
     EXPECT_NE(last.err.find("9999-zz.glumo-replay: cut short: "), std::string::npos) << last.err;
     fs::remove(data / "replays" / "9999-zz.glumo-replay");
     EXPECT_EQ(snapshot(), before) << "the player's data changed";
+    // A replay to record where none can be written stops the program before it plays.
+    const auto nowhere =
+        Glumo({"--headless", "--seconds", "1", "--record", (dir / "no" / "such.glumo-replay").string()});
+    EXPECT_EQ(nowhere.exitCode, 2);
+    EXPECT_NE(nowhere.err.find("glumo: --record: "), std::string::npos) << nowhere.err;
 }
 
 TEST_F(ReplayTest, TheDataFolderKeepsTheLastFiveSessionsAndReplayLastPlaysTheNewest) {
