@@ -123,6 +123,9 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     if (player && player->mismatch()) {
         std::cerr << recording.replayFile << ": " << *player->mismatch() << '\n';
         exitCode = 1;
+    } else if (player && !player->complete()) {
+        log.Info("replay: stopped after {} of its {} frames; the {} checkpoints met agree",
+                 player->framesPlayed(), played->frames, player->checkpointsPassed());
     } else if (player) {
         log.Info("replay: {} frames played, {} checkpoints agree{}", player->framesPlayed(),
                  player->checkpointsPassed(),
