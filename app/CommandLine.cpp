@@ -63,6 +63,14 @@ Read<std::string> ScriptFile(const std::string& text) {
     return {text, {}};
 }
 
+Read<std::string> ReplayFile(const std::string& text) {
+    if (text.empty()) return {std::nullopt, "the file name is empty"};
+    std::error_code error;
+    if (std::filesystem::is_directory(text, error))
+        return {std::nullopt, "'" + text + "' is a folder, not a replay file"};
+    return {text, {}};
+}
+
 Read<std::string> SceneName(const std::string& text) {
     std::string names;
     for (const char* scene : kScenes) {
@@ -177,6 +185,13 @@ void Declare(CLI::App& cli, Options& o) {
         "write the session's runs, deaths (with their cause) and continues to FILE, one JSON object a line");
     Value(cli, "--dump-state", "FILE", o.dumpState, AnyText,
           "write the game's state as JSON to FILE when it ends");
+    Value(cli, "--record", "FILE", o.record, ReplayFile,
+          "also write this session's replay to FILE (the last five are kept in the data folder anyway)");
+    Value(cli, "--replay", "FILE", o.replay, ReplayFile,
+          "play the replay in FILE (headless as fast as it goes, else in a window at its pace; Escape "
+          "ends it), checking the game's state against it; exit 1 names where it differs");
+    cli.add_flag("--replay-last", o.replayLast,
+                 "play the newest replay kept in the data folder, as --replay does");
     Value(cli, "--window", "WxH", o.window, WindowSize,
           "windowed: the window's size in pixels, for example 540x960");
     Value(
@@ -216,6 +231,23 @@ constexpr Rule kRules[] = {
     {"--music-volume", "--headless", Rule::Clash::NeedsWindow},
     {"--effects-volume", "--headless", Rule::Clash::NeedsWindow},
     {"--skill", "--autoplay", Rule::Clash::Needs},
+    // A replay brings its own seed, first scene, inputs and length, and plays in a folder of its own.
+    {"--replay", "--replay-last", Rule::Clash::Apart},
+    {"--replay", "--record", Rule::Clash::Apart},
+    {"--replay", "--script", Rule::Clash::Apart},
+    {"--replay", "--autoplay", Rule::Clash::Apart},
+    {"--replay", "--scene", Rule::Clash::Apart},
+    {"--replay", "--seed", Rule::Clash::Apart},
+    {"--replay", "--seconds", Rule::Clash::Apart},
+    {"--replay", "--data-dir", Rule::Clash::Apart},
+    {"--replay", "--bench-frames", Rule::Clash::Apart},
+    {"--replay-last", "--record", Rule::Clash::Apart},
+    {"--replay-last", "--script", Rule::Clash::Apart},
+    {"--replay-last", "--autoplay", Rule::Clash::Apart},
+    {"--replay-last", "--scene", Rule::Clash::Apart},
+    {"--replay-last", "--seed", Rule::Clash::Apart},
+    {"--replay-last", "--seconds", Rule::Clash::Apart},
+    {"--replay-last", "--bench-frames", Rule::Clash::Apart},
 };
 
 std::string Broken(const Rule& rule) {

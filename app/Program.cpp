@@ -1,6 +1,11 @@
 #include "app/Program.hpp"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -11,11 +16,15 @@
 #include "app/BotSkill.hpp"
 #include "app/CommandLine.hpp"
 #include "app/Paths.hpp"
+#include "app/Replays.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/SessionLog.hpp"
 #include "app/StateDump.hpp"
 #include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/replay/ReplayPlayer.hpp"
+#include "engine/replay/ReplayWriter.hpp"
+#include "engine/replay/StateHash.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/presentation/FrameRateManager.hpp"
 #include "game/scenes/Scenes.hpp"
@@ -43,16 +52,46 @@ nlohmann::json TallyJson(const Autoplay& bot, const Options& options) {
               {"retries", t.retries}}}};
 }
 
+// A session's replay: where it is written, or the replay it plays instead.
+struct Recording {
+    std::vector<std::filesystem::path> files;  // none: not recorded
+    const replay::Replay* replay = nullptr;    // set: this session plays it
+    std::string replayFile;                    // its name, for the mismatch line
+};
+
+replay::ReplayHeader HeaderOf(Engine& engine, const Options& options) {
+    replay::ReplayHeader header{GLUMO_VERSION, options.seed, options.scene, 0, {}};
+    const Application& application = engine.application();
+    header.switches = (application.showHints ? replay::kHintsSwitch : 0) |
+                      (application.showFrameRate ? replay::kFrameRateSwitch : 0);
+    for (const auto& [key, value] : engine.store().values()) header.settings.push_back({key, value});
+    return header;
+}
+
 // Everything between start-up and the end of the run, the same for both platforms.
 template <class Platform>
 int Play(Platform& platform, const Options& options, std::optional<Script> script, Log& log,
-         SettingsStore& store, ScriptRunner::FileAction screenshot) {
-    Engine engine(platform.clock(), log, store, options.seed);
+         SettingsStore& store, ScriptRunner::FileAction screenshot, const Recording& recording = {}) {
+    const replay::Replay* played = recording.replay;
+    Engine engine(platform.clock(), log, store, played != nullptr ? played->header.seed : options.seed);
     engine.application().showFrameRate = options.showFps;
     // Before anything can play: sounds started on the first load would be lost in a swap.
     engine.audio().SetBackend(platform.CreateAudio());
     game::RegisterScenes(engine.scenes());
+    replay::StateHash state(
+        {engine.scene(), engine.time(), engine.random(), engine.store(), engine.scenes()});
+    RegisterComponentHashes(state);
 
+    std::optional<replay::ReplayPlayer> player;
+    if (played != nullptr) {
+        player.emplace(
+            replay::ReplayPlayer::Parts{engine.input(), engine.ui(), engine.sdk(), engine.store(),
+                                        engine.application(), engine.clock(), engine.time(), state,
+                                        [&engine](bool focused) { engine.PostFocusChanged(focused); }},
+            *played, !options.headless);
+        player->PrepareStore();
+        engine.SetRecorder(&*player);
+    }
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(
@@ -69,13 +108,26 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
             return 1;
         }
     }
-    if (!engine.application().quitRequested() && !engine.scenes().LoadNow(options.scene)) return 1;
+    // The recording starts from the settings as the first scene finds them.
+    std::optional<replay::ReplayWriter> writer;
+    if (!recording.files.empty()) {
+        writer.emplace(replay::ReplayWriter::Parts{state, engine.time(), engine.ui(), engine.application(),
+                                                   engine.clock(), log},
+                       recording.files, HeaderOf(engine, options));
+        engine.SetRecorder(&*writer);
+    }
+    const std::string& scene = played != nullptr ? played->header.scene : options.scene;
+    if (!engine.application().quitRequested() && !engine.scenes().LoadNow(scene)) return 1;
     std::optional<Autoplay> bot;
     if (options.autoplay) bot.emplace(engine, options.seed, FindBotSkill(options.skill));
 
     // Headless, a script without --seconds ends the run when it is done.
     const bool quitAfterScript = runner && options.headless && !options.seconds;
     platform.Run(engine, options.seconds, [&] {
+        if (player) {
+            if (!player->BeforeFrame()) engine.application().Quit();
+            return;
+        }
         if (runner) {
             runner->BeforeFrame();
             if (quitAfterScript && runner->finished()) engine.application().Quit();
@@ -90,12 +142,25 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
         bot->Finish();
         bot->LogSummary();
     }
+    if (writer) writer->Finish();
+    engine.SetRecorder(nullptr);
 
     int exitCode = 0;
     if (events && !events->Finish()) exitCode = 1;
     const nlohmann::json tally = bot ? TallyJson(*bot, options) : nlohmann::json::object();
     if (!options.dumpState.empty() && !WriteStateDump(engine, options.dumpState, tally)) exitCode = 1;
     if (runner && runner->failures() > 0) exitCode = 1;
+    if (player && player->mismatch()) {
+        std::cerr << recording.replayFile << ": " << *player->mismatch() << '\n';
+        exitCode = 1;
+    } else if (player && !player->complete()) {
+        log.Info("replay: stopped after {} of its {} frames; the {} checkpoints met agree",
+                 player->framesPlayed(), played->frames, player->checkpointsPassed());
+    } else if (player) {
+        log.Info("replay: {} frames played, {} checkpoints agree{}", player->framesPlayed(),
+                 player->checkpointsPassed(),
+                 played->ended ? "" : "; the recording stops there (the session was cut off)");
+    }
     engine.Shutdown();
     return exitCode;
 }
@@ -147,6 +212,104 @@ bool PrintFrameStats(const FrameMeter& meter, const Options& options) {
     return true;
 }
 
+// The data folder: --data-dir made absolute, else the user's.
+std::filesystem::path DataDirOf(const Options& options, Log& log) {
+    std::filesystem::path dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        const DataFolder data = FindDataFolder();
+        if (data.underWorkingFolder)
+            log.Info("HOME is not set: saved progress goes under the working folder, {}",
+                     data.folder.string());
+        return data.folder;
+    }
+    std::error_code error;
+    if (std::filesystem::path given = std::filesystem::absolute(dataDir, error); !error) dataDir = given;
+    return dataDir;
+}
+
+// A folder of its own for a replay's saved settings, removed when it goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "glumo-replay-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// --replay and --replay-last: the file checked whole first (a bad one says so in one line and
+// exits 2), then played from its settings in a temporary folder, never the player's own.
+int RunReplay(const Options& options, Log& log) {
+    std::string file = options.replay;
+    if (options.replayLast) {
+        const std::filesystem::path dataDir = DataDirOf(options, log);
+        const auto newest = NewestReplay(dataDir);
+        if (!newest) {
+            std::cerr << "glumo: --replay-last: there is no replay in " << (dataDir / kReplayFolder).string()
+                      << '\n';
+            return kUsageError;
+        }
+        file = newest->string();
+    }
+    std::string error;
+    const std::vector<replay::KnownSetting> known = KnownSettings();
+    const std::optional<replay::Replay> recorded = replay::ReadReplay(file, known, error);
+    if (recorded) {
+        const std::string& scene = recorded->header.scene;
+        if (scene != game::kMenuScene && scene != game::kRunScene && scene != game::kShopScene)
+            error = "its first scene \"" + scene + "\" is not one of the game's";
+    }
+    if (!error.empty()) {
+        std::cerr << file << ": " << error << '\n';
+        return kUsageError;
+    }
+    if (recorded->header.gameVersion != GLUMO_VERSION)
+        log.Info("replay: {} was recorded by glumo {}; this is {}: any difference will be named", file,
+                 recorded->header.gameVersion, GLUMO_VERSION);
+    const TemporaryFolder folder;
+    if (folder.path().empty()) {
+        std::cerr << "glumo: no temporary folder can be made to play " << file << " in\n";
+        return 1;
+    }
+    auto store = SettingsStore::Open(folder.path(), log);
+    const Recording recording{{}, &*recorded, file};
+    if (options.headless) {
+        HeadlessPlatform platform;
+        return Play(platform, options, std::nullopt, log, *store, {}, recording);
+    }
+    // The window opens at the size the session had, unless asked otherwise.
+    glm::ivec2 size(SdlWindow::kDefaultWidth, SdlWindow::kDefaultHeight);
+    for (const replay::Record& record : recorded->records) {
+        if (record.type == replay::Record::Type::Frames && record.count > 0) break;
+        if (record.type == replay::Record::Type::Event && record.event.kind == InputEvent::Kind::ScreenSize) {
+            size = glm::ivec2(record.event.position);
+            break;
+        }
+    }
+    if (options.window) size = *options.window;
+    SdlPlatform platform(log);
+    if (!platform.Open(WindowPlacement{.size = size, .position = std::nullopt, .fullscreen = false}))
+        return 1;
+    platform.SetWatchOnly(true);
+    platform.KeepFrames(false);
+    if (options.screenshot) platform.ScheduleScreenshot(options.screenshot->after, options.screenshot->file);
+    platform.SetOpensWebAddresses(false);
+    if (options.musicVolume || options.effectsVolume)
+        platform.SetVolumes(options.musicVolume.value_or(100), options.effectsVolume.value_or(100));
+    const int exitCode = Play(platform, options, std::nullopt, log, *store, {}, recording);
+    return exitCode == 0 && options.screenshot && platform.failedScreenshots() > 0 ? 1 : exitCode;
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
@@ -168,26 +331,31 @@ int RunProgram(const std::vector<std::string>& args) {
     Log log(Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
     if (options.verbose) log.SetLevel(LogLevel::Debug);
     if (options.quiet) log.SetLevel(LogLevel::Error);
+    if (!options.replay.empty() || options.replayLast) return RunReplay(options, log);
+    // A replay asked for that cannot be written stops the program before it plays.
+    if (!options.record.empty()) {
+        std::FILE* probe = std::fopen(options.record.c_str(), "wb");
+        if (probe == nullptr) {
+            std::cerr << "glumo: --record: " << options.record << " cannot be written ("
+                      << std::strerror(errno) << ")\n";
+            return kUsageError;
+        }
+        std::fclose(probe);
+    }
     // The store is opened and checked before anything reads it, so a bad file is found first; it
     // logs the file it keeps the progress in.
-    std::filesystem::path dataDir = options.dataDir;
-    if (dataDir.empty()) {
-        const DataFolder data = FindDataFolder();
-        if (data.underWorkingFolder)
-            log.Info("HOME is not set: saved progress goes under the working folder, {}",
-                     data.folder.string());
-        dataDir = data.folder;
-    } else {
-        std::error_code error;
-        if (std::filesystem::path given = std::filesystem::absolute(dataDir, error); !error) dataDir = given;
-    }
+    const std::filesystem::path dataDir = DataDirOf(options, log);
     auto store = SettingsStore::Open(dataDir, log);
     // One copy of the game per save: a second one has said so in one line and stops here.
     if (store->inUse()) return 1;
 
+    // Every session keeps its replay with the last few; --record writes it where asked too.
+    Recording recording;
+    if (const auto kept = NewSessionReplay(dataDir, log)) recording.files.push_back(*kept);
+    if (!options.record.empty()) recording.files.emplace_back(options.record);
     if (options.headless) {
         HeadlessPlatform platform;
-        return Play(platform, options, std::move(script), log, *store, {});
+        return Play(platform, options, std::move(script), log, *store, {}, recording);
     }
     // The desktop's own preferences, beside the saved game but apart from it.
     DesktopPreferences prefs = DesktopPreferences::Load(dataDir, log);
@@ -209,8 +377,9 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.benchFrames) platform.SetProbe(&meter.emplace(platform.clock(), *options.benchFrames));
     // A bot pressing the menu's links must not fill the desktop with browser windows.
     if (options.autoplay) platform.SetOpensWebAddresses(false);
-    int exitCode = Play(platform, options, std::move(script), log, *store,
-                        [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
+    int exitCode = Play(
+        platform, options, std::move(script), log, *store,
+        [&platform](const std::string& file) { return platform.SaveScreenshot(file); }, recording);
     prefs.window = platform.windowPlacement();
     prefs.hintsShown = prefs.hintsShown || (hintsAsked && !platform.showHints());
     prefs.Save(log);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/InputJournal.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 
@@ -40,6 +41,13 @@ void Input::CancelAll() {
 }
 
 void Input::Post(const Event& event) {
+    if (journal_ != nullptr) {
+        using Kind = InputEvent::Kind;
+        static constexpr Kind kKinds[] = {Kind::TouchBegin, Kind::TouchMove, Kind::TouchEnd,
+                                          Kind::TouchCancel, Kind::TouchCancelAll};
+        const Kind kind = event.gesture ? Kind::GestureBegin : kKinds[static_cast<int>(event.kind)];
+        journal_->Note(InputEvent::Touch(kind, event.fingerId, event.position));
+    }
     std::lock_guard lock(mutex_);
     queued_.push_back(event);
 }

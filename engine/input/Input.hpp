@@ -10,6 +10,7 @@
 
 namespace glumo {
 
+class InputJournal;
 class Log;
 
 // Touch input. Platforms and tests feed finger events into a queue from any thread; at the
@@ -38,6 +39,8 @@ public:
     // Ends every finger that is down (focus loss), so nothing stays stuck.
     void CancelAll();
 
+    // Engine side: each event fed from now on is also told to the journal (nullptr: none).
+    void SetJournal(InputJournal* journal) { journal_ = journal; }
     // Engine side: frame step 1. Turns the queued events into this frame's touches.
     void BeginFrame();
 
@@ -81,6 +84,7 @@ private:
 
     Log& log_;
     mutable std::atomic<long long> nonFinite_{0};  // touches dropped for a position that is not finite
+    InputJournal* journal_ = nullptr;
     mutable std::mutex mutex_;
     std::vector<Event> queued_;       // fed from any thread, taken at BeginFrame
     std::vector<Event> frameEvents_;  // the ones taken; swapped with queued_ to keep both buffers
