@@ -38,8 +38,11 @@ void FrameRateManager::PaceFrame() {
         badRateReported_ = true;
         return;
     }
-    currentFrameTime += 1.0 / static_cast<double>(TargetFrameRate);
+    const double frameTime = 1.0 / static_cast<double>(TargetFrameRate);
+    currentFrameTime += frameTime;
     const double t = time().realtimeSinceStartup();
+    // Repaying a stall would play its missed frames at full speed; the grid starts again here.
+    if (t - currentFrameTime > frameTime) currentFrameTime = t;
     const double sleep = currentFrameTime - t - kSpinMargin;
     Clock& pacer = clock();
     if (sleep > 0.0) {
