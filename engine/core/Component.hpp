@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Routine.hpp"
 #include "engine/core/Weak.hpp"
@@ -98,6 +99,25 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // Which of the per-step hooks a class overrides, so that the scene's passes walk only the
+    // components that do something in them (most components of a scene are widgets with none).
+    enum Hook : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    // A hook the class cannot be seen to inherit untouched (overridden, or out of reach) counts
+    // as overridden.
+    template <class T>
+    static constexpr unsigned char HooksOf() {
+        unsigned char hooks = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+                      })
+            hooks |= kFixedUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            hooks |= kUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
     GameObject* owner_ = nullptr;
     unsigned long long order_ = 0;  // creation order across the scene
     bool enabled_ = true;
@@ -106,6 +126,7 @@ private:
     bool started_ = false;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
+    unsigned char hooks_ = kAllHooks;
 };
 
 }  // namespace glumo

@@ -81,6 +81,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->hooks_ = Component::HooksOf<T>();
     Cloner clone = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) {
         clone = [](const Component& original, GameObject& target) -> Component* {
