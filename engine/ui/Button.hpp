@@ -55,6 +55,10 @@ public:
     // from the next click.
     void Click();
 
+    // The nearest enabled button on the object or above it: the one a touch on the object's
+    // graphics goes to, whose tint they take; nullptr when there is none. Makes no list.
+    [[nodiscard]] static Button* NearestTo(const GameObject& object);
+
 private:
     friend class UiSystem;
 

@@ -71,13 +71,7 @@ Graphic* UiSystem::Raycast(glm::vec2 point) const {
 
 Button* UiSystem::ButtonAt(glm::vec2 point) const {
     const Graphic* hit = Raycast(point);
-    for (GameObject* object = hit != nullptr ? &hit->gameObject() : nullptr; object != nullptr;
-         object = object->parent()) {
-        for (Button* button : object->GetComponents<Button>()) {
-            if (button->isActiveAndEnabled()) return button;
-        }
-    }
-    return nullptr;
+    return hit != nullptr ? Button::NearestTo(hit->gameObject()) : nullptr;
 }
 
 void UiSystem::ProcessTouches(const std::vector<Touch>& touches) {
