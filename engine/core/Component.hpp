@@ -29,6 +29,11 @@ class Time;
 class Transform;
 class UiSystem;
 
+// The engine's components that hot loops pick out of an object's list by a byte rather than by a
+// dynamic_cast. A class opens a family by declaring `using FamilyRoot = TheClass;` and
+// `static constexpr ComponentFamily kFamily`; its subclasses belong to it too.
+enum class ComponentFamily : unsigned char { None, Graphic, RectTransform, Button };
+
 // A behaviour attached to a GameObject. The engine calls the hooks below, all empty by default:
 //   Awake      once, the first time the object is active in the hierarchy
 //   OnEnable   each time the component becomes enabled on an active object
@@ -61,6 +66,8 @@ public:
     [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+    // The family its class belongs to (see ComponentFamily).
+    [[nodiscard]] ComponentFamily family() const { return family_; }
 
     // The engine's services, reached from one place; each type comes from its own header, and the
     // accessors of the folders built on engine/core are defined there, beside their service.
@@ -127,6 +134,7 @@ private:
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
     unsigned char hooks_ = kAllHooks;
+    ComponentFamily family_ = ComponentFamily::None;
 };
 
 }  // namespace glumo

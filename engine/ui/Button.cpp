@@ -19,8 +19,8 @@ void Button::Click() {
 Button* Button::NearestTo(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
         for (const auto& component : o->components()) {
-            auto* button = dynamic_cast<Button*>(component.get());
-            if (button != nullptr && button->isActiveAndEnabled()) return button;
+            if (component->family() == kFamily && component->isActiveAndEnabled())
+                return static_cast<Button*>(component.get());
         }
     }
     return nullptr;

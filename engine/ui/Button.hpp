@@ -15,6 +15,9 @@ namespace glumo {
 // are where it can be touched; the renderer tints them with tint().
 class Button : public Component {
 public:
+    using FamilyRoot = Button;
+    static constexpr ComponentFamily kFamily = ComponentFamily::Button;
+
     bool interactable = true;
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};

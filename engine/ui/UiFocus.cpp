@@ -22,8 +22,9 @@ Button* OwnerOf(GameObject& object) {
 
 bool TakesTouches(const GameObject& object) {
     for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic != nullptr && graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
+        if (component->family() != ComponentFamily::Graphic) continue;
+        const auto* graphic = static_cast<const Graphic*>(component.get());
+        if (graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
     }
     return false;
 }

@@ -53,8 +53,8 @@ void UiSystem::Collect(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic != nullptr && graphic->isActiveAndEnabled()) drawList_.push_back(graphic);
+        if (component->family() == ComponentFamily::Graphic && component->isActiveAndEnabled())
+            drawList_.push_back(static_cast<Graphic*>(component.get()));
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
 }
