@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "game/common/Tags.hpp"
 #include "game/content/RoadMeshes.hpp"
+#include "game/presentation/DeferredMesh.hpp"
 #include "game/scenes/kit/SceneKit.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunLayers.hpp"
@@ -38,6 +40,7 @@ void BuildRoad(Scene& scene, RunSceneParts& parts) {
                                    .groundWidth = 40.0f};
     const char* const leapfrogTags[2] = {tags::kYol1Engel, tags::kYol2Engel};
     int spare = 0;
+    DeferredMesh::Made previous;
     for (std::size_t theme = 0; theme < kThemes.size(); ++theme) {
         for (std::size_t half = 0; half < 2; ++half) {
             // The run starts on the grass pair; the others wait out of sight until a leapfrog.
@@ -48,10 +51,24 @@ void BuildRoad(Scene& scene, RunSceneParts& parts) {
             } else {
                 ++spare;
             }
-            GameObject& segment = kit::MeshObject(
-                scene, names::kSegments[theme][half], nullptr,
-                content::RoadSegmentMesh(static_cast<int>(theme), static_cast<int>(half), shape),
-                parts.worldMaterial, at);
+            // The first pair is drawn at once; a spare one gets its mesh, made meanwhile on a
+            // worker thread, when it first leaves its place.
+            const int themeIndex = static_cast<int>(theme);
+            const int halfIndex = static_cast<int>(half);
+            GameObject& segment =
+                kit::MeshObject(scene, names::kSegments[theme][half], nullptr,
+                                theme == 0 ? content::RoadSegmentMesh(themeIndex, halfIndex, shape) : nullptr,
+                                parts.worldMaterial, at);
+            if (theme != 0) {
+                auto* deferred = segment.AddComponent<DeferredMesh>();
+                deferred->target = segment.GetComponent<MeshRenderer>();
+                deferred->mesh = DeferredMesh::MakeAside(
+                    [themeIndex, halfIndex, shape] {
+                        return content::RoadSegmentMesh(themeIndex, halfIndex, shape);
+                    },
+                    previous);
+                previous = deferred->mesh;
+            }
 
             GameObject& surface = scene.CreateObject(names::kSurface, &segment);
             surface.SetTag(tags::kZemin);

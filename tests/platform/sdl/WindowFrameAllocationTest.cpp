@@ -6,19 +6,44 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "game/common/SaveKeys.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/scenes/run/RunObjectNames.hpp"
+#include "platform/sdl/LoopProbe.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 #include "tests/support/AllocationCounter.hpp"
 
 namespace glumo {
 namespace {
+
+// Counts the allocations of `counted` frames after `warm` ones, frame by frame as the loop
+// tells it (a slow machine only makes them longer), then stops the loop.
+class CountingProbe final : public LoopProbe {
+public:
+    CountingProbe(int warm, int counted) : warm_(warm), end_(warm + counted) {}
+    void FrameBegins() override {
+        if (frames_ == warm_) testing::AllocationCounter::Start("glumo::GlRenderer");
+    }
+    void FrameShown() override {
+        if (++frames_ == end_) report = testing::AllocationCounter::Stop();
+    }
+    [[nodiscard]] bool satisfied() const override { return frames_ >= end_; }
+    testing::AllocationCounter::Report report;
+
+private:
+    int frames_ = 0;
+    int warm_;
+    int end_;
+};
 
 TEST(WindowFrameAllocation, EverySceneAllocatesNothingInASteadyFrameOnceWarm) {
     if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
@@ -33,31 +58,24 @@ TEST(WindowFrameAllocation, EverySceneAllocatesNothingInASteadyFrameOnceWarm) {
 
     struct Case {
         const char* scene;
-        double warm;  // seconds before counting: the run's is long enough for its game-over screen
+        int warm;  // frames before counting: the run's second case reaches its game-over screen
     };
-    for (const Case c : {Case{game::kMenuScene, 1.0}, Case{game::kShopScene, 1.0}, Case{game::kRunScene, 1.0},
-                         Case{game::kRunScene, 7.0}}) {
-        SCOPED_TRACE(::testing::Message() << c.scene << " after " << c.warm << " s");
+    for (const Case c : {Case{game::kMenuScene, 60}, Case{game::kShopScene, 60}, Case{game::kRunScene, 60},
+                         Case{game::kRunScene, 420}}) {
+        SCOPED_TRACE(::testing::Message() << c.scene << " after " << c.warm << " frames");
         ASSERT_TRUE(engine->scenes().LoadNow(c.scene));
-        constexpr int kCounted = 20;
-        int frames = 0;
-        int counted = -1;
-        testing::AllocationCounter::Report report;
-        const double start = platform.clock().Now();
-        // Counted frames are slow: every allocation of the renderer has its stack looked up.
-        platform.Run(*engine, c.warm + 3.0, [&] {
-            if (counted < 0 && platform.clock().Now() - start >= c.warm) {
-                counted = 0;
-                testing::AllocationCounter::Start("glumo::GlRenderer");
-            } else if (counted >= 0 && ++counted == kCounted) {
-                report = testing::AllocationCounter::Stop();
-            }
-            ++frames;
-        });
-        if (counted >= 0 && counted < kCounted) report = testing::AllocationCounter::Stop();
-        ASSERT_GE(counted, kCounted) << "only " << frames << " frames were drawn";
-        EXPECT_EQ(report.count, 0u) << "first allocation from " << report.firstCallSite << "\n"
-                                    << report.firstStack;
+        CountingProbe probe(c.warm, 20);
+        platform.SetProbe(&probe);
+        platform.Run(*engine, std::nullopt);
+        platform.SetProbe(nullptr);
+        ASSERT_TRUE(probe.satisfied());
+        if (c.warm > 60) {
+            const GameObject* over = engine->scene().FindIncludingInactive(game::names::kBittiscreen);
+            ASSERT_TRUE(over != nullptr && over->activeInHierarchy())
+                << "the counted frames were not game over";
+        }
+        EXPECT_EQ(probe.report.count, 0u) << "first allocation from " << probe.report.firstCallSite << "\n"
+                                          << probe.report.firstStack;
     }
 }
 
