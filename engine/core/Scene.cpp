@@ -96,8 +96,10 @@ std::vector<GameObject*> Scene::objects() const {
 
 // The passes walk by index over the count at their start: whatever a hook adds runs next time.
 void Scene::RunStarts() {
+    // Nothing became live since the last pass: nothing can start.
+    if (!startsDue_) return;
+    startsDue_ = false;
     const std::size_t count = unstarted_.size();
-    if (count == 0) return;
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *unstarted_[i];
         if (c.live_ && !c.started_) {
@@ -253,6 +255,7 @@ void Scene::Refresh(Component& c) {
     const bool shouldLive = active && c.enabled_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        if (!c.started_) startsDue_ = true;
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;

@@ -89,6 +89,7 @@ private:
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> updates_;
     std::vector<Component*> lateUpdates_;
+    bool startsDue_ = false;  // a component not yet started has become live since the last pass
     unsigned long long nextOrder_ = 1;
     bool building_ = false;
     int holdDepth_ = 0;  // > 0 while Instantiate assembles a copy
