@@ -117,10 +117,9 @@ TEST(PlatformRules, EachLibraryIncludesOnlyWhatItLinks) {
 TEST(PlatformRules, TheFontExceptionIsTheTextAtlasAloneAndStillNeeded) {
     const std::vector<Include> includes = PlatformIncludes();
     for (const auto& [file, header] : kFontException) {
-        // Named again for the lambda: clang 14 cannot capture a structured binding.
         const bool used =
-            std::any_of(includes.begin(), includes.end(), [&from = file, &target = header](const Include& i) {
-                return i.angled && i.from == from && i.target == target;
+            std::any_of(includes.begin(), includes.end(), [&file = file, &header = header](const Include& i) {
+                return i.angled && i.from == file && i.target == header;
             });
         EXPECT_TRUE(used) << file << " no longer includes <" << header << ">: take it off the exception";
     }
