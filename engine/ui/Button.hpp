@@ -15,6 +15,9 @@ namespace glumo {
 // are where it can be touched; the renderer tints them with tint().
 class Button : public Component {
 public:
+    using FamilyRoot = Button;
+    static constexpr ComponentFamily kFamily = ComponentFamily::Button;
+
     bool interactable = true;
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
@@ -54,6 +57,10 @@ public:
     // Runs every listener once (what a tap does). Listeners added or removed meanwhile take effect
     // from the next click.
     void Click();
+
+    // The nearest enabled button on the object or above it: the one a touch on the object's
+    // graphics goes to, whose tint they take; nullptr when there is none. Makes no list.
+    [[nodiscard]] static Button* NearestTo(const GameObject& object);
 
 private:
     friend class UiSystem;

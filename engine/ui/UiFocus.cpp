@@ -18,16 +18,13 @@ namespace {
 
 // The nearest enabled button on the object or above it: the one its graphic's touches go to.
 Button* OwnerOf(GameObject& object) {
-    for (GameObject* o = &object; o != nullptr; o = o->parent()) {
-        for (Button* button : o->GetComponents<Button>()) {
-            if (button->isActiveAndEnabled()) return button;
-        }
-    }
-    return nullptr;
+    return Button::NearestTo(object);
 }
 
 bool TakesTouches(const GameObject& object) {
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+    for (const auto& component : object.components()) {
+        if (component->family() != ComponentFamily::Graphic) continue;
+        const auto* graphic = static_cast<const Graphic*>(component.get());
         if (graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
     }
     return false;

@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/Engine.hpp"
 #include "engine/audio/VolumeMixer.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/DesktopAndroidBridge.hpp"
 #include "platform/gles/GlRenderer.hpp"
@@ -13,6 +18,17 @@
 #include "platform/sdl/FrameDescription.hpp"
 
 namespace glumo {
+
+namespace {
+
+// Hands the allocator's free pages back to the system, where the C library can.
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(Log& log) : log_(log), window_(log) {}
 
@@ -136,13 +152,33 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     // The automation may end the run before its frame (a replay that is over, a script's quit).
     if (engine.application().quitRequested()) return;
     probe_->FrameBegins();
+    const long long loads = engine.scenes().loadCount();
     engine.Frame();
+    TrimAfterLoads(engine.scenes().loadCount() != loads);
     probe_->SwapBegins();
     window_.Swap();
     probe_->FrameShown();
     if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
         screenshotAfter_.reset();
         SaveScreenshot(screenshotFile_);
+    }
+}
+
+// A scene change frees the last scene's meshes, sounds and buffers, and the work a load starts
+// on other threads (meshes, music) leaves freed memory in those threads' allocator arenas:
+// giving the free pages back to the system, just after the change and again once that work is
+// done, keeps a session's memory flat however often the player goes round.
+void SdlPlatform::TrimAfterLoads(bool loaded) {
+    constexpr double kWorkersDone = 2.0;  // seconds: the workers a load starts take well under one
+    if (loaded || !trimmedSinceStart_) {
+        trimAt_ = clock_.Now() + kWorkersDone;
+        trimmedSinceStart_ = true;
+        if (loaded) ReturnFreeMemory();
+        return;
+    }
+    if (trimAt_ > 0.0 && clock_.Now() >= trimAt_) {
+        trimAt_ = 0.0;
+        ReturnFreeMemory();
     }
 }
 

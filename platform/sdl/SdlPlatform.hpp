@@ -85,6 +85,8 @@ private:
     void Detach(Engine& engine);
     // One frame: events, the engine's frame drawn, the picture on the window, due screenshots.
     void Frame(Engine& engine, const std::function<void()>& beforeFrame);
+    // After a scene load, and a few seconds after it and after the start, gives freed memory back.
+    void TrimAfterLoads(bool loaded);
     void PumpEvents(Engine& engine);
     void WatchEvents(Engine& engine);
     void InstallServices(Engine& engine, bool install);
@@ -108,6 +110,10 @@ private:
     int effectsVolume_ = 100;
     LoopProbe idle_;
     LoopProbe* probe_ = &idle_;
+    // When to give freed memory back to the system next (0: not due), and whether the first
+    // time since the start is planned.
+    double trimAt_ = 0.0;
+    bool trimmedSinceStart_ = false;
 };
 
 }  // namespace glumo

@@ -23,7 +23,8 @@ TEST(MenuBackdrop, TheCameraLooksStraightAtTheBallFromTheSide) {
     ASSERT_NE(ball, nullptr);
     const glm::vec3 offset = ball->transform().position() - camera->transform().position();
     const glm::vec3 forward = camera->transform().forward();
-    // Seen from above, the camera's heading and the way to the ball agree to a hundred-thousandth of a radian.
+    // Seen from above, the camera's heading and the way to the ball agree to a hundred-thousandth of a
+    // radian.
     const float heading = std::atan2(forward.x, forward.z);
     const float toBall = std::atan2(offset.x, offset.z);
     EXPECT_NEAR(heading, toBall, 1e-5f);
