@@ -23,7 +23,7 @@ namespace palette = content::palette;
 using ui::At;
 using ui::kBottom, ui::kMiddle, ui::kTop;
 
-constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.28f};
+constexpr glm::vec4 kPlateFace = palette::kCounterPlate;
 constexpr glm::vec4 kTitleShadowColour{0.05f, 0.10f, 0.25f, 0.45f};
 constexpr glm::vec4 kSoundFace{0.0f, 0.0f, 0.0f, 0.7f};
 constexpr float kDiamond = 45.0f;
@@ -170,7 +170,7 @@ void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) 
     ui::Label(scene, card, menunames::kPromptTitle, At(kTop, {0.0f, -70.0f}, {820.0f, 130.0f}),
               "Enjoying Glumo?", 84, palette::kTextLight);
     ui::Label(scene, card, menunames::kPromptStars, At(kTop, {0.0f, -230.0f}, {820.0f, 150.0f}),
-              "\u2605\u2605\u2605\u2605\u2605", 120, palette::kButtonGold);
+              "\u2605\u2605\u2605\u2605\u2605", 120, palette::kTextStar);
     ui::Label(scene, card, menunames::kPromptText, At(kTop, {0.0f, -410.0f}, {800.0f, 180.0f}),
               "Rate us in the store,\nthen the road is yours!", 52, palette::kTextLight);
     parts.mustvoteButton = &ui::MakeButton(scene, card, menunames::kMustvotetiklandi,

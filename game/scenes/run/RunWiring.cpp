@@ -220,7 +220,8 @@ void WireRunScene(RunSceneParts& parts) {
     WirePause(parts);
     WireGameOver(parts);
     BindButtons(parts);
-    parts.firstRunHint->swipe = parts.swipe;  // the first swipe puts the hint away
+    parts.firstRunHint->swipe = parts.swipe;           // the first swipe puts the hint away
+    parts.firstRunHint->gameOver = parts.bittiscreen;  // and so does the end of the run
 }
 
 }  // namespace glumo::game

@@ -75,7 +75,7 @@ void BuildHatPanel(Scene& scene, ShopSceneParts& parts) {
 void BuildSkinPanel(Scene& scene, ShopSceneParts& parts) {
     parts.skinspanel =
         &shopui::DeckPanel(scene, parts.deck->gameObject(), shopnames::kSkinspanel, shoptexts::kSkins,
-                           kSkinsOrange, shopnames::kSkinsmenuKAPAMA, parts.skinsClose);
+                           kSkinsPlum, shopnames::kSkinsmenuKAPAMA, parts.skinsClose);
     const glm::vec2 none = catalogue::NoSkinFrame();
     GameObject& column = shopui::CatalogueArea(
         scene, *parts.skinspanel, shopnames::kSkinColumn,

@@ -54,13 +54,13 @@ inline constexpr float kArcNotch = 5.0f;
 inline constexpr float kEffectVolume = 0.5f;
 
 // Colours beyond the game's palette.
-inline constexpr glm::vec4 kPlate{0.0f, 0.0f, 0.0f, 0.28f};
+inline constexpr glm::vec4 kPlate{0.0f, 0.0f, 0.0f, 0.62f};
 inline constexpr glm::vec4 kCard{0.13f, 0.16f, 0.26f, 1.0f};
 inline constexpr glm::vec4 kFrame{1.0f, 0.84f, 0.18f, 1.0f};
-inline constexpr glm::vec4 kSkinsOrange{0.95f, 0.48f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kSkinsPlum{0.60f, 0.22f, 0.58f, 1.0f};  // a plum, apart from the gems' amber
 inline constexpr glm::vec4 kTrack{1.0f, 1.0f, 1.0f, 0.22f};
 inline constexpr glm::vec4 kTrackOnCard{0.30f, 0.33f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kTextDim{1.0f, 1.0f, 1.0f, 0.75f};
-inline constexpr glm::vec4 kToast{0.12f, 0.62f, 0.28f, 0.95f};
+inline constexpr glm::vec4 kToast{0.08f, 0.45f, 0.18f, 0.95f};
 
 }  // namespace glumo::game::shoptuning
