@@ -60,14 +60,15 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
 
     parts.retryButton = &ui::MakeButton(scene, panel, names::kTekrar, At(kBottom, {-200.0f, 110.0f}, kAction),
                                         palette::kButtonGreen, "retry", 64);
+    // A key on this screen retries, as a player of the genre expects, never watches an advert.
+    parts.retryButton->focusStart = true;
     parts.menuButton =
         &ui::MakeButton(scene, panel, names::kBacktomenuobejct, At(kBottom, {200.0f, 110.0f}, kAction),
                         palette::kButtonGrey, "menu", 64);
     parts.closeButton =
         &ui::MakeButton(scene, panel, names::kXbtnobject, At(kTopRight, {-24.0f, -24.0f}, kClose),
                         palette::kButtonRed, "X", 60);
-    // Going back turns the continues down, as the X does; the focus starts on the first offer, not
-    // in this corner.
+    // Going back turns the continues down, as the X does; the focus never visits this corner.
     parts.closeButton->back = true;
     parts.closeButton->focusable = false;
 }
