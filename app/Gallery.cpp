@@ -15,6 +15,7 @@
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "platform/gles/GlRenderer.hpp"
 #include "platform/sdl/FrameDescription.hpp"
@@ -55,6 +56,11 @@ int Gallery::Take() {
     game::RegisterScenes(engine_->scenes());
 
     ShootScene(game::kMenuScene, "menu");
+    // The menu's question on the way out, put away again.
+    engine_->ui().ClickByName(game::menunames::kQuitButton);
+    Play(0.5);
+    Shoot("quit");
+    engine_->ui().ClickByName(game::menunames::kQuitNo);
     ShootScene(game::kShopScene, "shop");
     ShootRun();
     return failures_;

@@ -16,6 +16,7 @@ void BuildMenuScene(Scene& scene) {
     BuildMenuScreen(scene, canvas, parts);
     // Drawn over everything else and first to take a touch.
     BuildRatingPrompt(scene, canvas, parts);
+    BuildQuitPrompt(scene, canvas, parts);
     BuildMenuLogic(scene, parts);
 }
 

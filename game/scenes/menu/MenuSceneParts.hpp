@@ -42,6 +42,10 @@ struct MenuSceneParts {
     Image* load = nullptr;
     GameObject* mustvote = nullptr;
     Button* mustvoteButton = nullptr;
+    Button* quit = nullptr;
+    GameObject* quitPrompt = nullptr;
+    Button* quitYes = nullptr;
+    Button* quitNo = nullptr;
 
     // logic
     ANAMENU* menu = nullptr;

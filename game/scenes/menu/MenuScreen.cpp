@@ -8,6 +8,7 @@
 #include "game/common/SaveKeys.hpp"
 #include "game/content/Palette.hpp"
 #include "game/menus/MusicACIKMI.hpp"
+#include "game/menus/QuitPrompt.hpp"
 #include "game/presentation/OrientationLayout.hpp"
 #include "game/run/Score.hpp"
 #include "game/scenes/kit/UiKit.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 namespace palette = content::palette;
 using ui::At;
-using ui::kBottom, ui::kMiddle, ui::kTop;
+using ui::kBottom, ui::kMiddle, ui::kTop, ui::kTopLeft;
 
 constexpr glm::vec4 kPlateFace = palette::kCounterPlate;
 constexpr glm::vec4 kTitleShadowColour{0.05f, 0.10f, 0.25f, 0.45f};
@@ -156,6 +157,12 @@ void BuildMenuScreen(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
                .widthShare = 0.44f});
     BuildButtons(scene, controls, parts);
     BuildLoading(scene, controls, parts);
+    // The way out, in the corner the title leaves free; Escape and a pad's B press it too.
+    parts.quit =
+        &ui::MakeButton(scene, canvas, menunames::kQuitButton, At(kTopLeft, {24.0f, -24.0f}, {170.0f, 90.0f}),
+                        palette::kButtonGrey, "quit", 44);
+    parts.quit->back = true;
+    parts.quit->focusable = false;
 }
 
 void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
@@ -176,6 +183,27 @@ void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) 
     parts.mustvoteButton = &ui::MakeButton(scene, card, menunames::kMustvotetiklandi,
                                            At(kBottom, {0.0f, 70.0f}, {560.0f, 160.0f}),
                                            palette::kButtonGreen, "rate Glumo", 72);
+}
+
+// Over everything, the rating prompt included; it takes every touch while it is up. "no" is its
+// way back, so a second Escape puts it away.
+void BuildQuitPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
+    Image& screen =
+        ui::Panel(scene, canvas, menunames::kQuitPrompt, ui::Fill(), palette::kDim, ImageShape::Rectangle);
+    screen.gameObject().SetActive(false);
+    parts.quitPrompt = &screen.gameObject();
+    GameObject& card = ui::Panel(scene, screen.gameObject(), menunames::kQuitCard,
+                                 At(kMiddle, {0.0f, 80.0f}, {860.0f, 460.0f}), palette::kPanel)
+                           .gameObject();
+    ui::Label(scene, card, menunames::kQuitTitle, At(kTop, {0.0f, -60.0f}, {800.0f, 140.0f}),
+              QuitPrompt::kQuestion, 84, palette::kTextLight);
+    constexpr glm::vec2 kAnswer{340.0f, 150.0f};
+    parts.quitYes = &ui::MakeButton(scene, card, menunames::kQuitYes, At(kBottom, {-195.0f, 60.0f}, kAnswer),
+                                    palette::kButtonRed, "yes", 72);
+    parts.quitNo = &ui::MakeButton(scene, card, menunames::kQuitNo, At(kBottom, {195.0f, 60.0f}, kAnswer),
+                                   palette::kButtonGrey, "no", 72);
+    parts.quitNo->back = true;
+    parts.quitNo->focusStart = true;  // a stray Enter keeps the game
 }
 
 }  // namespace glumo::game

@@ -2,6 +2,7 @@
 // the run. Needs a display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -200,6 +201,27 @@ TEST_F(WindowProgramTest, TheWindowFitsTheScreenAtFirstAndOpensAsItWasLeftAfterw
     EXPECT_FALSE(given["window"]["fullscreen"]);
     EXPECT_EQ(given["effectsVolume"], 55);
     EXPECT_EQ(given["musicVolume"], 20);
+}
+
+}  // namespace
+}  // namespace glumo
+
+namespace glumo {
+namespace {
+
+// Quitting from the menu's question ends the program at once and keeps the window's place, as
+// closing the window does.
+TEST_F(WindowProgramTest, QuittingFromTheMenuKeepsTheWindowAsClosingItDoes) {
+    const fs::path script = dir / "quit.txt";
+    std::ofstream(script) << "wait 1\ntap quitButton\nwait 0.3\ntap quitYes\nwait 60\n";
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = Run({"--scene", "ANAMENU", "--window", "360x640", "--script", script.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << "it did not quit";
+    const auto prefs = ReadPreferences(dir / "saves");
+    ASSERT_FALSE(prefs.is_discarded());
+    EXPECT_EQ(prefs["window"]["width"], 360);
+    EXPECT_EQ(prefs["window"]["height"], 640);
 }
 
 }  // namespace
