@@ -15,6 +15,7 @@
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/scenes/kit/SettingsScreen.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "platform/gles/GlRenderer.hpp"
@@ -61,6 +62,10 @@ int Gallery::Take() {
     Play(0.5);
     Shoot("quit");
     engine_->ui().ClickByName(game::menunames::kQuitNo);
+    engine_->ui().ClickByName(game::menunames::kSettingsButton);
+    Play(0.5);
+    Shoot("settings");
+    engine_->ui().ClickByName(game::settingsnames::kSettingsClose);
     ShootScene(game::kShopScene, "shop");
     ShootRun();
     return failures_;

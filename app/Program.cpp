@@ -152,7 +152,10 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.window) placement = {.size = *options.window, .position = {}, .fullscreen = false};
     SdlPlatform platform(log);
     if (!platform.Open(placement)) return 1;
-    platform.SetVolumes(prefs.musicVolume, prefs.effectsVolume);
+    platform.SetSettings(PlayerSettings{.musicVolume = prefs.musicVolume,
+                                        .effectsVolume = prefs.effectsVolume,
+                                        .fullscreen = placement.fullscreen,
+                                        .reducedMotion = prefs.reducedMotion});
     // Hints are for a player: a script, the bot or a benchmark plays without them.
     const bool hintsAsked =
         !prefs.hintsShown && options.script.empty() && !options.autoplay && !options.benchFrames;
@@ -167,6 +170,10 @@ int RunProgram(const std::vector<std::string>& args) {
     int exitCode = Play(platform, options, std::move(script), log, *store,
                         [&platform](const std::string& file) { return platform.SaveScreenshot(file); });
     prefs.window = platform.windowPlacement();
+    const PlayerSettings& kept = platform.settings();
+    prefs.musicVolume = kept.musicVolume;
+    prefs.effectsVolume = kept.effectsVolume;
+    prefs.reducedMotion = kept.reducedMotion;
     prefs.hintsShown = prefs.hintsShown || (hintsAsked && !platform.showHints());
     prefs.Save(log);
     if (meter && !PrintFrameStats(meter->stats(), options) && exitCode == 0) exitCode = 1;

@@ -88,12 +88,16 @@ DesktopPreferences DesktopPreferences::Load(const std::filesystem::path& folder,
     prefs.musicVolume = IntIn(root, "musicVolume", 0, kMaxVolume, log).value_or(kMaxVolume);
     prefs.effectsVolume = IntIn(root, "effectsVolume", 0, kMaxVolume, log).value_or(kMaxVolume);
     prefs.hintsShown = BoolOf(root, "hintsShown", log).value_or(false);
+    prefs.reducedMotion = BoolOf(root, "reducedMotion", log).value_or(false);
     return prefs;
 }
 
 bool DesktopPreferences::Save(Log& log) const {
     if (file_.empty()) return false;
-    json root = {{"musicVolume", musicVolume}, {"effectsVolume", effectsVolume}, {"hintsShown", hintsShown}};
+    json root = {{"musicVolume", musicVolume},
+                 {"effectsVolume", effectsVolume},
+                 {"hintsShown", hintsShown},
+                 {"reducedMotion", reducedMotion}};
     json placed = {{"fullscreen", window.fullscreen}};
     if (window.size) {
         placed["width"] = window.size->x;

@@ -214,12 +214,19 @@ WindowPlacement SdlWindow::placement() const {
     return now;
 }
 
+bool SdlWindow::fullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlWindow::ToggleFullscreen() {
-    if (window_ == nullptr) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) windowed_ = placement();  // the window to come back to
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        log_.Error("window: cannot {} full screen ({})", full ? "leave" : "enter", SDL_GetError());
+    SetFullscreen(!fullscreen());
+}
+
+void SdlWindow::SetFullscreen(bool full) {
+    if (window_ == nullptr || full == fullscreen()) return;
+    if (full) windowed_ = placement();  // the window to come back to
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log_.Error("window: cannot {} full screen ({})", full ? "enter" : "leave", SDL_GetError());
     }
 }
 

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] glm::ivec2 drawableSize() const;
     // Between the window and full screen at the desktop's resolution.
     void ToggleFullscreen();
+    void SetFullscreen(bool full);
+    [[nodiscard]] bool fullscreen() const;
     // Vertical sync intervals per frame (0 off); a driver that refuses is logged once.
     void SetSwapInterval(int intervals);
     void Swap();

@@ -43,6 +43,7 @@ struct MenuSceneParts {
     GameObject* mustvote = nullptr;
     Button* mustvoteButton = nullptr;
     Button* quit = nullptr;
+    Button* settings = nullptr;
     GameObject* quitPrompt = nullptr;
     Button* quitYes = nullptr;
     Button* quitNo = nullptr;

@@ -22,7 +22,7 @@ namespace {
 
 namespace palette = content::palette;
 using ui::At;
-using ui::kBottom, ui::kMiddle, ui::kTop, ui::kTopLeft;
+using ui::kBottom, ui::kMiddle, ui::kTop, ui::kTopLeft, ui::kTopRight;
 
 constexpr glm::vec4 kPlateFace = palette::kCounterPlate;
 constexpr glm::vec4 kTitleShadowColour{0.05f, 0.10f, 0.25f, 0.45f};
@@ -79,6 +79,7 @@ void BuildButtons(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     parts.play = &ui::MakeButton(scene, canvas, menunames::kBtn, playPlace, palette::kButtonGreen, "play",
                                  static_cast<int>(static_cast<float>(kPlayShownFont) / kPlayShownScale));
     parts.play->transform().localScale = glm::vec3(kPlayStartScale);
+    parts.play->focusStart = true;  // a key on the menu plays, though the corner buttons read first
     // Its corners are measured at the size it is built, so they are scaled up to show rounder
     // than the smaller buttons' at the size it shows.
     parts.play->gameObject().GetComponent<Image>()->cornerRadius = 24.0f / kPlayShownScale;
@@ -163,6 +164,10 @@ void BuildMenuScreen(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
                         palette::kButtonGrey, "quit", 44);
     parts.quit->back = true;
     parts.quit->focusable = false;
+    // The settings, in the other corner.
+    parts.settings = &ui::MakeButton(scene, canvas, menunames::kSettingsButton,
+                                     At(kTopRight, {-24.0f, -24.0f}, {230.0f, 90.0f}), palette::kButtonGrey,
+                                     "settings", 44);
 }
 
 void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {

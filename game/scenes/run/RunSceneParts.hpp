@@ -109,6 +109,7 @@ struct RunSceneParts {
     GameObject* pausedpanel = nullptr;
     Button* resumeButton = nullptr;
     Button* pauseMenuButton = nullptr;
+    Button* pauseSettings = nullptr;
     GameObject* bittiscreen = nullptr;
     GameObject* deadscreen = nullptr;
     Text* highsc = nullptr;

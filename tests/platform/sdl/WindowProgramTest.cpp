@@ -226,3 +226,31 @@ TEST_F(WindowProgramTest, QuittingFromTheMenuKeepsTheWindowAsClosingItDoes) {
 
 }  // namespace
 }  // namespace glumo
+
+namespace glumo {
+namespace {
+
+// The settings panel's changes reach the window at once and the preferences at the end.
+TEST_F(WindowProgramTest, TheSettingsPanelsChangesApplyAndAreKeptForTheNextStart) {
+    const fs::path script = dir / "settings.txt";
+    const fs::path shot = dir / "full.png";
+    std::ofstream(script) << "wait 1\ntap settingsButton\nwait 0.2\ntap musicDown\ntap musicDown\n"
+                             "tap effectsDown\ntap motionButton\ntap fullscreenButton\nwait 0.8\nscreenshot "
+                          << shot.string() << "\nquit\n";
+    const auto result =
+        Run({"--scene", "ANAMENU", "--window", "360x640", "--script", script.string(), "--seconds", "60"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto png = testing::LoadPng(shot);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, 1280) << "full screen at once";
+    const auto prefs = ReadPreferences(dir / "saves");
+    ASSERT_FALSE(prefs.is_discarded());
+    EXPECT_EQ(prefs["musicVolume"], 80);
+    EXPECT_EQ(prefs["effectsVolume"], 90);
+    EXPECT_EQ(prefs["reducedMotion"], true);
+    EXPECT_EQ(prefs["window"]["fullscreen"], true);
+    EXPECT_EQ(prefs["window"]["width"], 360) << "the window to come back to";
+}
+
+}  // namespace
+}  // namespace glumo
