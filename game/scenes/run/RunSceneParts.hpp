@@ -19,6 +19,7 @@ class Text;
 
 namespace glumo::game {
 
+class GameOverWallet;
 class BacktomenuGAME;
 class BendControllerRadial;
 class FirstRunHint;
@@ -110,6 +111,7 @@ struct RunSceneParts {
     Button* resumeButton = nullptr;
     Button* pauseMenuButton = nullptr;
     Button* pauseSettings = nullptr;
+    GameOverWallet* wallet = nullptr;
     GameObject* bittiscreen = nullptr;
     GameObject* deadscreen = nullptr;
     Text* highsc = nullptr;
