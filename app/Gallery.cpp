@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "app/Autoplay.hpp"
 #include "engine/Engine.hpp"
@@ -18,6 +19,7 @@
 #include "game/scenes/kit/SettingsScreen.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
+#include "game/scenes/shop/ShopObjectNames.hpp"
 #include "platform/gles/GlRenderer.hpp"
 #include "platform/sdl/FrameDescription.hpp"
 #include "platform/sdl/SdlWindow.hpp"
@@ -67,6 +69,17 @@ int Gallery::Take() {
     Shoot("settings");
     engine_->ui().ClickByName(game::settingsnames::kSettingsClose);
     ShootScene(game::kShopScene, "shop");
+    // The three item panels, each closed again.
+    for (const auto& [open, close, name] :
+         {std::tuple{game::shopnames::kColorbtn, game::shopnames::kColormenukapa, "shop-colours"},
+          std::tuple{game::shopnames::kHatbtn, game::shopnames::kHatmenukapa, "shop-hats"},
+          std::tuple{game::shopnames::kSkinsbtn, game::shopnames::kSkinsmenuKAPAMA, "shop-skins"}}) {
+        engine_->ui().ClickByName(open);
+        Play(1.0);
+        Shoot(name);
+        engine_->ui().ClickByName(close);
+        Play(1.0);
+    }
     ShootRun();
     return failures_;
 }

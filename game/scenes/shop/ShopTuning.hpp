@@ -24,9 +24,12 @@ inline constexpr float kBallLift = -0.1f;  // hats reach high: the ball stands l
 
 // The colour grid: swatches on the frame positions, 3.3 canvas units per catalogue unit.
 inline constexpr float kColourGridScale = 3.3f;
-inline constexpr float kSwatch = 29.0f;       // diameter, catalogue units
-inline constexpr float kColourFrame = 37.0f;  // the frame ring's diameter
-inline constexpr glm::vec2 kColourTag{30.0f, 10.0f};
+// The rows of the catalogue's colour frames stand 32.8 units apart at the closest: a swatch and
+// the tag under it fit in that, clear of the next row's swatch.
+inline constexpr float kSwatch = 23.0f;       // diameter, catalogue units
+inline constexpr float kColourFrame = 30.0f;  // the frame ring's diameter
+inline constexpr glm::vec2 kColourTag{30.0f, 9.0f};
+inline constexpr float kColourTagGap = 0.4f;  // between a swatch and its tag
 
 // The hat and skin columns: rows on the frame positions.
 inline constexpr float kHatColumnScale = 1.7f;

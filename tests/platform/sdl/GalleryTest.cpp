@@ -23,9 +23,10 @@ using testing::Rgb;
 
 constexpr int kWidth = 540;  // the default window, standing, with the banner along its bottom
 constexpr int kHeight = 960;
-const char* const kPictures[] = {"menu",     "quit",       "settings", "shop",       "run-grass",
-                                 "run-snow", "run-desert", "run-hell", "run-heaven", "jump",
-                                 "jetpack",  "pause",      "gameover"};
+const char* const kPictures[] = {"menu",         "quit",       "settings",   "shop",
+                                 "shop-colours", "shop-hats",  "shop-skins", "run-grass",
+                                 "run-snow",     "run-desert", "run-hell",   "run-heaven",
+                                 "jump",         "jetpack",    "pause",      "gameover"};
 const char* const kThemePictures[] = {"run-grass", "run-snow", "run-desert", "run-hell", "run-heaven"};
 
 double Distance(const Rgb& a, const Rgb& b) {
