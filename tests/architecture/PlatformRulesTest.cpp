@@ -116,7 +116,10 @@ TEST(PlatformRules, EachLibraryIncludesOnlyWhatItLinks) {
 
 TEST(PlatformRules, TheFontExceptionIsTheTextAtlasAloneAndStillNeeded) {
     const std::vector<Include> includes = PlatformIncludes();
-    for (const auto& [file, header] : kFontException) {
+    for (const auto& exception : kFontException) {
+        // Named copies: clang 14 cannot capture a structured binding in a lambda.
+        const auto& file = exception.first;
+        const auto& header = exception.second;
         const bool used = std::any_of(includes.begin(), includes.end(), [&](const Include& i) {
             return i.angled && i.from == file && i.target == header;
         });
