@@ -100,12 +100,22 @@ std::optional<Seen> FindWindow() {
     return std::nullopt;
 }
 
-// The same, once the game has had the time to place it (it does before its first frame; its run
-// lasts longer than this).
+// The same, once the game has placed it (before its first frame; its run lasts longer): the
+// first look after 600 ms that agrees with the one before, so a loaded machine only takes longer.
 std::optional<Seen> LookAtWindow() {
-    if (!FindWindow()) return std::nullopt;
+    std::optional<Seen> last = FindWindow();
+    if (!last) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    return FindWindow();
+    for (int look = 0; look < 20; ++look) {
+        const std::optional<Seen> now = FindWindow();
+        if (!now) return last;  // the run ended: the last look stands
+        if (now->x == last->x && now->y == last->y && now->width == last->width &&
+            now->height == last->height)
+            return now;
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return last;
 }
 
 TEST_F(WindowManagerTest, TheWindowOpensWhereItWasLeftTenStartsInARow) {
