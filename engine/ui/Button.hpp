@@ -26,6 +26,8 @@ public:
     bool focusable = true;
     // The way back from its screen: Escape and the pad's B press it while its screen is in front.
     bool back = false;
+    // Where the focus starts on its screen (the first button in reading order when none says so).
+    bool focusStart = false;
 
     Button() = default;
     // A copy keeps the listeners and the settings, not the press.
@@ -37,6 +39,7 @@ public:
           disabledColor(other.disabledColor),
           focusable(other.focusable),
           back(other.back),
+          focusStart(other.focusStart),
           listeners_(other.listeners_) {}
 
     // Adds a listener; listeners run in the order they were added.
