@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/Autoplay.hpp"
+#include "bench/HeadlessBench.hpp"
 #include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/store/SettingsStore.hpp"
@@ -41,48 +42,19 @@ private:
     Steady::time_point began_;
 };
 
-// A data folder of its own, as a first start on a fresh machine; removed at the end.
-class FreshFolder {
-public:
-    FreshFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glumo-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~FreshFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// The first simulated minute fills the buffers that a steady frame then reuses (a first jetpack
-// flight, a first spring, a first row of gems ...).
-constexpr double kWarmUpSeconds = 60.0;
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::strtod(argv[1], nullptr) : 600.0;
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    if (!(seconds > kWarmUpSeconds)) {
-        std::cerr << "headless_speed: the run must last more than " << kWarmUpSeconds << " seconds\n";
-        return 2;
-    }
-    FreshFolder folder;
-    if (folder.path().empty()) {
-        std::cerr << "headless_speed: no temporary folder for the settings\n";
+    const auto run = glumo::bench::ReadRun(argc, argv, "headless_speed");
+    if (!run) return 2;
+    const double seconds = run->seconds;
+    const std::uint64_t seed = run->seed;
+    glumo::bench::HeadlessGame game(seed);
+    if (!game.ready()) {
+        std::cerr << "headless_speed: no temporary folder\n";
         return 1;
     }
-    glumo::Log log(glumo::Log::Options{.toStderr = false, .filePath = {}, .capture = false});
-    auto store = glumo::SettingsStore::Open(folder.path(), log);
-    glumo::HeadlessPlatform platform;
-    glumo::Engine engine(platform.clock(), log, *store, seed);
-    glumo::game::RegisterScenes(engine.scenes());
+    glumo::Engine& engine = game.engine();
 
     const auto start = Steady::now();
     if (!engine.scenes().LoadNow(glumo::game::kRunScene)) return 1;
@@ -94,8 +66,8 @@ int main(int argc, char** argv) {
     long long frames = 0;
     long long countedFrames = 0;
     bool counting = false;
-    platform.Run(engine, seconds, [&] {
-        if (!counting && platform.clock().Now() >= kWarmUpSeconds) {
+    game.platform().Run(engine, seconds, [&] {
+        if (!counting && game.platform().clock().Now() >= glumo::bench::kWarmUpSeconds) {
             counting = true;
             glumo::testing::AllocationCounter::Start();
         }
@@ -108,7 +80,7 @@ int main(int argc, char** argv) {
     engine.SetProbe(nullptr);
 
     const double wall = std::chrono::duration<double>(end - built).count();
-    const double simulated = platform.clock().Now();
+    const double simulated = game.platform().clock().Now();
     const double perFrame = 1e6 / static_cast<double>(frames);
     std::cout << std::fixed << std::setprecision(1) << "headless run of " << glumo::game::kRunScene << ", "
               << simulated << " simulated seconds, seed " << seed << ": " << frames << " frames in "
@@ -122,7 +94,7 @@ int main(int argc, char** argv) {
     std::cout << std::setprecision(4) << "allocations: "
               << static_cast<double>(allocations.count) / static_cast<double>(countedFrames) << " per frame, "
               << allocations.count << " in the " << countedFrames << " frames after the first "
-              << std::setprecision(0) << kWarmUpSeconds << " s";
+              << std::setprecision(0) << glumo::bench::kWarmUpSeconds << " s";
     if (allocations.count > 0) std::cout << " (the first from " << allocations.firstCallSite << ")";
     std::cout << "\n";
     return 0;

@@ -20,6 +20,7 @@
 
 #include "app/Autoplay.hpp"
 #include "app/Replays.hpp"
+#include "bench/HeadlessBench.hpp"
 #include "engine/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/replay/ReplayWriter.hpp"
@@ -33,8 +34,6 @@
 namespace {
 
 using Steady = std::chrono::steady_clock;
-constexpr double kWarmUpSeconds = 60.0;
-
 // Times what the recorder does for each frame (its inputs, the frame's start and end) and counts
 // the allocations made inside it once counting is on.
 class TimedRecorder final : public glumo::FrameRecorder {
@@ -68,24 +67,6 @@ private:
     double frame_ = 0.0;
 };
 
-class FreshFolder {
-public:
-    FreshFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glumo-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~FreshFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 double Microseconds(double seconds) {
     return seconds * 1e6;
 }
@@ -93,26 +74,21 @@ double Microseconds(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::strtod(argv[1], nullptr) : 600.0;
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    if (!(seconds > kWarmUpSeconds)) {
-        std::cerr << "replay_cost: the run must last more than " << kWarmUpSeconds << " seconds\n";
-        return 2;
-    }
-    FreshFolder folder;
-    if (folder.path().empty()) {
+    const auto run = glumo::bench::ReadRun(argc, argv, "replay_cost");
+    if (!run) return 2;
+    const double seconds = run->seconds;
+    const std::uint64_t seed = run->seed;
+    glumo::bench::HeadlessGame game(seed);
+    if (!game.ready()) {
         std::cerr << "replay_cost: no temporary folder\n";
         return 1;
     }
-    glumo::Log log(glumo::Log::Options{.toStderr = false, .filePath = {}, .capture = false});
-    auto store = glumo::SettingsStore::Open(folder.path(), log);
-    glumo::HeadlessPlatform platform;
-    glumo::Engine engine(platform.clock(), log, *store, seed);
-    glumo::game::RegisterScenes(engine.scenes());
+    glumo::Engine& engine = game.engine();
+    glumo::Log& log = game.log();
     glumo::replay::StateHash state(
         {engine.scene(), engine.time(), engine.random(), engine.store(), engine.scenes()});
     glumo::app::RegisterComponentHashes(state);
-    const std::filesystem::path file = folder.path() / "bench.glumo-replay";
+    const std::filesystem::path file = game.folder() / "bench.glumo-replay";
     std::optional<glumo::replay::ReplayWriter> writer;
     writer.emplace(glumo::replay::ReplayWriter::Parts{state, engine.time(), engine.ui(), engine.application(),
                                                       engine.clock(), log},
@@ -125,8 +101,8 @@ int main(int argc, char** argv) {
     if (!engine.scenes().LoadNow(glumo::game::kRunScene)) return 1;
     glumo::app::Autoplay bot(engine, seed);
     std::size_t firstCounted = 0;
-    platform.Run(engine, seconds, [&] {
-        if (!timed.counting && platform.clock().Now() >= kWarmUpSeconds) {
+    game.platform().Run(engine, seconds, [&] {
+        if (!timed.counting && game.platform().clock().Now() >= glumo::bench::kWarmUpSeconds) {
             timed.counting = true;
             firstCounted = timed.frames.size();
         }
@@ -155,8 +131,8 @@ int main(int argc, char** argv) {
     const double bytes = static_cast<double>(std::filesystem::file_size(file));
     const std::size_t counted = all.size() - firstCounted;
     std::cout << std::fixed << std::setprecision(2) << "recording " << glumo::game::kRunScene
-              << " with the bot, " << platform.clock().Now() << " simulated seconds, seed " << seed << ", "
-              << all.size() << " frames\n";
+              << " with the bot, " << game.platform().clock().Now() << " simulated seconds, seed " << seed
+              << ", " << all.size() << " frames\n";
     std::cout << "recorder time per frame: mean " << Microseconds(total / static_cast<double>(all.size()))
               << " us, p99 " << Microseconds(p99) << " us, checkpoint frames " << std::setprecision(1)
               << Microseconds(checkpointTotal /
@@ -166,8 +142,8 @@ int main(int argc, char** argv) {
               << static_cast<double>(timed.allocations) /
                      static_cast<double>(std::max<std::size_t>(counted, 1))
               << " per frame (" << timed.allocations << " in the " << counted << " frames after the first "
-              << std::setprecision(0) << kWarmUpSeconds << " s)\n";
+              << std::setprecision(0) << glumo::bench::kWarmUpSeconds << " s)\n";
     std::cout << std::setprecision(1) << "replay: " << bytes / 1024.0 << " KB, "
-              << bytes / 1024.0 / (platform.clock().Now() / 60.0) << " KB a minute\n";
+              << bytes / 1024.0 / (game.platform().clock().Now() / 60.0) << " KB a minute\n";
     return 0;
 }
