@@ -21,6 +21,9 @@
 #include "platform/sdl/DesktopPreferences.hpp"
 #include "platform/sdl/FrameMeter.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPlatform.hpp"
+#endif
 
 namespace glumo::app {
 
@@ -49,6 +52,9 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     if (!engine.application().quitRequested() && !engine.scenes().LoadNow(options.scene)) return 1;
     std::optional<Autoplay> bot;
     if (options.autoplay) bot.emplace(engine, options.seed);
+    // The page's tests read the game's own state through the platform.
+    if constexpr (requires { platform.SetStateReader([] { return std::string(); }); })
+        platform.SetStateReader([&engine] { return DumpState(engine).dump(); });
 
     // Headless, a script without --seconds ends the run when it is done.
     const bool quitAfterScript = runner && options.headless && !options.seconds;
@@ -144,6 +150,12 @@ int RunProgram(const std::vector<std::string>& args) {
         HeadlessPlatform platform;
         return Play(platform, options, std::move(script), log, *store, {});
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser: the page's canvas, and a loop the browser owns (Run does not return).
+    WebPlatform web(log);
+    if (!web.Open()) return 1;
+    return Play(web, options, std::move(script), log, *store, {});
+#endif
     // The desktop's own preferences, beside the saved game but apart from it.
     DesktopPreferences prefs = DesktopPreferences::Load(dataDir, log);
     if (options.musicVolume) prefs.musicVolume = *options.musicVolume;
