@@ -31,17 +31,29 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// Everything between start-up and the end of the run, the same for both platforms.
+// What the frames use, on the heap: in the browser the platform's Run never returns and the
+// stack below it is used again by the browser's calls.
+struct Game {
+    Game(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed)
+        : engine(clock, log, store, seed) {}
+    Engine engine;
+    std::unique_ptr<ScriptRunner> runner;
+    std::optional<Autoplay> bot;
+    bool quitAfterScript = false;
+};
+
+// Everything between start-up and the end of the run, the same for every platform.
 template <class Platform>
 int Play(Platform& platform, const Options& options, std::optional<Script> script, Log& log,
          SettingsStore& store, ScriptRunner::FileAction screenshot) {
-    Engine engine(platform.clock(), log, store, options.seed);
+    auto game = std::make_unique<Game>(platform.clock(), log, store, options.seed);
+    Engine& engine = game->engine;
     engine.application().showFrameRate = options.showFps;
     // Before anything can play: sounds started on the first load would be lost in a swap.
     engine.audio().SetBackend(platform.CreateAudio());
     game::RegisterScenes(engine.scenes());
 
-    std::unique_ptr<ScriptRunner> runner;
+    std::unique_ptr<ScriptRunner>& runner = game->runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(
             std::move(*script), engine,
@@ -50,22 +62,22 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
         runner->RunPreamble();  // before the first scene, so `set` can prepare saved data
     }
     if (!engine.application().quitRequested() && !engine.scenes().LoadNow(options.scene)) return 1;
-    std::optional<Autoplay> bot;
+    std::optional<Autoplay>& bot = game->bot;
     if (options.autoplay) bot.emplace(engine, options.seed);
     // The page's tests read the game's own state through the platform.
     if constexpr (requires { platform.SetStateReader([] { return std::string(); }); })
         platform.SetStateReader([&engine] { return DumpState(engine).dump(); });
 
     // Headless, a script without --seconds ends the run when it is done.
-    const bool quitAfterScript = runner && options.headless && !options.seconds;
-    platform.Run(engine, options.seconds, [&] {
-        if (runner) {
-            runner->BeforeFrame();
-            if (quitAfterScript && runner->finished()) engine.application().Quit();
+    game->quitAfterScript = runner && options.headless && !options.seconds;
+    platform.Run(engine, options.seconds, [game = game.get()] {
+        if (game->runner) {
+            game->runner->BeforeFrame();
+            if (game->quitAfterScript && game->runner->finished()) game->engine.application().Quit();
         }
         // After the script: a finger both put down in one frame goes down the script's first, and
         // the game reads the first finger.
-        if (bot) bot->BeforeFrame();
+        if (game->bot) game->bot->BeforeFrame();
     });
     if (bot) bot->LogSummary();
 
@@ -126,7 +138,10 @@ int RunProgram(const std::vector<std::string>& args) {
         }
     }
 
-    Log log(Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
+    // On the heap, as the store is: in the browser both outlive this function's stack.
+    auto logOwner = std::make_unique<Log>(
+        Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
+    Log& log = *logOwner;
     if (options.verbose) log.SetLevel(LogLevel::Debug);
     if (options.quiet) log.SetLevel(LogLevel::Error);
     // The store is opened and checked before anything reads it, so a bad file is found first; it
@@ -151,10 +166,14 @@ int RunProgram(const std::vector<std::string>& args) {
         return Play(platform, options, std::move(script), log, *store, {});
     }
 #ifdef __EMSCRIPTEN__
-    // In the browser: the page's canvas, and a loop the browser owns (Run does not return).
-    WebPlatform web(log);
-    if (!web.Open()) return 1;
-    return Play(web, options, std::move(script), log, *store, {});
+    // In the browser: the page's canvas, and a loop the browser owns. Run does not return, and
+    // what the frames use must outlive this stack: the log, the store and the platform are
+    // handed to the page for good.
+    SettingsStore& pageStore = *store.release();
+    logOwner.release();
+    auto* web = new WebPlatform(log);
+    if (!web->Open()) return 1;
+    return Play(*web, options, std::move(script), log, pageStore, {});
 #endif
     // The desktop's own preferences, beside the saved game but apart from it.
     DesktopPreferences prefs = DesktopPreferences::Load(dataDir, log);

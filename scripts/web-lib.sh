@@ -3,7 +3,9 @@
 # shellcheck shell=bash
 
 GLUMO_WEB_PACKAGES=(emscripten dpkg-dev tcl python3 libglm-dev libspdlog-dev libfmt-dev libcli11-dev
-  nlohmann-json3-dev libstb-dev libtweeny-dev fonts-dejavu-core)
+  nlohmann-json3-dev libstb-dev libtweeny-dev fonts-dejavu-core nodejs)
+# What the browser tests add: Debian's Chromium, which playwright-core drives.
+GLUMO_WEB_TEST_PACKAGES=(chromium)
 # The libraries the game links, by Debian source package.
 GLUMO_WEB_SOURCES=(freetype libsdl2 libsdl2-ttf bullet sqlite3)
 
@@ -16,8 +18,19 @@ glumo_web_dir() { echo "$(glumo_root)/build/web"; }
 
 glumo_web_install_packages() {
   # glumo_install_packages reads GLUMO_PACKAGES; a local copy keeps the desktop's list intact.
-  local GLUMO_PACKAGES=("${GLUMO_WEB_PACKAGES[@]}")
+  local GLUMO_PACKAGES=("${GLUMO_WEB_PACKAGES[@]}" "$@")
   glumo_install_packages
+}
+
+# playwright-core for the page's tests, as tests/web/package-lock.json pins it (no browser
+# download: it drives Debian's chromium).
+glumo_web_test_modules() {
+  local dir
+  dir="$(glumo_root)/tests/web"
+  command -v npm >/dev/null 2>&1 || { echo "web: npm is missing (it comes with Node.js)"; return 1; }
+  if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund >/tmp/glumo-npm.log 2>&1) || { cat /tmp/glumo-npm.log; return 1; }
+  fi
 }
 
 # Runs a command as root: directly, or through sudo; false with the command printed otherwise.
@@ -206,6 +219,8 @@ glumo_web_build_game() {
     cmake --preset web >"$web/configure.log" 2>&1 || { cat "$web/configure.log"; return 1; }
   fi
   cmake --build "$web/game" -j "${GLUMO_WEB_JOBS:-3}" >"$web/build.log" 2>&1 ||
-    { grep -B2 -A12 -m5 'error' "$web/build.log" || tail -n 60 "$web/build.log"; return 1; }
+    { { grep -B2 -A12 -m5 'error' "$web/build.log" || tail -n 60 "$web/build.log"; } | cut -c1-400
+      echo "web: the build failed; the whole log is $web/build.log"
+      return 1; }
   echo "web: the page is in $web/site"
 }

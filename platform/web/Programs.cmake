@@ -13,6 +13,12 @@ target_link_options(glumo PRIVATE
   "SHELL:--preload-file ${dejavu}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${dejavu}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 
+# Names in the wasm's stack traces and emscripten's run-time checks, to find a fault.
+option(GLUMO_WEB_DEBUG "Keep function names and emscripten's assertions in the browser's program" OFF)
+if(GLUMO_WEB_DEBUG)
+  target_link_options(glumo PRIVATE --profiling-funcs -sASSERTIONS=1)
+endif()
+
 # The headless game for node, reading and writing the machine's files (scripts, state dumps).
 add_executable(glumo-node main.cpp)
 glumo_target_defaults(glumo-node)
@@ -36,7 +42,7 @@ foreach(size IN LISTS web_icon_sizes)
   list(APPEND web_icons ${GLUMO_WEB_SITE}/icons/${size}.png)
 endforeach()
 add_custom_command(OUTPUT ${web_icons}
-  COMMAND node $<TARGET_FILE:glumo_icon> ${GLUMO_WEB_SITE}/icons ${web_icon_sizes}
+  COMMAND node --no-experimental-fetch $<TARGET_FILE:glumo_icon> ${GLUMO_WEB_SITE}/icons ${web_icon_sizes}
   DEPENDS glumo_icon
   COMMENT "Drawing the page's icons")
 

@@ -53,6 +53,8 @@ bool WebPlatform::Open() {
     }
     FitCanvas();
     renderer_ = std::make_unique<GlRenderer>(log_);
+    // Frames go straight to the page: reading them back would stall the GPU every frame.
+    renderer_->SetKeepsFrames(false);
     log_.Info("page: WebGL 2 canvas of {}x{} pixels", drawable_.x, drawable_.y);
     return true;
 }
