@@ -4,11 +4,11 @@
 // same on any machine, since they depend on what the game draws alone), and frames per second in
 // the menu and the run (which depend on the machine). Prints a table and, with --json FILE, the
 // figures as JSON. Needs build/web/site (scripts/web) and tests/web's node modules.
-//   node bench/web/webgl-counts.mjs [--frames N] [--seconds S] [--json FILE]
+//   node bench/web/webgl-counts.mjs [--frames N] [--seconds S] [--run-wait S] [--json FILE]
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { serve, launch, open, until, object, tap } from "../../tests/web/harness.mjs";
+import { serve, launch, open, until, object, tap, tapUntil } from "../../tests/web/harness.mjs";
 
 const argv = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -18,6 +18,7 @@ const option = (name, fallback) => {
 const frames = Number(option("--frames", 120));
 const seconds = Number(option("--seconds", 5));
 const json = option("--json", "");
+const runWait = Number(option("--run-wait", 20));  // seconds of the bot's run before it is counted
 
 // Runs in the page before anything else: wraps every method of the WebGL 2 context's prototype
 // and counts per animation frame.
@@ -26,6 +27,8 @@ function counter() {
     getError: 0, byName: {} };
   window.__glumoGl = tally;
   const bytesOf = (v) => (v && typeof v.byteLength === "number" ? v.byteLength : 0);
+  // Bytes a pixel per format: RED, ALPHA, RGB, RGBA, LUMINANCE, LUMINANCE_ALPHA, RG.
+  const channels = { 0x1903: 1, 0x1906: 1, 0x1907: 3, 0x1908: 4, 0x1909: 1, 0x190a: 2, 0x8227: 2 };
   const proto = WebGL2RenderingContext.prototype;
   for (const name of Object.getOwnPropertyNames(proto)) {
     const d = Object.getOwnPropertyDescriptor(proto, name);
@@ -43,8 +46,12 @@ function counter() {
           (args[1].BYTES_PER_ELEMENT || 1) : bytesOf(args[1]);
       } else if (name === "bufferSubData") {
         tally.bufferBytes += args.length >= 5 && args[4] ? args[4] * (args[2].BYTES_PER_ELEMENT || 1) : bytesOf(args[2]);
-      } else if (name === "texImage2D" || name === "texSubImage2D" || name === "texImage3D" || name === "texSubImage3D") {
-        for (const a of args) tally.textureBytes += bytesOf(a);
+      } else if ((name === "texImage2D" || name === "texSubImage2D") && args.length >= 9) {
+        // Emscripten hands WebGL 2 the whole heap and an offset: the bytes are the rectangle's.
+        const sub = name === "texSubImage2D";
+        const [w, h, format, type, pixels] = sub ? [args[4], args[5], args[6], args[7], args[8]]
+          : [args[3], args[4], args[6], args[7], args[8]];
+        if (pixels) tally.textureBytes += w * h * (channels[format] || 4) * (type === 0x1406 ? 4 : type === 0x140b ? 2 : 1);
       }
       return original.apply(this, args);
     };
@@ -102,12 +109,17 @@ try {
   results.run = { ...(await perFrame(page, Math.min(frames, 60))), fps: await fps(page, Math.min(seconds, 3)) };
 
   await until(page, (s) => object(s, "backtomenuobejct"), "the game-over panel", 300000);
-  await tap(page, "backtomenuobejct");
-  await until(page, (s) => s.scene === "ANAMENU" && object(s, "marketbtn"), "the menu");
-  await tap(page, "marketbtn");
-  await until(page, (s) => s.scene === "Market" && object(s, "gembtn"), "the shop");
+  await tapUntil(page, "backtomenuobejct", (s) => s.scene === "ANAMENU" && object(s, "marketbtn"), "the menu");
+  await tapUntil(page, "marketbtn", (s) => s.scene === "Market" && object(s, "gembtn"), "the shop");
   await page.waitForTimeout(1000);
   results.shop = await perFrame(page, frames);
+
+  // A long run: the bot plays (?bot), and the run is counted again once it is well on its way,
+  // when more of the road and its props have been built.
+  await open(page, server.url + "?bot&seed=7");
+  await until(page, (s) => s.scene === "OYUN" && s.components.KarakterHARAKET, "the bot's run", 60000);
+  await page.waitForTimeout(runWait * 1000);
+  results.longRun = { ...(await perFrame(page, frames)), fps: await fps(page, seconds) };
   await context.close();
 } finally {
   await server.close();

@@ -27,7 +27,7 @@ after(async () => {
 });
 
 async function keep(page, name) {
-  const png = await page.screenshot();
+  const png = await page.screenshot({ scale: "css" });  // 390x844, as the phone shows it
   if (shots) await writeFile(join(shots, name + ".png"), png);
   return png;
 }

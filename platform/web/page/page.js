@@ -101,10 +101,17 @@
     else console.info(text);
   }
 
+  // For benchmarks and demonstrations the address may ask for the bot (?bot) and a seed
+  // (?seed=N, digits only); nothing else of the address reaches the game.
+  const query = new URLSearchParams(location.search);
+  const args = ["--data-dir", SAVE];
+  if (query.has("bot")) args.push("--autoplay");
+  if (/^[0-9]{1,19}$/.test(query.get("seed") || "")) args.push("--seed", query.get("seed"));
+
   let dataShare = 0;
   window.Module = {
     canvas: document.getElementById("canvas"),
-    arguments: ["--data-dir", SAVE],
+    arguments: args,
     print: log,
     printErr: log,
     preRun: [function () {
