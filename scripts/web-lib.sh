@@ -14,6 +14,12 @@ export NODE_PATH=/usr/share/nodejs
 export EM_FROZEN_CACHE=1
 
 glumo_web_root() { glumo_root; }
+# Build jobs: the cores there are, three at most (the machine is shared).
+glumo_web_jobs() {
+  local n
+  n=$(nproc)
+  echo $((n < 3 ? n : 3))
+}
 glumo_web_dir() { echo "$(glumo_root)/build/web"; }
 
 glumo_web_install_packages() {
@@ -148,7 +154,7 @@ glumo_web_cmake_dep() {
   emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_C_FLAGS="$GLUMO_WEB_DEP_FLAGS" -DCMAKE_CXX_FLAGS="$GLUMO_WEB_DEP_FLAGS" "$@"
-  cmake --build "$build" -j "${GLUMO_WEB_JOBS:-3}"
+  cmake --build "$build" -j "${GLUMO_WEB_JOBS:-$(glumo_web_jobs)}"
   cmake --install "$build"
 }
 
@@ -218,7 +224,7 @@ glumo_web_build_game() {
   if [ ! -f "$web/game/CMakeCache.txt" ] || [ CMakePresets.json -nt "$web/game/CMakeCache.txt" ]; then
     cmake --preset web >"$web/configure.log" 2>&1 || { cat "$web/configure.log"; return 1; }
   fi
-  cmake --build "$web/game" -j "${GLUMO_WEB_JOBS:-3}" >"$web/build.log" 2>&1 ||
+  cmake --build "$web/game" -j "${GLUMO_WEB_JOBS:-$(glumo_web_jobs)}" >"$web/build.log" 2>&1 ||
     { { grep -B2 -A12 -m5 'error' "$web/build.log" || tail -n 60 "$web/build.log"; } | cut -c1-400
       echo "web: the build failed; the whole log is $web/build.log"
       return 1; }

@@ -123,9 +123,44 @@ test("the page plays on a phone's screen and keeps the gems", { timeout: 600000 
       const s = await until(page, (x) => x.scene === "ANAMENU", "the menu after the reload");
       assert.equal(gems(s), counted);
     });
+
+    await t.test("it starts offline once it has been opened", async () => {
+      // The worker has kept the files (it is ready) before the network goes.
+      const ready = await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+        new Promise((done) => setTimeout(() => done(false), 20000))]));
+      assert.ok(ready, "no service worker is ready after 20 s");
+      await context.setOffline(true);
+      try {
+        await page.reload();
+        await open(page, server.url);
+        const s = await until(page, (x) => x.scene === "ANAMENU", "the menu offline");
+        assert.equal(gems(s), counted);
+      } finally {
+        await context.setOffline(false);
+      }
+    });
   } finally {
     await first.context.close();
   }
+
+  await t.test("without WebGL 2 the page says so", async () => {
+    const { context, page, messages } = await launch(profile);
+    try {
+      // A browser without WebGL 2: its canvases give no such context.
+      await page.addInitScript(() => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+        };
+      });
+      await page.goto(server.url);
+      await page.waitForSelector("#problem:not([hidden])", { timeout: 20000 });
+      assert.match(await page.textContent("#problem"), /no WebGL 2/);
+      assert.deepEqual(errors(messages), []);
+    } finally {
+      await context.close();
+    }
+  });
 
   await t.test("the gems are there in a new browser process", async () => {
     const { context, page, messages } = await launch(profile);
