@@ -30,7 +30,10 @@ namespace {
 namespace names = game::names;
 
 // The obstacle wired to the spawner's `ue1`: the barrier across every lane.
-constexpr std::string_view kWideBarrier = names::kObstacles[3];
+constexpr std::size_t kWideBarrier = 3;
+static_assert(std::string_view(names::kObstacles[kWideBarrier]) == "ue1");
+// An obstacle that moved further than this between two looks was put ahead again: a new one.
+constexpr float kMovedAway = 1.0f;
 
 constexpr float kLaneSpacing = game::Karakter::kLaneSpacing;
 // Below this the speed is taken as the first level's, so a still ball still looks ahead.
@@ -61,10 +64,12 @@ int LaneOf(float x) {
 
 }  // namespace
 
-Autoplay::Autoplay(Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {}
+Autoplay::Autoplay(Engine& engine, std::uint64_t seed, const BotSkill* skill)
+    : engine_(engine), random_(seed), skill_(skill) {}
 
 void Autoplay::BeforeFrame() {
     if (loadsSeen_ != engine_.scenes().loadCount()) Refresh();
+    NoteGameOver();
     // A script's or a person's finger wins: the bot lets go and waits until it is lifted.
     if (OtherFingerDown()) {
         gesture_.Cancel(engine_.input());
@@ -97,10 +102,27 @@ void Autoplay::BeforeFrame() {
     if (run->bittiscreen != nullptr && run->bittiscreen->activeInHierarchy()) OnGameOver();
 }
 
+void Autoplay::Finish() {
+    if (loadsSeen_ == engine_.scenes().loadCount()) NoteGameOver();
+}
+
 void Autoplay::LogSummary() const {
     engine_.log().Info(
-        "autoplay: {} lane changes, {} jumps, {} gem continues, {} advert continues, {} retries",
-        tally_.laneChanges, tally_.jumps, tally_.gemContinues, tally_.advertContinues, tally_.retries);
+        "autoplay: {} lane changes, {} jumps, {} deaths, {} gem continues, {} advert continues, {} retries "
+        "(playing {})",
+        tally_.laneChanges, tally_.jumps, tally_.deaths, tally_.gemContinues, tally_.advertContinues,
+        tally_.retries, skill_ != nullptr ? skill_->name : "flawless");
+}
+
+void Autoplay::NoteGameOver() {
+    const game::SONSUZYOL* run = view_.run.get();
+    if (run == nullptr) return;
+    if (!run->dead) {
+        sawGameOver_ = false;
+    } else if (!sawGameOver_ && run->bittiscreen != nullptr && run->bittiscreen->activeInHierarchy()) {
+        sawGameOver_ = true;
+        ++tally_.deaths;
+    }
 }
 
 void Autoplay::Refresh() {
@@ -110,20 +132,15 @@ void Autoplay::Refresh() {
     way_ = Way::Gems;
     waitFrames_ = kSettleFrames;
     awaitingAdvert_ = false;
+    sawGameOver_ = false;
     Scene& scene = engine_.scene();
     GameObject* ball = scene.FindIncludingInactive(names::kKarkter);
     if (ball == nullptr) return;
     view_.ball = ball;
     view_.character = ball->GetComponent<game::Karakter>();
     view_.run = ball->GetComponent<game::SONSUZYOL>();
-    for (std::size_t i = 0; i < names::kObstacles.size(); ++i) {
-        GameObject* obstacle = scene.FindIncludingInactive(names::kObstacles[i]);
-        if (obstacle != nullptr && obstacle->name() == kWideBarrier) {
-            view_.wideBarrier = obstacle;
-        } else {
-            view_.obstacles[i] = obstacle;
-        }
-    }
+    for (std::size_t i = 0; i < names::kObstacles.size(); ++i)
+        view_.obstacles[i] = scene.FindIncludingInactive(names::kObstacles[i]);
 }
 
 bool Autoplay::OtherFingerDown() const {
@@ -152,6 +169,8 @@ void Autoplay::Steer() {
     if (lastLane_ >= 0 && lane != lastLane_) ++tally_.laneChanges;
     lastLane_ = lane;
 
+    // The bot keeps its eyes on the road while its finger is busy.
+    Look(view_.ball->transform().position().z, Speed());
     if (gesture_.active()) {
         StepSwipe();
         return;
@@ -163,17 +182,13 @@ void Autoplay::Steer() {
 
 void Autoplay::ChooseSwipe() {
     const game::Karakter& character = *view_.character;
-    const game::SONSUZYOL& run = *view_.run;
-    const glm::vec3 ball = view_.ball->transform().position();
-    const int lane = LaneOf(ball.x);
+    const int lane = LaneOf(view_.ball->transform().position().x);
     const bool onRoad = character.zipladurum == 1;
-    const float speed = std::max(run.saaa != nullptr ? run.saaa->hiz : 0.0f, kSlowestSpeed);
+    const float speed = Speed();
     const float dodge = std::min(speed * kDodgeSeconds + kDodgeMargin, kDodgeFurthest);
-    const auto ahead = [&](const GameObject& o) { return o.transform().position().z - ball.z; };
 
-    if (const GameObject* barrier = view_.wideBarrier.get(); barrier != nullptr && onRoad) {
-        const float d = ahead(*barrier);
-        if (d > speed * kJumpLatestSeconds + kJumpLatestMargin && d < speed * kJumpLeadSeconds) {
+    if (const std::optional<float> d = view_.ahead[kWideBarrier]; d && onRoad) {
+        if (*d > speed * kJumpLatestSeconds + kJumpLatestMargin && *d < speed * kJumpLeadSeconds) {
             StartSwipe(Swipe::Up);
             return;
         }
@@ -182,13 +197,13 @@ void Autoplay::ChooseSwipe() {
     // Which lanes hold an obstacle near the ball, and which hold the next one beyond.
     std::array<bool, 3> near{};
     std::array<bool, 3> beyond{};
-    for (const Weak<GameObject>& handle : view_.obstacles) {
-        const GameObject* o = handle.get();
-        if (o == nullptr || !o->activeInHierarchy()) continue;
-        const float d = ahead(*o);
+    for (std::size_t i = 0; i < view_.obstacles.size(); ++i) {
+        const GameObject* o = view_.obstacles[i].get();
+        const std::optional<float> d = view_.ahead[i];
+        if (i == kWideBarrier || o == nullptr || !o->activeInHierarchy() || !d) continue;
         const auto at = static_cast<std::size_t>(LaneOf(o->transform().position().x));
-        if (d > -kStillTouching && d < dodge) near[at] = true;
-        if (d >= dodge && d < dodge + kLookBeyond) beyond[at] = true;
+        if (*d > -kStillTouching && *d < dodge) near[at] = true;
+        if (*d >= dodge && *d < dodge + kLookBeyond) beyond[at] = true;
     }
     if (!near[static_cast<std::size_t>(lane)]) return;
 
@@ -213,6 +228,36 @@ void Autoplay::ChooseSwipe() {
         }
     }
     StartSwipe(to < lane ? Swipe::Left : Swipe::Right);
+}
+
+float Autoplay::Speed() const {
+    const game::SONSUZYOL* run = view_.run.get();
+    return std::max(run != nullptr && run->saaa != nullptr ? run->saaa->hiz : 0.0f, kSlowestSpeed);
+}
+
+void Autoplay::Look(float ballZ, float speed) {
+    for (std::size_t i = 0; i < view_.obstacles.size(); ++i) {
+        const GameObject* o = view_.obstacles[i].get();
+        view_.ahead[i] =
+            o != nullptr ? Perceive(i, o->transform().position().z - ballZ, speed) : std::nullopt;
+    }
+}
+
+std::optional<float> Autoplay::Perceive(std::size_t i, float ahead, float speed) {
+    if (skill_ == nullptr) return ahead;
+    Sighting& seen = view_.sightings[i];
+    const float z = view_.obstacles[i]->transform().position().z;
+    if (std::abs(z - seen.z) > kMovedAway) seen = Sighting{};
+    seen.z = z;
+    const double now = engine_.time().time();
+    if (seen.seenAt < 0.0) {
+        if (ahead > skill_->sightDistance) return std::nullopt;
+        seen.seenAt = now;
+        if (random_.Range(0.0f, 1.0f) < skill_->misjudgeChance)
+            seen.misreadSeconds = random_.Range(-skill_->misreadSeconds, skill_->misreadSeconds);
+    }
+    if (now - seen.seenAt < static_cast<double>(skill_->reactionSeconds)) return std::nullopt;
+    return ahead + seen.misreadSeconds * speed;
 }
 
 void Autoplay::OnGameOver() {

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "app/BotSkill.hpp"
+
 namespace glumo::app {
 
 namespace {
@@ -61,11 +63,28 @@ Read<std::string> ScriptFile(const std::string& text) {
     return {text, {}};
 }
 
+Read<std::string> ReplayFile(const std::string& text) {
+    if (text.empty()) return {std::nullopt, "the file name is empty"};
+    std::error_code error;
+    if (std::filesystem::is_directory(text, error))
+        return {std::nullopt, "'" + text + "' is a folder, not a replay file"};
+    return {text, {}};
+}
+
 Read<std::string> SceneName(const std::string& text) {
     std::string names;
     for (const char* scene : kScenes) {
         if (text == scene) return {text, {}};
         names += (names.empty() ? "" : ",") + std::string(scene);
+    }
+    return {std::nullopt, text + " not in {" + names + "}"};
+}
+
+Read<std::string> SkillName(const std::string& text) {
+    std::string names;
+    for (const BotSkill& skill : kBotSkills) {
+        if (text == skill.name) return {text, {}};
+        names += (names.empty() ? "" : ",") + std::string(skill.name);
     }
     return {std::nullopt, text + " not in {" + names + "}"};
 }
@@ -157,8 +176,22 @@ void Declare(CLI::App& cli, Options& o) {
               " (a run) or " + game::kShopScene + " (the shop)");
     Value(cli, "--script", "FILE", o.script, ScriptFile, "play an automation script (one command a line)");
     cli.add_flag("--autoplay", o.autoplay, "let a bot play: it dodges, jumps, continues and retries");
+    Value(
+        cli, "--skill", "LEVEL", o.skill, SkillName,
+        "the bot plays as a casual, steady or expert player (how far it sees, how fast it reacts, how often "
+        "it misjudges); without it the bot is flawless");
+    Value(
+        cli, "--events", "FILE", o.events, AnyText,
+        "write the session's runs, deaths (with their cause) and continues to FILE, one JSON object a line");
     Value(cli, "--dump-state", "FILE", o.dumpState, AnyText,
           "write the game's state as JSON to FILE when it ends");
+    Value(cli, "--record", "FILE", o.record, ReplayFile,
+          "also write this session's replay to FILE (the last five are kept in the data folder anyway)");
+    Value(cli, "--replay", "FILE", o.replay, ReplayFile,
+          "play the replay in FILE (headless as fast as it goes, else in a window at its pace; Escape "
+          "ends it), checking the game's state against it; exit 1 names where it differs");
+    cli.add_flag("--replay-last", o.replayLast,
+                 "play the newest replay kept in the data folder, as --replay does");
     Value(cli, "--window", "WxH", o.window, WindowSize,
           "windowed: the window's size in pixels, for example 540x960");
     Value(
@@ -176,11 +209,13 @@ void Declare(CLI::App& cli, Options& o) {
     cli.add_flag("--quiet", o.quiet, "log errors only");
 }
 
-// Two options that cannot be given together, and what is said when they are.
+// Two options that cannot be given together (or one that cannot go without the other), and what
+// is said when they are.
 struct Rule {
     enum class Clash {
         Apart,        // "OPTION and OTHER cannot be used together"
         NeedsWindow,  // "OPTION needs a window; it cannot be used with OTHER"
+        Needs,        // "OPTION needs OTHER": broken when OPTION is given without OTHER
     };
     const char* option;
     const char* other;
@@ -195,6 +230,24 @@ constexpr Rule kRules[] = {
     {"--window", "--headless", Rule::Clash::NeedsWindow},
     {"--music-volume", "--headless", Rule::Clash::NeedsWindow},
     {"--effects-volume", "--headless", Rule::Clash::NeedsWindow},
+    {"--skill", "--autoplay", Rule::Clash::Needs},
+    // A replay brings its own seed, first scene, inputs and length, and plays in a folder of its own.
+    {"--replay", "--replay-last", Rule::Clash::Apart},
+    {"--replay", "--record", Rule::Clash::Apart},
+    {"--replay", "--script", Rule::Clash::Apart},
+    {"--replay", "--autoplay", Rule::Clash::Apart},
+    {"--replay", "--scene", Rule::Clash::Apart},
+    {"--replay", "--seed", Rule::Clash::Apart},
+    {"--replay", "--seconds", Rule::Clash::Apart},
+    {"--replay", "--data-dir", Rule::Clash::Apart},
+    {"--replay", "--bench-frames", Rule::Clash::Apart},
+    {"--replay-last", "--record", Rule::Clash::Apart},
+    {"--replay-last", "--script", Rule::Clash::Apart},
+    {"--replay-last", "--autoplay", Rule::Clash::Apart},
+    {"--replay-last", "--scene", Rule::Clash::Apart},
+    {"--replay-last", "--seed", Rule::Clash::Apart},
+    {"--replay-last", "--seconds", Rule::Clash::Apart},
+    {"--replay-last", "--bench-frames", Rule::Clash::Apart},
 };
 
 std::string Broken(const Rule& rule) {
@@ -204,6 +257,8 @@ std::string Broken(const Rule& rule) {
             return option + " and " + rule.other + " cannot be used together";
         case Rule::Clash::NeedsWindow:
             return option + " needs a window; it cannot be used with " + rule.other;
+        case Rule::Clash::Needs:
+            return option + " needs " + rule.other;
     }
     return {};
 }
@@ -241,7 +296,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return usage(e.what());
     }
     for (const Rule& rule : kRules) {
-        if (Given(cli, rule.option) && Given(cli, rule.other)) return usage(Broken(rule));
+        const bool needsOther = rule.clash == Rule::Clash::Needs;
+        if (Given(cli, rule.option) && Given(cli, rule.other) != needsOther) return usage(Broken(rule));
     }
     if (result.options.benchFrames && !Given(cli, "--scene")) result.options.scene = game::kRunScene;
     return result;

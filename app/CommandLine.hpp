@@ -26,7 +26,12 @@ struct Options {
     std::string scene = game::kMenuScene;  // the first scene to load
     std::string script;                    // automation script to play
     bool autoplay = false;                 // a bot plays the game
+    std::string skill;                     // the bot's level (BotSkill); empty: flawless
+    std::string events;                    // where to write the session's events, one JSON object a line
     std::string dumpState;                 // where to write the state dump at the end
+    std::string record;                    // where to write this session's replay too
+    std::string replay;                    // a replay to play instead of a session
+    bool replayLast = false;               // play the newest replay in the data folder
     std::optional<glm::ivec2> window;      // windowed: the window's size at start; else the remembered one
     std::optional<int> benchFrames;        // windowed: frames to run and time, then print the figures
     bool showFps = false;                  // show the frame-rate text (F3 in the window toggles it)

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/log/Log.hpp"
+
 namespace glumo::app {
 
 namespace {
@@ -215,7 +217,7 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
     int lineNumber = 0;
     std::size_t start = 0;
     const auto fail = [&](const std::string& problem) {
-        error = file + ":" + std::to_string(lineNumber) + ": " + problem;
+        error = Log::EscapeControlBytes(file + ":" + std::to_string(lineNumber) + ": " + problem);
         return std::nullopt;
     };
     while (start <= text.size()) {
@@ -242,7 +244,7 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
 std::optional<Script> LoadScript(const std::string& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = file + ":0: cannot read the script file";
+        error = Log::EscapeControlBytes(file + ":0: cannot read the script file");
         return std::nullopt;
     }
     std::stringstream text;

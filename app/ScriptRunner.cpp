@@ -93,86 +93,91 @@ void ScriptRunner::BeforeFrame() {
 
 bool ScriptRunner::Execute(const ScriptCommand& command) {
     Engine& e = engine_;
-    return std::visit(Overloaded{
-                          [&](const Wait& wait) {
-                              waitUntil_ = e.clock().Now() + wait.seconds;
-                              return wait.seconds <= 0.0;
-                          },
-                          [&](const Swipe& swipe) {
-                              swipe_.Start(e.input(), e.ui().screenSize(), Towards(swipe.direction));
-                              return false;
-                          },
-                          [&](const Tap& tap) {
-                              if (!e.ui().ClickByName(tap.object)) {
-                                  Fail(command, "there is no active button named \"" + tap.object + "\"");
-                              }
-                              return true;
-                          },
-                          [&](const Touch& touch) {
-                              switch (touch.phase) {
-                                  case Touch::Phase::Down:
-                                      e.input().BeginTouch(kFingerId, touch.at);
-                                      break;
-                                  case Touch::Phase::Move:
-                                      e.input().MoveTouch(kFingerId, touch.at);
-                                      break;
-                                  case Touch::Phase::Up:
-                                      e.input().EndTouch(kFingerId, touch.at);
-                                      break;
-                              }
-                              return false;  // one touch event per frame, as a finger would
-                          },
-                          [&](const Focus& focus) {
-                              e.PostFocusChanged(focus.gained);
-                              return true;
-                          },
-                          [&](const Advert& advert) {
-                              SimulatedAdNetwork* ads = e.sdk().simulatedAds();
-                              if (ads == nullptr || !ads->Answer(AnswerOf(advert.answer))) {
-                                  Fail(command, "there is no advert to answer");
-                              }
-                              return true;
-                          },
-                          [&](const PushToken& token) {
-                              if (SimulatedPushClient* push = Push(command)) push->ReceiveToken(token.token);
-                              return true;
-                          },
-                          [&](const command::PushMessage& message) {
-                              if (SimulatedPushClient* push = Push(command))
-                                  push->ReceiveMessage(glumo::PushMessage{message.sender, {}});
-                              return true;
-                          },
-                          [&](const SetInt& set) {
-                              e.store().SetInt(set.key, set.value);
-                              return true;
-                          },
-                          [&](const SetFloat& set) {
-                              e.store().SetFloat(set.key, set.value);
-                              return true;
-                          },
-                          [&](const SetString& set) {
-                              e.store().SetString(set.key, set.value);
-                              return true;
-                          },
-                          [&](const Dump& dump) {
-                              if (!dump_ || !dump_(dump.file))
-                                  Fail(command, "the state could not be written to " + dump.file);
-                              return true;
-                          },
-                          [&](const Screenshot& shot) {
-                              if (!screenshot_) {
-                                  Fail(command, "screenshots need a window (run without --headless)");
-                              } else if (!screenshot_(shot.file)) {
-                                  Fail(command, "the screenshot could not be written to " + shot.file);
-                              }
-                              return true;
-                          },
-                          [&](const Quit&) {
-                              e.application().Quit();
-                              return true;
-                          },
-                      },
-                      command.action);
+    return std::visit(
+        Overloaded{
+            [&](const Wait& wait) {
+                waitUntil_ = e.clock().Now() + wait.seconds;
+                return wait.seconds <= 0.0;
+            },
+            [&](const Swipe& swipe) {
+                swipe_.Start(e.input(), e.ui().screenSize(), Towards(swipe.direction));
+                return false;
+            },
+            [&](const Tap& tap) {
+                if (!e.ui().ClickByName(tap.object)) {
+                    Fail(command, "there is no active button named \"" + tap.object + "\"");
+                }
+                return true;
+            },
+            [&](const Touch& touch) {
+                switch (touch.phase) {
+                    case Touch::Phase::Down:
+                        e.input().BeginTouch(kFingerId, touch.at);
+                        break;
+                    case Touch::Phase::Move:
+                        e.input().MoveTouch(kFingerId, touch.at);
+                        break;
+                    case Touch::Phase::Up:
+                        e.input().EndTouch(kFingerId, touch.at);
+                        break;
+                }
+                return false;  // one touch event per frame, as a finger would
+            },
+            [&](const Focus& focus) {
+                e.PostFocusChanged(focus.gained);
+                return true;
+            },
+            [&](const Advert& advert) {
+                SimulatedAdNetwork* ads = e.sdk().simulatedAds();
+                if (ads == nullptr || !ads->Answer(AnswerOf(advert.answer))) {
+                    Fail(command, "there is no advert to answer");
+                }
+                return true;
+            },
+            [&](const PushToken& token) {
+                if (SimulatedPushClient* push = Push(command)) push->ReceiveToken(token.token);
+                return true;
+            },
+            [&](const command::PushMessage& message) {
+                if (SimulatedPushClient* push = Push(command))
+                    push->ReceiveMessage(glumo::PushMessage{message.sender, {}});
+                return true;
+            },
+            // A setting written while the game runs is an input of the session.
+            [&](const SetInt& set) {
+                e.journal().Note(InputEvent::Number(InputEvent::Kind::StoreInt, set.value).Keyed(set.key));
+                e.store().SetInt(set.key, set.value);
+                return true;
+            },
+            [&](const SetFloat& set) {
+                e.journal().Note(InputEvent::Real(InputEvent::Kind::StoreFloat, set.key, set.value));
+                e.store().SetFloat(set.key, set.value);
+                return true;
+            },
+            [&](const SetString& set) {
+                e.journal().Note(InputEvent::Texts(InputEvent::Kind::StoreString, set.key, set.value));
+                e.store().SetString(set.key, set.value);
+                return true;
+            },
+            [&](const Dump& dump) {
+                if (!dump_ || !dump_(dump.file))
+                    Fail(command, "the state could not be written to " + dump.file);
+                return true;
+            },
+            [&](const Screenshot& shot) {
+                if (!screenshot_) {
+                    Fail(command, "screenshots need a window (run without --headless)");
+                } else if (!screenshot_(shot.file)) {
+                    Fail(command, "the screenshot could not be written to " + shot.file);
+                }
+                return true;
+            },
+            [&](const Quit&) {
+                e.application().Quit();
+                return true;
+            },
+        },
+        command.action);
 }
 
 SimulatedPushClient* ScriptRunner::Push(const ScriptCommand& command) {

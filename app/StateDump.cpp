@@ -1,6 +1,7 @@
 #include "app/StateDump.hpp"
 
 #include <fstream>
+#include <optional>
 #include <variant>
 
 #include "app/ComponentFields.hpp"
@@ -60,15 +61,38 @@ nlohmann::json Object(const GameObject& object) {
     return o;
 }
 
-nlohmann::json Settings(const SettingsStore& store) {
+// The text as JSON can hold it: each byte that is not part of UTF-8 becomes U+FFFD; nullopt
+// when it was UTF-8 already.
+std::optional<std::string> Replaced(const std::string& text) {
+    const nlohmann::json value = text;
+    try {
+        static_cast<void>(value.dump());
+        return std::nullopt;
+    } catch (const nlohmann::json::type_error&) {
+        return nlohmann::json::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+            .get<std::string>();
+    }
+}
+
+nlohmann::json Settings(const SettingsStore& store, Log& log) {
     nlohmann::json settings = nlohmann::json::object();
-    for (const auto& [key, value] : store.values()) {
+    for (const auto& [stored, value] : store.values()) {
+        const std::optional<std::string> key = Replaced(stored);
+        if (key) log.Error("a setting's name is not UTF-8 text; the state dump shows it as \"{}\"", *key);
+        nlohmann::json& entry = settings[key.value_or(stored)];
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
-            settings[key] = {{"type", "int"}, {"value", *i}};
+            entry = {{"type", "int"}, {"value", *i}};
         } else if (const auto* f = std::get_if<float>(&value)) {
-            settings[key] = {{"type", "float"}, {"value", *f}};
+            entry = {{"type", "float"}, {"value", *f}};
         } else {
-            settings[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+            const std::string& text = std::get<std::string>(value);
+            const std::optional<std::string> shown = Replaced(text);
+            if (shown) {
+                log.Error(
+                    "the setting \"{}\" holds text that is not UTF-8; the state dump shows it as \"{}\"",
+                    key.value_or(stored), *shown);
+            }
+            entry = {{"type", "string"}, {"value", shown.value_or(text)}};
         }
     }
     return settings;
@@ -94,13 +118,23 @@ nlohmann::json DumpState(Engine& engine) {
         {"skyTint", Vec(sky)},
         {"objects", std::move(objects)},
         {"components", DumpComponents(engine.scene())},
-        {"settings", Settings(engine.store())},
+        {"settings", Settings(engine.store(), engine.log())},
     };
 }
 
-bool WriteStateDump(Engine& engine, const std::string& file) {
+bool WriteStateDump(Engine& engine, const std::string& file, const nlohmann::json& more) {
+    nlohmann::json state = DumpState(engine);
+    state.update(more);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << DumpState(engine).dump(2) << '\n';
+    std::string text;
+    try {
+        text = state.dump(2);
+    } catch (const nlohmann::json::type_error&) {
+        // A text shown in the scene that came from outside (a saved name, a script) and is not UTF-8.
+        engine.log().Error("the state dump holds text that is not UTF-8; each bad byte is written as U+FFFD");
+        text = state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    if (out) out << text << '\n';
     if (!out) {
         engine.log().Error("the state dump could not be written to {}", file);
         return false;

@@ -7,31 +7,40 @@
 namespace glumo {
 
 Engine::Engine(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed)
-    : clock_(clock),
+    : platformClock_(clock),
+      frameClock_(clock),
       log_(log),
       store_(store),
-      time_(clock),
+      time_(frameClock_),
       random_(seed),
       routines_(time_, log),
-      services_{time_,    random_,      store_, log_,   application_, scenes_, routines_, tweens_,
-                physics_, renderWorld_, ui_,    audio_, sdk_,         input_,  clock_},
+      services_{time_,    random_,      store_, log_,   application_, scenes_, routines_,     tweens_,
+                physics_, renderWorld_, ui_,    audio_, sdk_,         input_,  platformClock_},
       scene_(services_),
       // Each scene sets which collision layers meet from the same start.
-      scenes_(scene_, log, [this] { physics_.ResetLayers(); }),
-      lastFrameStart_(clock.Now()) {}
+      scenes_(scene_, log, [this] { physics_.ResetLayers(); }) {
+    input_.SetJournal(&journal_);
+    ui_.SetJournal(&journal_);
+    sdk_.SetJournal(&journal_);
+}
 
 Engine::~Engine() {
     Shutdown();
 }
 
 void Engine::Frame() {
-    const double now = clock_.Now();
-    const double measured = now - lastFrameStart_;
-    lastFrameStart_ = now;
-    Frame(measured);
+    const std::int64_t ticks = frameClock_.Advance();
+    RunFrame(FrameClock::Seconds(ticks), ticks);
 }
 
 void Engine::Frame(double measuredDelta) {
+    RunFrame(measuredDelta, frameClock_.Advance());
+}
+
+void Engine::RunFrame(double measuredDelta, std::int64_t ticks) {
+    FrameRecorder* recorder = journal_.recorder();
+    if (recorder != nullptr) recorder->FrameBegins(ticks);
+    journal_.inFrame_ = true;
     time_.BeginFrame(measuredDelta);
 
     // (1) platform events: focus, quit, SDK callbacks from other threads
@@ -79,6 +88,8 @@ void Engine::Frame(double measuredDelta) {
         if (scenes_.loadCount() != loads) store_.Save();
         scene_.FlushDestroys();
     });
+    journal_.inFrame_ = false;
+    if (recorder != nullptr) recorder->FrameEnded();
 }
 
 void Engine::Shutdown() {
@@ -89,6 +100,7 @@ void Engine::Shutdown() {
 }
 
 void Engine::PostFocusChanged(bool focused) {
+    journal_.Note(InputEvent::Number(InputEvent::Kind::AppFocus, focused ? 1 : 0));
     mainThread_.Post([this, focused] {
         if (!focused) input_.CancelAll();  // no finger stays down while the game cannot see it
         // Every report reaches the components, the first "gained" included, as a phone's would.

@@ -5,7 +5,9 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/FrameClock.hpp"
 #include "engine/core/FrameProbe.hpp"
+#include "engine/core/InputJournal.hpp"
 #include "engine/core/MainThreadQueue.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
@@ -37,14 +39,17 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // One frame, its length measured on the clock since the previous one.
+    // One frame, its length measured on the clock since the previous one (in whole FrameClock
+    // ticks), or, while a replay feeds the clock, the length it was given.
     void Frame();
-    // One frame of the given measured length (clamped: negative, NaN, infinite, over 1/3 s).
+    // One frame of the given measured length (clamped: negative, NaN, infinite, over 1/3 s); the
+    // clock still moves on as measured. For tests of the frame itself: a recorder sees the clock's.
     void Frame(double measuredDelta);
     // Application end: OnApplicationQuit to every live component, then every object destroyed.
     void Shutdown();
 
-    [[nodiscard]] Clock& clock() const { return clock_; }
+    // The clock the game reads, standing still within a frame (the platform's clock moves it).
+    [[nodiscard]] FrameClock& clock() const { return frameClock_; }
     [[nodiscard]] Log& log() const { return log_; }
     [[nodiscard]] SettingsStore& store() const { return store_; }
     [[nodiscard]] Time& time() { return time_; }
@@ -64,6 +69,11 @@ public:
     // The on-screen notice about saved progress, which the platform draws.
     [[nodiscard]] const StoreNotice& storeNotice() const { return storeNotice_; }
 
+    // Where the entry points of outside input note what they take, for a replay's recorder.
+    [[nodiscard]] InputJournal& journal() { return journal_; }
+    // Told of every frame and every input from now on; nullptr stops it. It must outlive its use.
+    void SetRecorder(FrameRecorder* recorder) { journal_.SetRecorder(recorder); }
+
     // Platform side, safe from any thread: delivered at the start of the next frame.
     void PostFocusChanged(bool focused);
     void PostQuit();
@@ -82,9 +92,13 @@ private:
         if (probe_ != nullptr) probe_->End(pass);
     }
 
-    Clock& clock_;
+    void RunFrame(double measuredDelta, std::int64_t ticks);
+
+    Clock& platformClock_;
+    mutable FrameClock frameClock_;
     Log& log_;
     SettingsStore& store_;
+    InputJournal journal_;
     Time time_;
     Random random_;
     Application application_;
@@ -99,12 +113,11 @@ private:
     TweenManager tweens_{time_, random_, log_};
     RenderWorld renderWorld_{log_};
     UiSystem ui_{scene_, log_};
-    AudioSystem audio_{clock_, log_};
-    PlatformServices sdk_{clock_, mainThread_, log_};
-    StoreNotice storeNotice_{store_, clock_};
+    AudioSystem audio_{frameClock_, log_};
+    PlatformServices sdk_{frameClock_, mainThread_, log_};
+    StoreNotice storeNotice_{store_, frameClock_};
     std::function<void()> render_;
     FrameProbe* probe_ = nullptr;
-    double lastFrameStart_;
     bool shutDown_ = false;
 };
 

@@ -8,6 +8,7 @@ GLUMO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fontconfig libfontconfig-dev clang-format
   dpkg-dev file desktop-file-utils appstream
+  python3 python3-matplotlib
 )
 
 glumo_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -64,6 +64,8 @@ public:
     // The engine's services, reached from one place; each type comes from its own header, and the
     // accessors of the folders built on engine/core are defined there, beside their service.
     [[nodiscard]] Time& time() const;
+    // The platform's real clock, read live: for pacing frames only. What the game does reads real
+    // time through time(), which stands still within a frame, so that a replay sees the same.
     [[nodiscard]] Clock& clock() const;
     [[nodiscard]] Random& random() const;
     [[nodiscard]] SettingsStore& store() const;

@@ -15,6 +15,11 @@ public:
     [[nodiscard]] int Range(int min, int maxExclusive);
     // A uniform float in [min, max].
     [[nodiscard]] float Range(float min, float max);
+    // The next raw draw, without drawing it: two sources with the same state give the same one.
+    [[nodiscard]] std::uint64_t Peek() const {
+        std::mt19937_64 copy = engine_;
+        return copy();
+    }
 
 private:
     std::mt19937_64 engine_;

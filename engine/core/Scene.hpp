@@ -41,6 +41,12 @@ public:
     [[nodiscard]] GameObject* FindIncludingInactive(std::string_view name) const;
     [[nodiscard]] std::vector<GameObject*> FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<GameObject*> objects() const;
+    // Calls fn(const GameObject&) for every object in creation order, those marked for destruction
+    // included; allocates nothing.
+    template <class Fn>
+    void ForEachObject(Fn&& fn) const {
+        for (const auto& object : objects_) fn(static_cast<const GameObject&>(*object));
+    }
 
 private:
     // The engine runs the frame's passes and the shutdown; the scene manager a load; objects

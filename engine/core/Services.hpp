@@ -37,7 +37,7 @@ struct Services {
     AudioSystem& audio;
     PlatformServices& sdk;
     Input& input;
-    Clock& clock;
+    Clock& clock;  // the platform's, live (pacing only)
 };
 
 }  // namespace glumo

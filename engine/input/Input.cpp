@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/InputJournal.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
 
@@ -40,14 +41,34 @@ void Input::CancelAll() {
 }
 
 void Input::Post(const Event& event) {
+    if (journal_ != nullptr) {
+        using Kind = InputEvent::Kind;
+        static constexpr Kind kKinds[] = {Kind::TouchBegin, Kind::TouchMove, Kind::TouchEnd,
+                                          Kind::TouchCancel, Kind::TouchCancelAll};
+        const Kind kind = event.gesture ? Kind::GestureBegin : kKinds[static_cast<int>(event.kind)];
+        journal_->Note(InputEvent::Touch(kind, event.fingerId, event.position));
+    }
     std::lock_guard lock(mutex_);
     queued_.push_back(event);
 }
 
+Input::~Input() {
+    const long long more = nonFinite_.load() - 1;
+    if (more > 0) {
+        log_.Error("{} more touches were dropped for a position that is not a finite number ({} in all)",
+                   more, more + 1);
+    }
+}
+
 bool Input::Finite(const char* what, int fingerId, glm::vec2 position) const {
     if (std::isfinite(position.x) && std::isfinite(position.y)) return true;
-    log_.Error("touch {} of finger {} dropped: position ({}, {}) is not a finite number", what, fingerId,
-               position.x, position.y);
+    // One line, however many follow: a script or a driver can send them every frame.
+    if (nonFinite_.fetch_add(1) == 0) {
+        log_.Error(
+            "touch {} of finger {} dropped: position ({}, {}) is not a finite number; any more such "
+            "touches are counted and the count is logged at the end",
+            what, fingerId, position.x, position.y);
+    }
     return false;
 }
 

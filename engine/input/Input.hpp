@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <span>
@@ -9,6 +10,7 @@
 
 namespace glumo {
 
+class InputJournal;
 class Log;
 
 // Touch input. Platforms and tests feed finger events into a queue from any thread; at the
@@ -18,11 +20,14 @@ class Log;
 class Input {
 public:
     explicit Input(Log& log) : log_(log) {}
+    // Says how many touches were dropped for a position that is not a finite number, beyond the first.
+    ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
     // Feeding side (thread-safe). Positions in window pixels, y up. A position that is not a
-    // finite number drops the event with a log line; a move or end of a finger that is not down
+    // finite number drops the event: the first with a log line, the rest counted, and the count
+    // logged when the input goes; a move or end of a finger that is not down
     // is ignored, and a second begin of a finger that is down counts as a move.
     void BeginTouch(int fingerId, glm::vec2 position);
     // The same for a finger that a key or a pad moves: its touches read as gestures.
@@ -34,6 +39,8 @@ public:
     // Ends every finger that is down (focus loss), so nothing stays stuck.
     void CancelAll();
 
+    // Engine side: each event fed from now on is also told to the journal (nullptr: none).
+    void SetJournal(InputJournal* journal) { journal_ = journal; }
     // Engine side: frame step 1. Turns the queued events into this frame's touches.
     void BeginFrame();
 
@@ -76,6 +83,8 @@ private:
     static bool Advance(Finger& finger, Touch& touch);
 
     Log& log_;
+    mutable std::atomic<long long> nonFinite_{0};  // touches dropped for a position that is not finite
+    InputJournal* journal_ = nullptr;
     mutable std::mutex mutex_;
     std::vector<Event> queued_;       // fed from any thread, taken at BeginFrame
     std::vector<Event> frameEvents_;  // the ones taken; swapped with queued_ to keep both buffers

@@ -13,6 +13,13 @@ namespace {
 constexpr std::size_t kLogFileBytes = 1024 * 1024;
 constexpr std::size_t kLogFiles = 3;
 
+bool HasControlBytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
 // A line past the cap keeps its start, cut at a character boundary, and says how much went.
 std::string_view CutLine(std::string_view text, std::string& buffer) {
     if (text.size() <= Log::kMaxLineBytes) return text;
@@ -48,9 +55,26 @@ Log::Log(Options options) : capture_(options.capture) {
 
 Log::~Log() = default;
 
+std::string Log::EscapeControlBytes(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7f) {
+            escaped += fmt::format("\\x{:02X}", byte);
+        } else {
+            escaped += ch;
+        }
+    }
+    return escaped;
+}
+
 void Log::Write(LogLevel level, std::string_view full) {
     std::string cut;
-    const std::string_view text = CutLine(full, cut);
+    std::string_view text = CutLine(full, cut);
+    // Text from outside (a script, a file, a saved name) must not act on the terminal or split a line.
+    const std::string escaped = HasControlBytes(text) ? EscapeControlBytes(text) : std::string();
+    if (!escaped.empty()) text = escaped;
     logger_->log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::info, "{}", text);
     if (capture_) {
         std::lock_guard lock(mutex_);
@@ -58,7 +82,11 @@ void Log::Write(LogLevel level, std::string_view full) {
     }
 }
 
-void Log::Debug(std::string_view text) {
+void Log::Debug(std::string_view full) {
+    std::string cut;
+    std::string_view text = CutLine(full, cut);
+    const std::string escaped = HasControlBytes(text) ? EscapeControlBytes(text) : std::string();
+    if (!escaped.empty()) text = escaped;
     logger_->log(spdlog::level::debug, "{}", text);
     if (capture_) {
         std::lock_guard lock(mutex_);

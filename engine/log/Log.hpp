@@ -31,8 +31,11 @@ public:
     };
 
     // Longer lines are cut there, with a mark saying how many bytes went, so one huge message
-    // cannot blow past the log file's size cap.
+    // cannot blow past the log file's size cap; the control bytes of what is kept are then escaped.
     static constexpr std::size_t kMaxLineBytes = 4096;
+    // The text with each control byte (below 0x20, and 0x7F) written as \xNN. Every line is
+    // written so: text from outside could otherwise act on the terminal or split a line.
+    [[nodiscard]] static std::string EscapeControlBytes(std::string_view text);
 
     explicit Log(Options options);
     ~Log();

@@ -40,6 +40,11 @@ void PlatformServices::SetAndroid(std::unique_ptr<AndroidBridge> android) {
     android_ = std::move(android);
 }
 
+void PlatformServices::SetJournal(InputJournal* journal) {
+    if (simulatedAds_ != nullptr) simulatedAds_->SetJournal(journal);
+    if (simulatedPush_ != nullptr) simulatedPush_->SetJournal(journal);
+}
+
 void PlatformServices::Tick() {
     ads_->Tick();
 }

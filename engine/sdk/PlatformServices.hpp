@@ -11,6 +11,7 @@ namespace glumo {
 
 class Clock;
 class DesktopAndroidBridge;
+class InputJournal;
 class Log;
 class MainThreadQueue;
 class SimulatedAdNetwork;
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] SimulatedAdNetwork* simulatedAds() const { return simulatedAds_; }
     [[nodiscard]] SimulatedPushClient* simulatedPush() const { return simulatedPush_; }
     [[nodiscard]] DesktopAndroidBridge* desktopAndroid() const { return desktopAndroid_; }
+
+    // The simulated advert network and push client tell the journal what they are given.
+    void SetJournal(InputJournal* journal);
 
     // Frame step 1, before queued callbacks run: lets the SDKs raise what is due.
     void Tick();

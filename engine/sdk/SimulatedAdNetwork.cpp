@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.hpp"
+#include "engine/core/InputJournal.hpp"
 #include "engine/core/MainThreadQueue.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/SimulatedBannerView.hpp"
@@ -153,6 +154,7 @@ void SimulatedAdNetwork::DeliverBannerLoad(const PendingLoad& load, bool filled)
 }
 
 bool SimulatedAdNetwork::ClickBanner() {
+    if (journal_ != nullptr) journal_->Note(InputEvent::Plain(InputEvent::Kind::BannerClick));
     const SimulatedBannerView* shown = ShownBanner();
     if (shown == nullptr) {
         log_.Info("Simulated ads: no banner is showing to click");
@@ -201,6 +203,8 @@ void SimulatedAdNetwork::ForgetRewarded(std::uint64_t adId) {
 }
 
 bool SimulatedAdNetwork::Answer(AdAnswer answer) {
+    if (journal_ != nullptr)
+        journal_->Note(InputEvent::Number(InputEvent::Kind::AdAnswer, static_cast<std::int32_t>(answer)));
     switch (answer) {
         case AdAnswer::Reward:
         case AdAnswer::Close:

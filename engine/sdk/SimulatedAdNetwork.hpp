@@ -17,6 +17,7 @@
 namespace glumo {
 
 class Clock;
+class InputJournal;
 class Log;
 class MainThreadQueue;
 class SimulatedBannerView;
@@ -81,6 +82,8 @@ public:
     // Replaces the settings; values out of range are brought into range, with a log line.
     void SetSettings(SimulatedAdSettings settings);
 
+    // Answers and banner clicks from now on are also told to the journal (nullptr: none).
+    void SetJournal(InputJournal* journal) { journal_ = journal; }
     // Answers the advert on screen at once; false (and a log line) when there was nothing to answer.
     bool Answer(AdAnswer answer);
     // Clicks the banner on screen: clicked, full-screen opened, full-screen closed. False if none.
@@ -135,6 +138,7 @@ private:
     Clock& clock_;
     MainThreadQueue& mainThread_;
     Log& log_;
+    InputJournal* journal_ = nullptr;
     SimulatedAdSettings settings_;
     std::shared_ptr<char> life_ = std::make_shared<char>();  // queued callbacks check it
     std::uint64_t nextId_ = 1;

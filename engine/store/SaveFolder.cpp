@@ -1,9 +1,11 @@
 #include "engine/store/SaveFolder.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <system_error>
@@ -32,6 +34,12 @@ std::string Errno() {
     return std::strerror(errno);
 }
 
+// Whether anything stands under that name, a link to nothing included.
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 }  // namespace
 
 bool SaveFolder::Present::anyCompanion() const {
@@ -49,12 +57,42 @@ fs::path SaveFolder::Sibling(const char* suffix) const {
     return fs::path(file_.string() + suffix);
 }
 
+fs::path SaveFolder::Temporary(const char* suffix) const {
+    return fs::path(file_.string() + suffix + "-" + std::to_string(::getpid()));
+}
+
+SaveFolder::Lock SaveFolder::TakeLock(int& fd, std::string& error) const {
+    const fs::path lock = Sibling(kLockSuffix);
+    fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int failure = fd < 0 ? errno : 0;
+    const bool unwritable = failure == EROFS || failure == EACCES || failure == EPERM;
+    // A lock file that cannot be written still takes the lock (a read-only mount, another owner).
+    if (unwritable) fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        error = "cannot open " + lock.string() + " (" + std::strerror(failure) + ")";
+        return unwritable ? Lock::ReadOnly : Lock::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int refused = errno;
+        error = "cannot lock " + lock.string() + " (" + Errno() + ")";
+        ::close(fd);
+        fd = -1;
+        return refused == EWOULDBLOCK ? Lock::InUse : Lock::Failed;
+    }
+    // Best effort: the id only names the holder in a second process's message.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+        static_cast<void>(written);
+    }
+    return Lock::Held;
+}
+
 SaveFolder::Present SaveFolder::Look() const {
     Present present;
     std::error_code error;
-    present.file = fs::exists(file_, error);
-    for (std::size_t i = 0; i < kCompanions.size(); ++i)
-        present.companions[i] = fs::exists(Companion(i), error);
+    present.file = Exists(file_);
+    for (std::size_t i = 0; i < kCompanions.size(); ++i) present.companions[i] = Exists(Companion(i));
     return present;
 }
 
@@ -63,9 +101,9 @@ bool SaveFolder::KeepAside(const Present& present, Moves& moves, std::string& er
     std::string aside = stamp;
     const auto taken = [](const std::string& base) {
         std::error_code ignored;
-        if (fs::exists(base, ignored)) return true;
+        if (Exists(base)) return true;
         for (const char* suffix : kCompanions) {
-            if (fs::exists(base + suffix, ignored)) return true;
+            if (Exists(base + suffix)) return true;
         }
         return false;
     };
@@ -83,10 +121,10 @@ bool SaveFolder::KeepAside(const Present& present, Moves& moves, std::string& er
     };
     RemoveLeftovers(present);
     std::error_code ignored;
-    if (present.file && fs::exists(file_, ignored) && !move(file_, aside)) return false;
+    if (present.file && Exists(file_) && !move(file_, aside)) return false;
     for (std::size_t i = 0; i < kCompanions.size(); ++i) {
         const fs::path companion = Companion(i);
-        if (fs::exists(companion, ignored) && !move(companion, aside + kCompanions[i])) return false;
+        if (Exists(companion) && !move(companion, aside + kCompanions[i])) return false;
     }
     std::string syncError;
     Sync(file_.parent_path(), syncError);  // best effort: the renames are done either way
@@ -103,15 +141,15 @@ void SaveFolder::RemoveLeftovers(const Present& present) const {
     }
 }
 
-bool SaveFolder::PlaceAtomically(const fs::path& from, const fs::path& to, std::string& error) {
-    if (!Sync(from, error)) return false;
+SaveFolder::Placed SaveFolder::PlaceAtomically(const fs::path& from, const fs::path& to, std::string& error) {
+    if (!Sync(from, error)) return Placed::No;
     std::error_code failure;
     fs::rename(from, to, failure);
     if (failure) {
         error = "cannot rename " + from.string() + " to " + to.string() + " (" + failure.message() + ")";
-        return false;
+        return Placed::No;
     }
-    return Sync(to.parent_path(), error);
+    return Sync(to.parent_path(), error) ? Placed::Durable : Placed::NotConfirmed;
 }
 
 bool SaveFolder::Sync(const fs::path& path, std::string& error) {
@@ -124,6 +162,27 @@ bool SaveFolder::Sync(const fs::path& path, std::string& error) {
     if (!synced) error = "cannot flush " + path.string() + " to the disk (" + Errno() + ")";
     ::close(fd);
     return synced;
+}
+
+std::string SaveFolder::NotAFile() const {
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(file_, error);
+    if (error || !fs::exists(link)) return {};
+    const fs::file_status target = fs::status(file_, error);
+    if (fs::is_symlink(link) && !fs::exists(target)) return "it is a link to a file that does not exist";
+    if (fs::is_regular_file(target)) return {};
+    return fs::is_directory(target) ? "it is a folder, not a file" : "it is not a regular file";
+}
+
+std::optional<long> SaveFolder::FolderLockHolder() const {
+    char text[24] = {};
+    const int lock = ::open(Sibling(kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const ssize_t got = lock >= 0 ? ::read(lock, text, sizeof text - 1) : -1;
+    if (lock >= 0) ::close(lock);
+    char* end = nullptr;
+    const long pid = got > 0 ? std::strtol(text, &end, 10) : 0;
+    if (pid <= 0 || end == text) return std::nullopt;
+    return pid;
 }
 
 std::optional<long> SaveFolder::LockHolder() const {

@@ -1,10 +1,13 @@
 #include "engine/store/SettingsStore.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <system_error>
@@ -24,6 +27,10 @@ constexpr const char* kUpsert =
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 // A copy that is just closing lets go of the lock within this; a copy that plays on does not.
 constexpr int kBusyMilliseconds = 500;
+// The temporary names, each followed by the process id.
+constexpr const char* kLastGoodTemporary = ".last-good-new";
+constexpr const char* kFreshTemporary = ".new";
+constexpr const char* kRestoringTemporary = ".restoring";
 
 using store::Statement;
 
@@ -108,6 +115,18 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dir, Log& log
         store->CannotSave(error == std::errc::no_space_on_device);
         return store;
     }
+    // A folder that cannot be entered has no files to look at: nothing may fall back to a path
+    // relative to the working folder.
+    const fs::path canonical = fs::canonical(dir, error);
+    if (error || ::access(dir.c_str(), X_OK) != 0) {
+        log.Error(
+            "settings cannot be kept in {}: the folder cannot be entered ({}); this session's values "
+            "stay in memory only",
+            dir.string(), error ? error.message() : std::string(std::strerror(errno)));
+        store->CannotSave(false);
+        return store;
+    }
+    store->path_ = canonical / kFileName;
     store->OpenFile();
     return store;
 }
@@ -127,6 +146,7 @@ SettingsStore::~SettingsStore() {
         }
         Close(true);
     }
+    if (lockFd_ >= 0) ::close(lockFd_);  // the folder is free for the next copy
     if (registered_) {
         std::lock_guard lock(OpenSavesMutex());
         OpenSaves().erase(path_.string());
@@ -136,8 +156,6 @@ SettingsStore::~SettingsStore() {
 void SettingsStore::OpenFile() {
     {
         std::lock_guard lock(OpenSavesMutex());
-        std::error_code ignored;
-        path_ = fs::weakly_canonical(path_, ignored);
         if (!OpenSaves().insert(path_.string()).second) {
             inUse_ = true;
             log_.Error("the saved progress in {} is already open in this program",
@@ -147,6 +165,41 @@ void SettingsStore::OpenFile() {
         registered_ = true;
     }
     const SaveFolder folder(path_);
+    if (!PathFits()) return;
+    // The folder is this process's before anything in it is looked at, renamed or made.
+    std::string lockError;
+    switch (folder.TakeLock(lockFd_, lockError)) {
+        case SaveFolder::Lock::Held:
+            break;
+        case SaveFolder::Lock::InUse:
+            ReportInUse(folder.FolderLockHolder());
+            return;
+        case SaveFolder::Lock::ReadOnly:
+            OpenReadOnly();
+            return;
+        case SaveFolder::Lock::Failed:
+            log_.Error("settings cannot be kept at {}: {}; this session's values stay in memory only",
+                       path_.string(), lockError);
+            CannotSave(false);
+            return;
+    }
+    // A file the player may not read is theirs still: it is left where it is, and said.
+    if (folder.Look().file && folder.NotAFile().empty() && ::access(path_.c_str(), R_OK) != 0 &&
+        errno == EACCES) {
+        log_.Error(
+            "settings cannot be read from {} ({}); it is left as it is, and this session's values stay in "
+            "memory only",
+            path_.string(), std::strerror(EACCES));
+        CannotSave(false);
+        return;
+    }
+    const auto readOnly = [](const fs::path& path) {
+        return ::access(path.c_str(), W_OK) != 0 && errno != ENOENT;
+    };
+    if (readOnly(path_.parent_path()) || readOnly(path_)) {
+        OpenReadOnly();
+        return;
+    }
     bool triedLastGood = false;
     const auto keepAside = [&](const SaveFolder::Present& present, const std::string& problem) {
         SaveFolder::Moves moves;
@@ -169,6 +222,12 @@ void SettingsStore::OpenFile() {
     bool keptAside = false;
     for (int attempt = 0; attempt < 3; ++attempt) {
         SaveFolder::Present present = folder.Look();
+        // Only a regular file can be a store: a link to nothing (or a folder) is kept, not replaced.
+        if (const std::string odd = folder.NotAFile(); !odd.empty()) {
+            if (!keepAside(present, odd)) return;
+            keptAside = true;
+            continue;
+        }
         std::error_code error;
         const bool empty = present.file && fs::file_size(path_, error) == 0 && !error;
         if (!present.file || empty) {
@@ -241,16 +300,10 @@ SettingsStore::Opened SettingsStore::OpenDatabase(const SaveFolder::Present& bef
             Close(false);
             problem = result.reason;
             return Opened::Bad;
-        case StoreSchema::Verdict::Busy: {
+        case StoreSchema::Verdict::Busy:
             Close(false);
-            inUse_ = true;
-            const auto holder = SaveFolder(path_).LockHolder();
-            log_.Error(
-                "the saved progress in {} is in use by another copy of the game{}; only one can play on it "
-                "at a time",
-                dir, holder ? fmt::format(" (process {})", *holder) : std::string());
+            ReportInUse(SaveFolder(path_).LockHolder());  // a copy of an older game, without the folder lock
             return Opened::Stop;
-        }
         case StoreSchema::Verdict::Newer:
             Close(false);
             SaveFolder(path_).RemoveLeftovers(before);
@@ -278,10 +331,89 @@ SettingsStore::Opened SettingsStore::OpenDatabase(const SaveFolder::Present& bef
         }
     }
     sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    // A WAL kept short: folded every few pages and cut back after each fold.
+    const std::string bounds = fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
+                                           kWalPages, kWalBytesKept);
+    sqlite3_exec(db_, bounds.c_str(), nullptr, nullptr, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     log_.Info("saved progress: {} ({} values)", path_.string(), values_.size());
-    if (!restored_) RefreshLastGood();
+    if (!restored_ && lastGoodKept_) RefreshLastGood();
     return Opened::Ok;
+}
+
+void SettingsStore::ReportInUse(std::optional<long> holder) {
+    inUse_ = true;
+    log_.Error(
+        "the saved progress in {} is in use by another copy of the game{}; only one can play on it at a time",
+        path_.parent_path().string(), holder ? fmt::format(" (process {})", *holder) : std::string());
+}
+
+bool SettingsStore::PathFits() {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(vfs_.empty() ? nullptr : vfs_.c_str());
+    const std::size_t limit = vfs != nullptr ? static_cast<std::size_t>(vfs->mxPathname) : 512;
+    const std::size_t length = path_.string().size();
+    // SQLite takes a path only shorter than its limit, and names a journal after each file.
+    const std::size_t journal = std::strlen("-journal");
+    const SaveFolder folder(path_);
+    if (folder.Temporary(kFreshTemporary).string().size() + journal >= limit) {
+        log_.Error(
+            "settings cannot be kept at {}: the path is {} bytes long, and SQLite opens no path of "
+            "{} bytes or more, the store's temporary and journal names included; this session's values "
+            "stay in memory only (a shorter --data-dir works)",
+            path_.string(), length, limit);
+        CannotSave(false);
+        return false;
+    }
+    const std::size_t longest = folder.Temporary(kLastGoodTemporary).string().size() + journal;
+    if (longest >= limit) {
+        lastGoodKept_ = false;
+        log_.Error(
+            "no last good copy is kept beside {}: the path is {} bytes long, too long by {} bytes for "
+            "SQLite to write the copy under its temporary name; progress is still saved",
+            path_.string(), length, longest - limit + 1);
+    }
+    return true;
+}
+
+// A save no one can change: every value is loaded through a look that takes no lock and writes
+// nothing, and play goes on in memory.
+void SettingsStore::OpenReadOnly() {
+    const SaveFolder::Present present = SaveFolder(path_).Look();
+    const std::string dir = path_.parent_path().string();
+    if (!present.file) {
+        log_.Error(
+            "settings cannot be kept in {}: the folder is read-only; this session's values stay in "
+            "memory only",
+            dir);
+        CannotSave(false, kReadOnlyReason);
+        return;
+    }
+    std::error_code error;
+    if (present.companions[0] && fs::file_size(SaveFolder(path_).Companion(0), error) > 0 && !error) {
+        log_.Error(
+            "{} cannot be read: it holds the last changes, and a read-only save cannot fold them in; "
+            "the values from before them are loaded",
+            SaveFolder(path_).Companion(0).string());
+    }
+    sqlite3* db = nullptr;
+    StoreSchema::Result result{StoreSchema::Verdict::Failed, {}};
+    if (sqlite3_open_v2(ImmutableUri(path_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK) {
+        result = StoreSchema::Inspect(db, values_, log_);
+    } else {
+        result.reason = db != nullptr ? sqlite3_errmsg(db) : "cannot open it";
+    }
+    sqlite3_close_v2(db);
+    if (result.verdict == StoreSchema::Verdict::Ok) {
+        log_.Info("saved progress: {} ({} values), read-only: progress cannot be saved", path_.string(),
+                  values_.size());
+    } else {
+        log_.Error(
+            "settings cannot be read from {} ({}); it is read-only, so it is left as it is, and this "
+            "session's values stay in memory only",
+            path_.string(), result.reason);
+    }
+    CannotSave(false, kReadOnlyReason);
 }
 
 void SettingsStore::Close(bool checkpoint) {
@@ -317,18 +449,20 @@ bool SettingsStore::RestoreLastGood() {
         return false;
     }
 
-    const fs::path temp = folder.Sibling(".restoring");
+    const fs::path temp = folder.Temporary(kRestoringTemporary);
     std::string failure;
     fs::copy_file(lastGood, temp, fs::copy_options::overwrite_existing, error);
     if (error) failure = "cannot copy it (" + error.message() + ")";
-    if (failure.empty()) SaveFolder::PlaceAtomically(temp, path_, failure);
-    if (!failure.empty()) {
+    const SaveFolder::Placed placed =
+        failure.empty() ? SaveFolder::PlaceAtomically(temp, path_, failure) : SaveFolder::Placed::No;
+    if (placed == SaveFolder::Placed::No) {
         fs::remove(temp, error);
         log_.Error("the last good copy {} could not be put in place: {}", lastGood.string(), failure);
         return false;
     }
     const std::string date = LocalDate(lastGood);
     log_.Error("restored {} from the last good copy, made {}", path_.string(), date);
+    if (placed == SaveFolder::Placed::NotConfirmed) NotConfirmed(path_, failure);
     notices_.push_back(kRestoredNotice + date);
     restored_ = true;
     return true;
@@ -338,7 +472,7 @@ bool SettingsStore::RestoreLastGood() {
 // seen half made.
 bool SettingsStore::CreateFresh() {
     const SaveFolder folder(path_);
-    const fs::path temp = folder.Sibling(".new");
+    const fs::path temp = folder.Temporary(kFreshTemporary);
     const auto clear = [&temp] {
         std::error_code ignored;
         fs::remove(temp, ignored);
@@ -357,8 +491,10 @@ bool SettingsStore::CreateFresh() {
     }
     const bool diskFull = db != nullptr && (sqlite3_errcode(db) & 0xff) == SQLITE_FULL;
     if (sqlite3_close_v2(db) != SQLITE_OK && failure.empty()) failure = "cannot close it";
-    if (failure.empty()) SaveFolder::PlaceAtomically(temp, path_, failure);
-    if (!failure.empty()) {
+    const SaveFolder::Placed placed =
+        failure.empty() ? SaveFolder::PlaceAtomically(temp, path_, failure) : SaveFolder::Placed::No;
+    if (placed == SaveFolder::Placed::NotConfirmed) NotConfirmed(path_, failure);
+    if (placed == SaveFolder::Placed::No) {
         clear();
         log_.Error("settings cannot be created at {} ({}); this session's values stay in memory only",
                    path_.string(), failure);
@@ -372,7 +508,7 @@ bool SettingsStore::CreateFresh() {
 // the old copy only once it is whole and on the disk.
 void SettingsStore::RefreshLastGood() {
     const SaveFolder folder(path_);
-    const fs::path temp = folder.Sibling(".last-good-new");
+    const fs::path temp = folder.Temporary(kLastGoodTemporary);
     std::error_code ignored;
     fs::remove(temp, ignored);
     fs::remove(temp.string() + "-journal", ignored);
@@ -382,18 +518,28 @@ void SettingsStore::RefreshLastGood() {
         if (vacuum) sqlite3_bind_text(vacuum.get(), 1, temp.c_str(), -1, SQLITE_TRANSIENT);
         if (!vacuum || sqlite3_step(vacuum.get()) != SQLITE_DONE) failure = sqlite3_errmsg(db_);
     }
-    if (failure.empty()) SaveFolder::PlaceAtomically(temp, folder.lastGood(), failure);
+    const SaveFolder::Placed placed = failure.empty()
+                                          ? SaveFolder::PlaceAtomically(temp, folder.lastGood(), failure)
+                                          : SaveFolder::Placed::No;
     // A journal the snapshot may leave is no part of it; the copy is checked before it is used.
     fs::remove(temp.string() + "-journal", ignored);
-    if (!failure.empty()) {
+    if (placed == SaveFolder::Placed::NotConfirmed) NotConfirmed(folder.lastGood(), failure);
+    if (placed == SaveFolder::Placed::No) {
         fs::remove(temp, ignored);
         log_.Error("the last good copy of {} could not be refreshed ({}); the one before stays",
                    path_.string(), failure);
     }
 }
 
-void SettingsStore::CannotSave(bool diskFull) {
-    notices_.push_back(std::string(kCannotSaveNotice) + (diskFull ? kDiskFullReason : ""));
+void SettingsStore::NotConfirmed(const fs::path& file, const std::string& error) const {
+    log_.Error(
+        "{} is in place and its bytes are on the disk, but the disk did not confirm that its folder "
+        "keeps the new name ({}); it stays in use",
+        file.string(), error);
+}
+
+void SettingsStore::CannotSave(bool diskFull, const char* reason) {
+    notices_.push_back(std::string(kCannotSaveNotice) + (diskFull ? kDiskFullReason : reason));
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key) const {
@@ -462,17 +608,11 @@ void SettingsStore::Write(std::string_view key, Value value) {
 
 bool SettingsStore::Flush() {
     if (db_ == nullptr || unsaved_.empty()) return true;
-    // Several values (a transaction, or writes that failed before) go in one commit.
-    const bool batch = unsaved_.size() > 1;
-    bool written = !batch || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
-        written = Upsert(*key, values_.find(*key)->second);
-    }
-    if (written && batch) written = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!written) {
-        const int code = sqlite3_extended_errcode(db_);
-        const std::string what = sqlite3_errmsg(db_);
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    std::string what;
+    int code = Commit(what);
+    // The WAL may be what filled the disk: folded and cut to nothing, it gives its room back.
+    if ((code & 0xff) == SQLITE_FULL && Fold()) code = Commit(what);
+    if (code != SQLITE_OK) {
         WriteFailed(code, what);
         return false;
     }
@@ -481,8 +621,40 @@ bool SettingsStore::Flush() {
         log_.Info("settings reach {} again; {} writes had failed, and their values are saved now",
                   path_.string(), failedWrites_);
         failedWrites_ = 0;
+        for (const std::size_t notice : failureNotices_) over_.insert(notice);
+        if (!failureNotices_.empty()) notices_.push_back(kSavedAgainNotice);
+        failureNotices_.clear();
     }
     return true;
+}
+
+int SettingsStore::Commit(std::string& what) {
+    // Several values (a transaction, or writes that failed before) go in one commit.
+    const bool batch = unsaved_.size() > 1;
+    bool written = !batch || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
+        written = Upsert(*key, values_.find(*key)->second);
+    }
+    if (written && batch) written = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (written) return SQLITE_OK;
+    const int code = sqlite3_extended_errcode(db_);
+    what = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? SQLITE_ERROR : code;
+}
+
+bool SettingsStore::Fold() {
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        checkpointFailed_ = false;
+        return true;
+    }
+    if (!checkpointFailed_) {
+        checkpointFailed_ = true;
+        log_.Error("the WAL of {} could not be folded into it ({}); its values are safe in the WAL",
+                   path_.string(), sqlite3_errmsg(db_));
+    }
+    return false;
 }
 
 bool SettingsStore::Upsert(const std::string& key, const Value& value) {
@@ -504,29 +676,35 @@ bool SettingsStore::Upsert(const std::string& key, const Value& value) {
 void SettingsStore::WriteFailed(int code, std::string_view what) {
     ++failedWrites_;
     // The first failure of a run at once, then at every doubling: a full disk during a long
-    // session is a few lines, each with the count so far.
-    if (failedWrites_ == 1) {
+    // session is a few lines, each with the count so far. A failed flush comes after the bytes
+    // were written: they may well be on the disk, unconfirmed.
+    const bool unconfirmed = code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_DIR_FSYNC;
+    if (failedWrites_ == 1 && unconfirmed) {
+        log_.Error(
+            "settings were written to {}, but the disk did not confirm that they are kept ({}); they are "
+            "written again with the next change, and play goes on with the values in memory",
+            path_.string(), what);
+    } else if (failedWrites_ == 1) {
         log_.Error("settings could not be written to {} ({}); play goes on with the values in memory",
                    path_.string(), what);
-        CannotSave((code & 0xff) == SQLITE_FULL);
     } else if ((failedWrites_ & (failedWrites_ - 1)) == 0) {
         log_.Error(
             "settings still cannot be written to {} ({}): {} writes have failed so far; the values stay "
             "in memory",
             path_.string(), what, failedWrites_);
     }
+    // The player hears of the first write of a run that truly failed, not of an unconfirmed one.
+    if (!unconfirmed && failureNotices_.empty()) {
+        failureNotices_.push_back(notices_.size());
+        CannotSave((code & 0xff) == SQLITE_FULL);
+    }
 }
 
 void SettingsStore::Save() {
-    if (db_ == nullptr || transactionDepth_ > 0 || !Flush()) return;
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        checkpointFailed_ = false;
-    } else if (!checkpointFailed_) {
-        checkpointFailed_ = true;
-        log_.Error("the WAL of {} could not be folded into it ({}); its values are safe in the WAL",
-                   path_.string(), sqlite3_errmsg(db_));
-    }
+    if (db_ == nullptr || transactionDepth_ > 0) return;
+    Flush();
+    // Folded even when the retry failed: the room the WAL takes may be what the next write needs.
+    Fold();
 }
 
 SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ public:
     // The notices, as the player reads them; the restore notice ends with the copy's date.
     static constexpr const char* kCannotSaveNotice = "progress cannot be saved";
     static constexpr const char* kDiskFullReason = ": the disk is full";
+    static constexpr const char* kReadOnlyReason = ": the saved game is read-only";
+    static constexpr const char* kSavedAgainNotice = "progress saved again";
+    // The WAL is folded into the file once it holds this many pages, and cut back to this size
+    // after a fold, so the game's own log cannot fill a nearly full disk.
+    static constexpr int kWalPages = 16;
+    static constexpr int kWalBytesKept = 64 * 1024;
     static constexpr const char* kRestoredNotice = "your saved game was damaged; restored the copy from ";
 
     struct OpenOptions {
@@ -67,9 +74,12 @@ public:
     [[nodiscard]] bool HasKey(std::string_view key) const;
 
     // Each write commits at once, together with any earlier write that failed, so when space
-    // returns the file catches up with memory in one commit. A failed write is logged (the first
-    // at once, then at every doubling of the count), and the first of a run of failures raises
-    // the "cannot be saved" notice.
+    // returns the file catches up with memory in one commit. A commit that fails for space folds
+    // the WAL into the file, cuts it to nothing and is tried once more. A failed write is logged
+    // (the first at once, then at every doubling of the count); the first of a run of failures
+    // raises the "cannot be saved" notice, and the first commit after the run raises "progress
+    // saved again" and ends that notice. A commit whose bytes were written but whose flush failed
+    // is logged as such (written, not confirmed) and raises no notice by itself.
     void SetInt(std::string_view key, std::int32_t value);
     // NaN is refused with an error line and nothing is written.
     void SetFloat(std::string_view key, float value);
@@ -90,7 +100,8 @@ public:
     void Set(const Key<std::string>& key, std::string_view value) { SetString(key.name(), value); }
 
     // Makes everything written so far durable in the main file (retries unsaved writes, then a
-    // WAL checkpoint). The engine also calls it at every scene change, so the WAL stays small.
+    // WAL checkpoint, made whether or not the retry worked). The engine also calls it at every
+    // scene change.
     void Save();
 
     // Groups the writes made while it lives into one commit, made when the outermost scope ends.
@@ -117,6 +128,9 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     // Messages for the player about their saved progress, oldest first.
     [[nodiscard]] const std::vector<std::string>& notices() const { return notices_; }
+    // True for a notice whose condition is over: a "cannot be saved" raised by failed writes,
+    // once a commit has reached the file again. It is not shown any longer.
+    [[nodiscard]] bool noticeOver(std::size_t index) const { return over_.contains(index); }
     // Keys whose value in memory has not reached the file yet.
     [[nodiscard]] const std::set<std::string, std::less<>>& unsaved() const { return unsaved_; }
 
@@ -130,12 +144,24 @@ private:
     bool RestoreLastGood();
     bool CreateFresh();
     void RefreshLastGood();
-    // Raises the "cannot be saved" notice (with the reason when the disk is full).
-    void CannotSave(bool diskFull);
+    // Says the save is in use, naming the holder when known.
+    void ReportInUse(std::optional<long> holder);
+    // Logs that a file was renamed into place but its folder could not be flushed.
+    void NotConfirmed(const std::filesystem::path& file, const std::string& error) const;
+    // False (logged, memory only) when the path is too long for SQLite to keep a store there.
+    bool PathFits();
+    void OpenReadOnly();
+    // Raises the "cannot be saved" notice (with the reason when the disk is full, or the one given).
+    void CannotSave(bool diskFull, const char* reason = "");
+    // Folds the WAL into the file and cuts it to nothing; false when that failed (logged once).
+    bool Fold();
 
     void Write(std::string_view key, Value value);
-    // One commit of every unsaved value; false when it failed (they stay unsaved).
+    // One commit of every unsaved value, tried once more after a fold when the disk was full;
+    // false when it failed (they stay unsaved).
     bool Flush();
+    // One try at that commit; the SQLite error code, SQLITE_OK when it was made.
+    int Commit(std::string& what);
     bool Upsert(const std::string& key, const Value& value);
     void WriteFailed(int code, std::string_view what);
     void ReportMismatch(std::string_view key, std::size_t wanted) const;
@@ -152,7 +178,11 @@ private:
     int transactionDepth_ = 0;
     long long failedWrites_ = 0;  // in the current run of failures
     bool checkpointFailed_ = false;
+    bool lastGoodKept_ = true;  // false when the path leaves no room for the copy's temporary name
+    int lockFd_ = -1;           // the folder's lock file, held while the store is open
     std::vector<std::string> notices_;
+    std::vector<std::size_t> failureNotices_;  // notices raised by the current run of failures
+    std::set<std::size_t> over_;
     mutable std::set<std::string, std::less<>> mismatchReported_;
 };
 

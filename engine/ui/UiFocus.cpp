@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/InputJournal.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -52,12 +53,16 @@ glm::vec2 Towards(FocusMove move) {
 }  // namespace
 
 void UiFocus::Move(FocusMove move) {
+    if (journal_ != nullptr)
+        journal_->Note(InputEvent::Number(InputEvent::Kind::FocusMove, static_cast<std::int32_t>(move)));
     queued_.push_back({Kind::Move, move});
 }
 void UiFocus::Press() {
+    if (journal_ != nullptr) journal_->Note(InputEvent::Plain(InputEvent::Kind::FocusPress));
     queued_.push_back({Kind::Press, FocusMove::Next});
 }
 void UiFocus::Back() {
+    if (journal_ != nullptr) journal_->Note(InputEvent::Plain(InputEvent::Kind::FocusBack));
     queued_.push_back({Kind::Back, FocusMove::Next});
 }
 

@@ -9,6 +9,7 @@ namespace glumo {
 
 class Button;
 class GameObject;
+class InputJournal;
 class UiSystem;
 
 // Where a key or a pad moves the focus: through the buttons in reading order, or to the nearest
@@ -38,6 +39,8 @@ public:
     // A finger was used: the focus stops showing (it comes back where it was).
     void Hide() { hide_ = true; }
 
+    // Engine side: each command from now on is also told to the journal (nullptr: none).
+    void SetJournal(InputJournal* journal) { journal_ = journal; }
     // Engine side: frame step 1. Carries out the queued commands.
     void Process();
 
@@ -68,6 +71,7 @@ private:
     bool Carry(const Command& command);
 
     UiSystem& ui_;
+    InputJournal* journal_ = nullptr;
     std::vector<Command> queued_;
     Weak<Button> focused_;
     bool visible_ = false;

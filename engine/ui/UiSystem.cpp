@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/InputJournal.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/log/Log.hpp"
@@ -138,6 +139,7 @@ void UiSystem::RefreshPressed() {
 }
 
 bool UiSystem::ClickByName(std::string_view objectName) {
+    if (journal_ != nullptr) journal_->Note(InputEvent::Texts(InputEvent::Kind::ClickByName, objectName));
     bool found = false;
     for (GameObject* object : scene_.objects()) {
         if (object->name() != objectName || object->destroyed() || !object->activeInHierarchy()) continue;

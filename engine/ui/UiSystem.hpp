@@ -14,6 +14,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Graphic;
+class InputJournal;
 class Log;
 class Scene;
 
@@ -45,6 +46,11 @@ public:
     // The keyboard and pad focus over the buttons (frame step 1, after the touches).
     [[nodiscard]] UiFocus& focus() { return focus_; }
     [[nodiscard]] const UiFocus& focus() const { return focus_; }
+    // Engine side: clicks by name and the focus's commands are told to the journal (nullptr: none).
+    void SetJournal(InputJournal* journal) {
+        journal_ = journal;
+        focus_.SetJournal(journal);
+    }
     // Clicks, directly, the first active object of that name that has an interactable button:
     // press and release on it. False, with a log line, when there is none.
     bool ClickByName(std::string_view objectName);
@@ -70,6 +76,7 @@ private:
 
     Scene& scene_;
     Log& log_;
+    InputJournal* journal_ = nullptr;
     glm::vec2 screenSize_ = kDefaultScreenSize;
     std::vector<Canvas*> canvases_;  // in the order they woke
     std::vector<Canvas*> order_;     // the live ones in drawing order, kept for its storage

@@ -92,6 +92,34 @@ void WriteFirstStartDefaults(SettingsStore& store) {
     store.Save();
 }
 
+bool HoldsReadableValue(const SettingsStore& store, const SaveKey& key) {
+    const auto it = store.values().find(key.name);
+    if (it == store.values().end()) return false;
+    switch (key.kind) {
+        case KeyKind::Int:
+            return std::holds_alternative<std::int32_t>(it->second);
+        case KeyKind::Float:
+            return std::holds_alternative<float>(it->second);
+        case KeyKind::String:
+            return std::holds_alternative<std::string>(it->second);
+    }
+    return false;
+}
+
+int WriteMissingFirstStartDefaults(SettingsStore& store) {
+    int written = 0;
+    {
+        auto batch = store.BeginTransaction();
+        for (const SaveKey& key : AllSaveKeys()) {
+            if (key.firstStart != FirstStart::Default || HoldsReadableValue(store, key)) continue;
+            Write(store, key);
+            ++written;
+        }
+    }
+    store.Save();
+    return written;
+}
+
 void WriteFirstStartMarker(SettingsStore& store) {
     store.Set(keys::kIlk, values::kIki);
     store.Save();

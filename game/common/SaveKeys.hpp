@@ -68,6 +68,12 @@ struct SaveKey {
 
 // Writes every first-start default, in order, then saves the store. The marker is not written here.
 void WriteFirstStartDefaults(SettingsStore& store);
+// The first start on a save that may already hold progress (one made before the menu ever ran, or
+// by an older build): writes, in one commit, the default of each key that holds no value of its
+// kind, never replacing one that is there, then saves. Returns how many defaults it wrote.
+int WriteMissingFirstStartDefaults(SettingsStore& store);
+// Whether the key holds a value of its own kind (one that reads as itself).
+[[nodiscard]] bool HoldsReadableValue(const SettingsStore& store, const SaveKey& key);
 // Writes the first-start marker ("ilk" = "iki") and saves: the defaults are then never repeated.
 void WriteFirstStartMarker(SettingsStore& store);
 

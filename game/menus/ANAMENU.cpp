@@ -1,5 +1,7 @@
 #include "game/menus/ANAMENU.hpp"
 
+#include <variant>
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -21,7 +23,14 @@
 namespace glumo::game {
 
 void ANAMENU::Start() {
-    if (store().HasKey(birkere)) return;
+    const auto marker = store().values().find(birkere);
+    if (marker != store().values().end() && std::holds_alternative<std::string>(marker->second)) return;
+    if (marker != store().values().end()) {
+        log().Error(
+            "the first-start marker \"{}\" holds a value that is not text; it is written again, and only "
+            "settings that hold no readable value get their first-start values",
+            birkere);
+    }
     {
         // The marker commits with the defaults: a first start that could not write them all
         // leaves no marker either, so the next start writes them again.
@@ -33,8 +42,9 @@ void ANAMENU::Start() {
 }
 
 void ANAMENU::sifirlamarket() {
-    // One transaction: a first start cut short leaves all of the defaults or none of them.
-    WriteFirstStartDefaults(store());
+    // One transaction: a first start cut short leaves all of the defaults or none of them. A save
+    // that already holds progress (made before the menu ever ran) keeps every value it holds.
+    WriteMissingFirstStartDefaults(store());
 }
 
 void ANAMENU::FixedUpdate() {

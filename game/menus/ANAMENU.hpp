@@ -38,12 +38,14 @@ public:
     float beklemeSuresi = 0.75f;              // scaled seconds between the third step and the load
     bool beklemeBasladi = false;              // set when the wait has started
 
-    // The first-start check: without the marker, every default is written, then the marker.
+    // The first-start check: without a marker that reads as text (one of another type is logged),
+    // the defaults of the keys that hold no readable value are written, then the marker.
     void Start() override;
     // One loading-bar step while the play press is being carried out.
     void FixedUpdate() override;
 
-    // Writes every first-start default in one commit, then saves the store.
+    // Writes, in one commit, the first-start default of every key that holds no readable value
+    // (a value already there is never replaced), then saves the store.
     void sifirlamarket();
     // The play button: the rating prompt while it is due (nothing else changes), otherwise
     // banner gone, click when the sound is "on", the buttons swapped for the loading object and

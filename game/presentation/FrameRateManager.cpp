@@ -5,7 +5,6 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/log/Log.hpp"
 #include "game/menus/MarketAc.hpp"
 
@@ -14,7 +13,9 @@ namespace glumo::game {
 void FrameRateManager::Awake() {
     application().vSyncCount = 0;
     application().targetFrameRate = MaxRate;
-    currentFrameTime = time().realtimeSinceStartup();
+    // The grid is real time read live: pacing is the one thing that must see the clock move within
+    // a frame, and it changes nothing a replay checks.
+    currentFrameTime = clock().Now();
     StartRoutine(WaitForNextFrame());
 }
 
@@ -39,18 +40,14 @@ void FrameRateManager::PaceFrame() {
         return;
     }
     currentFrameTime += 1.0 / static_cast<double>(TargetFrameRate);
-    const double t = time().realtimeSinceStartup();
-    const double sleep = currentFrameTime - t - kSpinMargin;
     Clock& pacer = clock();
+    const double t = pacer.Now();
+    const double sleep = currentFrameTime - t - kSpinMargin;
     if (sleep > 0.0) {
         const double milliseconds = std::trunc(sleep * 1000.0);
         pacer.SleepFor(milliseconds / 1000.0);
     }
-    if (t < currentFrameTime) {
-        // The clock counts from its own start; real time since start-up may be offset from it.
-        const double offset = pacer.Now() - time().realtimeSinceStartup();
-        pacer.SpinUntil(offset + currentFrameTime);
-    }
+    if (t < currentFrameTime) pacer.SpinUntil(currentFrameTime);
 }
 
 }  // namespace glumo::game

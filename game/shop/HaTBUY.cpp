@@ -34,6 +34,12 @@ void HaTBUY::HATbuy() {
 void HaTBUY::HATsatinalBTN() {
     if (Camera != nullptr) Camera->transform().localScale = glm::vec3(1.0f);
     hattext = store().Get(keys::kHatDurum);
+    // The panel may still be open for another hat when an owned hat's row is tapped: an owned
+    // hat is never charged for again.
+    if (catalogue::HatIndex(hattext) && store().Get(keys::OwnershipKey(hattext)) == 1) {
+        SetActive(buypanel, false);
+        return;
+    }
     iii = store().Get(keys::kGem);
     if (iii < satdeger) {
         kontrol = store().Get(keys::kMusic);

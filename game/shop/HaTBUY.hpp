@@ -23,7 +23,7 @@ namespace glumo::game {
 // The hat shop. On each hat button (named as in the catalogue, "angelbtn" ... "lufibtn") HATbuy()
 // puts an owned hat on or opens the buy panel for one whose price tag shows, and always saves the
 // hat under "HATDURUM"; on the buy panel's button HATsatinalBTN() buys the hat "HATDURUM" names for
-// 1500 gems. The debit, the ownership flag and the worn hat are saved together.
+// 1500 gems, unless it is owned already. The debit, the ownership flag and the worn hat are saved together.
 class HaTBUY : public Component {
 public:
     GameObject* Camera = nullptr;          // the shop's camera object: its scale is reset and shaken
@@ -51,7 +51,7 @@ public:
 
     // A hat button's tap. Ownership is told by the price tag's own active flag.
     void HATbuy();
-    // The buy panel's button.
+    // The buy panel's button; for a hat already owned it only closes the panel.
     void HATsatinalBTN();
     // The refusal's shake of the camera object's scale.
     void kamerayiSalla();

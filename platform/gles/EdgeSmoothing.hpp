@@ -8,6 +8,7 @@
 
 namespace glumo {
 
+class GlCalls;
 class Log;
 
 // Smooths the world's jagged edges after it is drawn, by fast approximate antialiasing: where the
@@ -16,7 +17,7 @@ class Log;
 // several times, which is what multisampling costs a software rasteriser.
 class EdgeSmoothing {
 public:
-    explicit EdgeSmoothing(Log& log);
+    EdgeSmoothing(Log& log, GlCalls& calls);
     ~EdgeSmoothing();
     EdgeSmoothing(const EdgeSmoothing&) = delete;
     EdgeSmoothing& operator=(const EdgeSmoothing&) = delete;
@@ -29,6 +30,7 @@ public:
     void Draw(GLuint scene, glm::ivec2 size);
 
 private:
+    GlCalls& calls_;
     ShaderProgram smoothing_;
     ShaderProgram copy_;
     GLuint emptyVertexArray_ = 0;  // the full-screen triangle comes from gl_VertexID

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/log/Log.hpp"
+#include "platform/gles/GlCalls.hpp"
 
 namespace glumo {
 
@@ -13,7 +14,8 @@ constexpr int kMaxErrorsPerCheck = 16;
 
 int GlErrors::Check(std::string_view stage) {
     int count = 0;
-    for (GLenum code = glGetError(); code != GL_NO_ERROR && count < kMaxErrorsPerCheck; code = glGetError()) {
+    for (GLenum code = calls_.GetError(); code != GL_NO_ERROR && count < kMaxErrorsPerCheck;
+         code = calls_.GetError()) {
         ++count;
         if (reported_.emplace(std::string(stage), code).second) {
             log_.Error("render: OpenGL reported {} (0x{:04x}) while {}; this is logged once", Name(code),

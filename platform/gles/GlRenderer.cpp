@@ -21,7 +21,8 @@ bool SoftwareRenderer() {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Log& log) : errors_(log), target_(log), world_(log), edges_(log), ui_(log) {
+GlRenderer::GlRenderer(Log& log)
+    : errors_(log, calls_), target_(log), world_(log, calls_), edges_(log, calls_), ui_(log, calls_) {
     errors_.Check("setting up the renderer");
     // GLUMO_EDGE_SMOOTHING=on or off overrides the choice made from the renderer.
     const char* asked = std::getenv("GLUMO_EDGE_SMOOTHING");
@@ -35,17 +36,18 @@ GlRenderer::GlRenderer(Log& log) : errors_(log), target_(log), world_(log), edge
 
 void GlRenderer::Draw(const RenderWorld& world, const UiDrawList& ui, const Overlays& overlays,
                       glm::ivec2 size) {
+    calls_.BeginFrame();
     drawn_ = target_.Begin(size, edges_.enabled, keepFrames_);
     if (!drawn_) return;
     world_.Draw(world, size);
-    errors_.Check("drawing the world");
+    errors_.CheckFrame("drawing the world");
     if (edges_.enabled) {
         target_.BindOutput();
         edges_.Draw(target_.sceneTexture(), target_.size());
-        errors_.Check("smoothing the edges");
+        errors_.CheckFrame("smoothing the edges");
     }
     ui_.Draw(ui, overlays, size);
-    errors_.Check("drawing the interface");
+    errors_.CheckFrame("drawing the interface");
 }
 
 void GlRenderer::Present() {
@@ -53,7 +55,8 @@ void GlRenderer::Present() {
     target_.Present();
     // Not a wait: the driver starts on the frame, the swap that shows it comes later.
     glFlush();
-    errors_.Check("presenting the frame");
+    errors_.CheckFrame("presenting the frame");
+    lastFrame_ = calls_.counts();
     drawn_ = false;
 }
 

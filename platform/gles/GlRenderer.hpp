@@ -5,6 +5,7 @@
 
 #include "platform/gles/EdgeSmoothing.hpp"
 #include "platform/gles/FrameTarget.hpp"
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/GlErrors.hpp"
 #include "platform/gles/Overlays.hpp"
 #include "platform/gles/Picture.hpp"
@@ -40,8 +41,12 @@ public:
     [[nodiscard]] WorldRenderer& world() { return world_; }
     [[nodiscard]] UiRenderer& ui() { return ui_; }
     [[nodiscard]] EdgeSmoothing& edges() { return edges_; }
+    // The GL calls of the last frame drawn and presented (all zero before the first).
+    [[nodiscard]] const GlCalls::Counts& lastFrame() const { return lastFrame_; }
 
 private:
+    GlCalls calls_;
+    GlCalls::Counts lastFrame_;
     GlErrors errors_;
     FrameTarget target_;
     WorldRenderer world_;

@@ -5,11 +5,15 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/render/Mesh.hpp"
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/VertexLayout.hpp"
 
 namespace glumo {
 
 namespace {
+
+// The most vertices a mesh may have for its indices to fit in 16 bits.
+constexpr std::size_t kMostShortVertices = 65536;
 
 struct Vertex {
     float position[3];
@@ -94,21 +98,35 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     }
     glBindVertexArray(entry.gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, entry.gpu.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    calls_.BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
     const MeshClusters clustered(mesh.positions, mesh.indices);
     entry.gpu.clusters.clear();
     const bool split = clustered.clusters().size() > 1;
     const std::size_t own = mesh.indices.size();
     const std::size_t total = split ? 2 * own : own;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(std::uint32_t)), nullptr,
-                 GL_STATIC_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(own * sizeof(std::uint32_t)),
-                    mesh.indices.data());
+    // Indices in 16 bits wherever the vertices allow (every mesh the game makes): half the bytes
+    // to send and to read. The mesh was checked, so each index is below its vertex count.
+    entry.gpu.indexType = mesh.vertexCount() <= kMostShortVertices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (entry.gpu.indexType == GL_UNSIGNED_SHORT) {
+        std::vector<std::uint16_t> narrow;
+        narrow.reserve(total);
+        for (const std::uint32_t index : mesh.indices) narrow.push_back(static_cast<std::uint16_t>(index));
+        if (split) {
+            for (const std::uint32_t index : clustered.indices())
+                narrow.push_back(static_cast<std::uint16_t>(index));
+        }
+        calls_.BufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(std::uint16_t), narrow.data(),
+                          GL_STATIC_DRAW);
+    } else {
+        calls_.BufferData(GL_ELEMENT_ARRAY_BUFFER, total * sizeof(std::uint32_t), nullptr, GL_STATIC_DRAW);
+        calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, own * sizeof(std::uint32_t), mesh.indices.data());
+        if (split) {
+            calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, own * sizeof(std::uint32_t),
+                                 own * sizeof(std::uint32_t), clustered.indices().data());
+        }
+    }
     if (split) {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(own * sizeof(std::uint32_t)),
-                        static_cast<GLsizeiptr>(own * sizeof(std::uint32_t)), clustered.indices().data());
         for (MeshClusters::Cluster cluster : clustered.clusters()) {
             cluster.firstIndex += own;
             entry.gpu.clusters.push_back(cluster);

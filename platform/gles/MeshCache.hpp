@@ -12,6 +12,7 @@
 
 namespace glumo {
 
+class GlCalls;
 class Log;
 class Mesh;
 
@@ -29,12 +30,14 @@ public:
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei indexCount = 0;
-        glm::vec3 boundsMin{0.0f};  // the box around the vertices, in the mesh's own space
+        GLenum indexType = GL_UNSIGNED_INT;  // or GL_UNSIGNED_SHORT for a mesh of few enough vertices
+        glm::vec3 boundsMin{0.0f};           // the box around the vertices, in the mesh's own space
         glm::vec3 boundsMax{0.0f};
         std::vector<MeshClusters::Cluster> clusters;  // empty unless the mesh was split
+        [[nodiscard]] std::size_t indexBytes() const { return indexType == GL_UNSIGNED_SHORT ? 2 : 4; }
     };
 
-    explicit MeshCache(Log& log) : log_(log) {}
+    MeshCache(Log& log, GlCalls& calls) : log_(log), calls_(calls) {}
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
@@ -58,6 +61,7 @@ private:
     static void Free(Entry& entry);
 
     Log& log_;
+    GlCalls& calls_;
     std::map<const Mesh*, Entry> entries_;
 };
 

@@ -1,6 +1,10 @@
 #include "platform/gles/ShaderProgram.hpp"
 
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/log/Log.hpp"
+#include "platform/gles/GlCalls.hpp"
 
 namespace glumo {
 
@@ -26,9 +30,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(Log& log, std::string name, const char* vertexSource, const char* fragmentSource,
-                             const std::vector<std::string>& keywords)
-    : log_(log), name_(std::move(name)) {
+ShaderProgram::ShaderProgram(Log& log, GlCalls& calls, std::string name, const char* vertexSource,
+                             const char* fragmentSource, const std::vector<std::string>& keywords)
+    : log_(log), calls_(calls), name_(std::move(name)) {
     std::string header = "#version 300 es\n";
     for (const std::string& keyword : keywords) header += "#define " + keyword + "\n";
     const GLuint vertex = Compile(GL_VERTEX_SHADER, header + vertexSource);
@@ -76,7 +80,7 @@ GLuint ShaderProgram::Compile(GLenum stage, const std::string& source) {
 
 bool ShaderProgram::Use() const {
     if (program_ == 0) return false;
-    glUseProgram(program_);
+    calls_.UseProgram(program_);
     return true;
 }
 
@@ -87,6 +91,46 @@ GLint ShaderProgram::Uniform(std::string_view uniformName) {
     const GLint location = glGetUniformLocation(program_, key.c_str());
     locations_.emplace(std::move(key), location);
     return location;
+}
+
+bool ShaderProgram::Changed(GLint location, const void* value, std::size_t size) {
+    if (location < 0) return false;
+    Sent& sent = sent_[location];
+    if (sent.size == size && std::memcmp(sent.bytes.data(), value, size) == 0) return false;
+    std::memcpy(sent.bytes.data(), value, size);
+    sent.size = size;
+    calls_.CountUniform();
+    return true;
+}
+
+void ShaderProgram::Set(GLint location, int value) {
+    if (Changed(location, &value, sizeof(value))) glUniform1i(location, value);
+}
+
+void ShaderProgram::Set(GLint location, float value) {
+    if (Changed(location, &value, sizeof(value))) glUniform1f(location, value);
+}
+
+void ShaderProgram::Set(GLint location, glm::vec2 value) {
+    if (Changed(location, &value, sizeof(value))) glUniform2fv(location, 1, glm::value_ptr(value));
+}
+
+void ShaderProgram::Set(GLint location, glm::vec3 value) {
+    if (Changed(location, &value, sizeof(value))) glUniform3fv(location, 1, glm::value_ptr(value));
+}
+
+void ShaderProgram::Set(GLint location, glm::vec4 value) {
+    if (Changed(location, &value, sizeof(value))) glUniform4fv(location, 1, glm::value_ptr(value));
+}
+
+void ShaderProgram::Set(GLint location, const glm::mat3& value) {
+    if (Changed(location, &value, sizeof(value)))
+        glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void ShaderProgram::Set(GLint location, const glm::mat4& value) {
+    if (Changed(location, &value, sizeof(value)))
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace glumo

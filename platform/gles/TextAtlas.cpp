@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.hpp"
 #include "platform/gles/FontLocator.hpp"
+#include "platform/gles/GlCalls.hpp"
 
 namespace glumo {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kPadding = 1;  // keeps neighbours from bleeding in when sampled linearly
 }  // namespace
 
-TextAtlas::TextAtlas(Log& log) : log_(log) {
+TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
     if (TTF_Init() != 0) {
         log_.Error("text: SDL2_ttf cannot start ({}); the interface's text is not drawn", TTF_GetError());
         return;
@@ -61,8 +62,7 @@ void TextAtlas::Clear() {
     const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kTextureSize) * kTextureSize, 0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kTextureSize, kTextureSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 blank.data());
+    calls_.TexImage2D(GL_R8, kTextureSize, kTextureSize, GL_RED, blank.data());
 }
 
 void TextAtlas::BeginFrame() {
@@ -179,7 +179,7 @@ bool TextAtlas::Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& 
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, pen_.x, pen_.y, w, h, GL_RED, GL_UNSIGNED_BYTE, ink.data());
+    calls_.TexSubImage2D(pen_.x, pen_.y, w, h, GL_RED, ink.data());
     const float size = static_cast<float>(kTextureSize);
     glyph.uvMin = glm::vec2(static_cast<float>(pen_.x), static_cast<float>(pen_.y)) / size;
     glyph.uvMax = glm::vec2(static_cast<float>(pen_.x + w), static_cast<float>(pen_.y + h)) / size;

@@ -14,6 +14,7 @@ struct SDL_Surface;
 
 namespace glumo {
 
+class GlCalls;
 class Log;
 
 // Text of DejaVu Sans (found through fontconfig), rasterised by SDL2_ttf on first use and packed
@@ -40,7 +41,7 @@ public:
         float height = 0.0f;  // from one line's top to the next
     };
 
-    explicit TextAtlas(Log& log);
+    TextAtlas(Log& log, GlCalls& calls);
     ~TextAtlas();
     TextAtlas(const TextAtlas&) = delete;
     TextAtlas& operator=(const TextAtlas&) = delete;
@@ -75,6 +76,7 @@ private:
     void Clear();
 
     Log& log_;
+    GlCalls& calls_;
     std::string regularFile_;
     std::string boldFile_;  // empty: the regular face made bold by SDL2_ttf
     bool ttfStarted_ = false;

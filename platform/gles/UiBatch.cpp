@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <optional>
 #include <string>
 
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/ShaderSources.hpp"
 #include "platform/gles/VertexLayout.hpp"
 
@@ -11,7 +13,10 @@ namespace glumo {
 
 namespace {
 constexpr int kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
-constexpr int kVerticesPerQuad = 6;
+constexpr std::size_t kFloatsPerVertex = 18;  // position 2, local 2, uv 2, colour 4, shape 4, size 4
+constexpr std::size_t kVerticesPerQuad = 6;
+// Changed quads this close together go in one upload: a call saved is worth a few quads' bytes.
+constexpr std::size_t kJoinedGap = 4;
 constexpr const char* kProgramKeywords[] = {"GLYPH", "PLAIN", "SHAPE", "FILLED"};
 constexpr int kPlainProgram = 1;
 constexpr int kShapeProgram = 2;
@@ -24,10 +29,10 @@ bool Upright(const UiBatch::Quad& q) {
 }
 }  // namespace
 
-UiBatch::UiBatch(Log& log) {
+UiBatch::UiBatch(Log& log, GlCalls& calls) : calls_(calls) {
     for (int i = 0; i < kPrograms; ++i) {
         programs_[static_cast<std::size_t>(i)] = std::make_unique<ShaderProgram>(
-            log, std::string("interface ") + kProgramKeywords[i], ShaderSources::kUiVertex,
+            log, calls, std::string("interface ") + kProgramKeywords[i], ShaderSources::kUiVertex,
             ShaderSources::kUiFragment, std::vector<std::string>{kProgramKeywords[i]});
     }
     glGenVertexArrays(1, &vertexArray_);
@@ -97,21 +102,53 @@ bool UiBatch::AddSplit(const Quad& q) {
     return true;
 }
 
+bool UiBatch::Box::Meets(const Box& other) const {
+    // Boxes that only touch may share the pixels along their common edge.
+    return !(max.x < other.min.x || other.max.x < min.x || max.y < other.min.y || other.max.y < min.y);
+}
+
+bool UiBatch::Run::Meets(const Box& box) const {
+    if (!bounds.Meets(box)) return false;
+    return std::any_of(boxes.begin(), boxes.end(), [&box](const Box& b) { return b.Meets(box); });
+}
+
 void UiBatch::Append(const Quad& q, int program) {
     // A plain rectangle of full opacity covers what lies under it whatever the blend would do.
     const bool blended = program != kPlainProgram || q.colour.a < 1.0f;
-    if (runs_.empty() || runs_.back().program != program || runs_.back().blended != blended)
-        runs_.push_back({program, blended, 0});
-    ++runs_.back().quads;
+    Box box{q.corners[0], q.corners[0]};
+    for (const glm::vec2& corner : q.corners) {
+        box.min = glm::min(box.min, corner);
+        box.max = glm::max(box.max, corner);
+    }
+    // Back through the runs while none of them touches the quad: it may be drawn that early.
+    std::size_t target = runCount_;
+    for (std::size_t r = runCount_; r-- > 0;) {
+        const Run& run = runs_[r];
+        if (run.program == program && run.blended == blended) target = r;
+        if (run.Meets(box)) break;
+    }
+    if (target == runCount_) {
+        if (runs_.size() == runCount_) runs_.emplace_back();
+        Run& fresh = runs_[runCount_++];
+        fresh.program = program;
+        fresh.blended = blended;
+        fresh.vertices.clear();
+        fresh.boxes.clear();
+        fresh.bounds = box;
+    }
+    Run& run = runs_[target];
+    run.boxes.push_back(box);
+    run.bounds.min = glm::min(run.bounds.min, box.min);
+    run.bounds.max = glm::max(run.bounds.max, box.max);
     const float shape[4] = {static_cast<float>(q.kind), static_cast<float>(q.fillMethod), q.fillAmount,
                             static_cast<float>(q.fillOrigin + (q.clockwise ? 4 : 0))};
     const float size[4] = {q.halfSize.x, q.halfSize.y, q.cornerRadius, q.ringThickness};
     for (const int i : kQuadOrder) {
         const auto k = static_cast<std::size_t>(i);
-        vertices_.insert(vertices_.end(),
-                         {q.corners[k].x, q.corners[k].y, q.local[k].x, q.local[k].y, q.uv[k].x, q.uv[k].y,
-                          q.colour.r, q.colour.g, q.colour.b, q.colour.a, shape[0], shape[1], shape[2],
-                          shape[3], size[0], size[1], size[2], size[3]});
+        run.vertices.insert(run.vertices.end(),
+                            {q.corners[k].x, q.corners[k].y, q.local[k].x, q.local[k].y, q.uv[k].x, q.uv[k].y,
+                             q.colour.r, q.colour.g, q.colour.b, q.colour.a, shape[0], shape[1], shape[2],
+                             shape[3], size[0], size[1], size[2], size[3]});
     }
 }
 
@@ -131,8 +168,50 @@ void UiBatch::AddRect(glm::vec2 min, glm::vec2 size, glm::vec4 colour, Kind kind
     Add(q);
 }
 
+void UiBatch::Send() {
+    if (vertices_.size() != sent_.size()) {
+        calls_.BufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(float), vertices_.data(),
+                          GL_DYNAMIC_DRAW);
+        sent_ = vertices_;
+        return;
+    }
+    // An interface that stands still sends nothing; one that moves in places (a pulsing button
+    // is in three runs: its edge, its middle, its label), the stretches of quads that changed,
+    // joined where a few unchanged quads lie between them.
+    const std::size_t quadFloats = kFloatsPerVertex * kVerticesPerQuad;
+    const std::size_t quads = vertices_.size() / quadFloats;
+    const auto changed = [&](std::size_t quad) {
+        const auto begin = static_cast<std::ptrdiff_t>(quad * quadFloats);
+        return !std::equal(vertices_.begin() + begin,
+                           vertices_.begin() + begin + static_cast<std::ptrdiff_t>(quadFloats),
+                           sent_.begin() + begin);
+    };
+    std::size_t quad = 0;
+    while (quad < quads) {
+        if (!changed(quad)) {
+            ++quad;
+            continue;
+        }
+        const std::size_t from = quad;
+        std::size_t to = quad + 1;  // one past the last changed quad of the stretch
+        for (std::size_t next = to; next < quads && next < to + kJoinedGap; ++next) {
+            if (changed(next)) to = next + 1;
+        }
+        const std::size_t first = from * quadFloats;
+        const std::size_t count = (to - from) * quadFloats;
+        calls_.BufferSubData(GL_ARRAY_BUFFER, first * sizeof(float), count * sizeof(float),
+                             &vertices_[first]);
+        std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(first), count,
+                    sent_.begin() + static_cast<std::ptrdiff_t>(first));
+        quad = to;
+    }
+}
+
 void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
-    if (vertices_.empty()) return;
+    if (runCount_ == 0) return;
+    vertices_.clear();
+    for (std::size_t r = 0; r < runCount_; ++r)
+        vertices_.insert(vertices_.end(), runs_[r].vertices.begin(), runs_[r].vertices.end());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas);
     glDisable(GL_DEPTH_TEST);
@@ -140,24 +219,25 @@ void UiBatch::Flush(glm::ivec2 screen, GLuint atlas) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    Send();
     GLint first = 0;
-    for (const auto& [index, blended, quads] : runs_) {
-        (blended ? glEnable : glDisable)(GL_BLEND);
-        ShaderProgram& program = *programs_[static_cast<std::size_t>(index)];
+    std::optional<bool> blending;
+    for (std::size_t r = 0; r < runCount_; ++r) {
+        const Run& run = runs_[r];
+        if (blending != run.blended) (run.blended ? glEnable : glDisable)(GL_BLEND);
+        blending = run.blended;
+        const auto count = static_cast<GLsizei>(run.vertices.size() / kFloatsPerVertex);
+        ShaderProgram& program = *programs_[static_cast<std::size_t>(run.program)];
         if (program.Use()) {
-            glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x),
-                        static_cast<float>(screen.y));
-            glUniform1i(program.Uniform("uAtlas"), 0);
-            glDrawArrays(GL_TRIANGLES, first, quads * kVerticesPerQuad);
+            program.Set(program.Uniform("uScreen"), glm::vec2(screen));
+            program.Set(program.Uniform("uAtlas"), 0);
+            calls_.DrawArrays(GL_TRIANGLES, first, count);
         }
-        first += quads * kVerticesPerQuad;
+        first += count;
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
-    vertices_.clear();
-    runs_.clear();
+    runCount_ = 0;
 }
 
 }  // namespace glumo

@@ -12,14 +12,18 @@
 
 namespace glumo {
 
+class GlCalls;
 class Log;
 
 // The interface's quads of one frame, in draw order, sent to the GPU in one buffer. Each quad is
 // drawn by the cheapest of four programs that can draw it (glyphs, plain upright rectangles,
 // shapes with soft edges, shapes with a fill); a software rasteriser runs every branch of a
 // program for every pixel, so one program for all would make a glyph pay for a radial fill.
-// Runs of quads of one program are drawn together, in order; plain rectangles of full opacity go
-// without blending, which costs a software rasteriser a read of every pixel under them.
+// Plain rectangles of full opacity go without blending, which costs a software rasteriser a read
+// of every pixel under them. Quads of one program and blending are drawn together in runs: a
+// quad joins the earliest run of its kind that no quad drawn after that run shares a pixel with,
+// so the picture is the one drawn in order, in a draw call per kind for screens whose parts do
+// not overlap. The buffer is sent again only when its contents changed.
 class UiBatch {
 public:
     enum class Kind { Rectangle = 0, RoundedRectangle = 1, Ellipse = 2, Ring = 3, Glyph = 4 };
@@ -40,7 +44,7 @@ public:
         float ringThickness = 0.0f;
     };
 
-    explicit UiBatch(Log& log);
+    UiBatch(Log& log, GlCalls& calls);
     ~UiBatch();
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
@@ -61,18 +65,33 @@ private:
     // distance per pixel; false when it is too small to be worth it.
     bool AddSplit(const Quad& quad);
     void Append(const Quad& quad, int program);
+    // Brings the buffer up to vertices_, sending only what differs from what it holds.
+    void Send();
 
+    GlCalls& calls_;
     std::array<std::unique_ptr<ShaderProgram>, kPrograms> programs_;
-    // Quads of one program, blended or not, next to each other in draw order.
+    // The pixels a quad may cover lie inside this box of its corners.
+    struct Box {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        [[nodiscard]] bool Meets(const Box& other) const;
+    };
+    // Quads of one program, blended or not, drawn together: their vertices and boxes.
     struct Run {
         int program = 0;
         bool blended = true;
-        int quads = 0;
+        std::vector<float> vertices;
+        std::vector<Box> boxes;
+        Box bounds;
+        [[nodiscard]] bool Meets(const Box& box) const;
     };
+    // The runs of this frame are runs_[0, runCount_); the rest keep their storage for later frames.
     std::vector<Run> runs_;
+    std::size_t runCount_ = 0;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
-    std::vector<float> vertices_;
+    std::vector<float> vertices_;  // the runs' vertices one after the other, as sent
+    std::vector<float> sent_;      // what the buffer holds
 };
 
 }  // namespace glumo

@@ -65,7 +65,7 @@ TextAtlas::Align RunAlign(TextAlignment a) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(Log& log) : atlas_(log), batch_(log) {}
+UiRenderer::UiRenderer(Log& log, GlCalls& calls) : atlas_(log, calls), batch_(log, calls) {}
 
 void UiRenderer::Draw(const UiDrawList& list, const Overlays& overlays, glm::ivec2 size) {
     atlas_.BeginFrame();

@@ -15,6 +15,7 @@
 namespace glumo {
 
 class Button;
+class GlCalls;
 class Image;
 class Log;
 
@@ -26,7 +27,7 @@ class Log;
 // "X".
 class UiRenderer {
 public:
-    explicit UiRenderer(Log& log);
+    UiRenderer(Log& log, GlCalls& calls);
 
     // Draws over the bound framebuffer of that size.
     void Draw(const UiDrawList& list, const Overlays& overlays, glm::ivec2 size);

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "engine/render/SurfaceLook.hpp"
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/ShaderSources.hpp"
 #include "platform/gles/SkyGrid.hpp"
 #include "platform/gles/VertexLayout.hpp"
@@ -68,9 +69,9 @@ glm::vec4 FogParams(const RenderSettings& settings) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
-    skyProgram_ =
-        std::make_unique<ShaderProgram>(log_, "sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment);
+WorldRenderer::WorldRenderer(Log& log, GlCalls& calls) : log_(log), calls_(calls), meshes_(log, calls) {
+    skyProgram_ = std::make_unique<ShaderProgram>(log_, calls_, "sky", ShaderSources::kSkyVertex,
+                                                  ShaderSources::kSkyFragment);
     std::vector<float> corners;
     for (const glm::vec2 corner : skyGrid_.corners()) corners.insert(corners.end(), {corner.x, corner.y});
     glGenVertexArrays(1, &skyArray_);
@@ -78,14 +79,12 @@ WorldRenderer::WorldRenderer(Log& log) : log_(log), meshes_(log) {
     glGenBuffers(1, &skyIndices_);
     glBindVertexArray(skyArray_);
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
-                 GL_STATIC_DRAW);
+    calls_.BufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(float), corners.data(), GL_STATIC_DRAW);
     DescribeFloatAttributes({2});
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
     // Filled each frame with the joined cells; sized for every cell on its own.
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(SkyGrid::kMostIndices * sizeof(std::uint16_t)), nullptr,
-                 GL_DYNAMIC_DRAW);
+    calls_.BufferData(GL_ELEMENT_ARRAY_BUFFER, SkyGrid::kMostIndices * sizeof(std::uint16_t), nullptr,
+                      GL_DYNAMIC_DRAW);
 
     glGenVertexArrays(1, &particleArray_);
     glGenBuffers(1, &particleBuffer_);
@@ -118,7 +117,7 @@ ShaderProgram* WorldRenderer::Variant(Variants& variants, int keywords, const ch
         std::vector<std::string> defines;
         if ((keywords & 1) != 0) defines.emplace_back(kBendOn);
         if ((keywords & 2) != 0) defines.emplace_back(kHorizonWaves);
-        slot = std::make_unique<ShaderProgram>(log_, name, vertex, fragment, defines);
+        slot = std::make_unique<ShaderProgram>(log_, calls_, name, vertex, fragment, defines);
     }
     return slot->valid() ? slot.get() : nullptr;
 }
@@ -253,15 +252,13 @@ void WorldRenderer::Collect(const RenderWorld& world, const View& view) {
 
 void WorldRenderer::SetShared(ShaderProgram& program, const RenderWorld& world, const View& view) {
     const ShaderGlobals& globals = world.globals();
-    for (const char* name : kGlobalVectors) {
-        glUniform4fv(program.Uniform(name), 1, glm::value_ptr(globals.GetGlobalVector(name)));
-    }
-    for (const char* name : kGlobalFloats) glUniform1f(program.Uniform(name), globals.GetGlobalFloat(name));
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+    for (const char* name : kGlobalVectors) program.Set(program.Uniform(name), globals.GetGlobalVector(name));
+    for (const char* name : kGlobalFloats) program.Set(program.Uniform(name), globals.GetGlobalFloat(name));
+    program.Set(program.Uniform("uViewProjection"), view.viewProjection);
+    program.Set(program.Uniform("uCameraPosition"), view.position);
     const RenderSettings& settings = world.settings();
-    glUniform4fv(program.Uniform("uFogColor"), 1, glm::value_ptr(settings.fogColor));
-    glUniform4fv(program.Uniform("uFogParams"), 1, glm::value_ptr(FogParams(settings)));
+    program.Set(program.Uniform("uFogColor"), settings.fogColor);
+    program.Set(program.Uniform("uFogParams"), FogParams(settings));
 }
 
 void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, float aspect) {
@@ -282,15 +279,14 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     look.fog = world.settings().fogColor;
     look.fogOn = world.settings().fog;
     ShaderProgram& p = *skyProgram_;
-    glUniformMatrix4fv(p.Uniform("uInverseViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(look.inverseViewProjection));
-    glUniform4fv(p.Uniform("uTopColor"), 1, glm::value_ptr(glm::vec4(look.top, 1.0f)));
-    glUniform4fv(p.Uniform("uHorizonColor"), 1, glm::value_ptr(glm::vec4(look.horizon, 1.0f)));
-    glUniform4fv(p.Uniform("uGroundColor"), 1, glm::value_ptr(glm::vec4(look.ground, 1.0f)));
-    glUniform4fv(p.Uniform("uTint"), 1, glm::value_ptr(glm::vec4(look.tint, 1.0f)));
-    glUniform1f(p.Uniform("uRotation"), look.rotation);
-    glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(glm::vec4(look.fog, 1.0f)));
-    glUniform1f(p.Uniform("uFogOn"), look.fogOn ? 1.0f : 0.0f);
+    p.Set(p.Uniform("uInverseViewProjection"), look.inverseViewProjection);
+    p.Set(p.Uniform("uTopColor"), glm::vec4(look.top, 1.0f));
+    p.Set(p.Uniform("uHorizonColor"), glm::vec4(look.horizon, 1.0f));
+    p.Set(p.Uniform("uGroundColor"), glm::vec4(look.ground, 1.0f));
+    p.Set(p.Uniform("uTint"), glm::vec4(look.tint, 1.0f));
+    p.Set(p.Uniform("uRotation"), look.rotation);
+    p.Set(p.Uniform("uFogColor"), glm::vec4(look.fog, 1.0f));
+    p.Set(p.Uniform("uFogOn"), look.fogOn ? 1.0f : 0.0f);
     // Fewer triangles where the colour runs straight; the shader still colours every corner drawn.
     const std::vector<std::uint16_t>& triangles = skyGrid_.Triangles(look, kSkyTolerance);
     // At the far plane, behind everything drawn, and only where nothing was.
@@ -300,9 +296,13 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyArray_);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint16_t)), triangles.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, nullptr);
+    // A sky that stands still (the menu's, the shop's) sends nothing.
+    if (triangles != skySent_) {
+        calls_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, triangles.size() * sizeof(std::uint16_t),
+                             triangles.data());
+        skySent_ = triangles;
+    }
+    calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, 0);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -322,9 +322,9 @@ void WorldRenderer::DrawItems(const RenderWorld& world, const View& view, int ke
     const float lightLength = glm::length(settings.lightDirection);
     const glm::vec3 toLight =
         lightLength > 0.0f ? -settings.lightDirection / lightLength : glm::vec3(0, 1, 0);
-    glUniform3fv(program->Uniform("uToLight"), 1, glm::value_ptr(toLight));
-    glUniform3fv(program->Uniform("uLightColor"), 1, glm::value_ptr(glm::vec3(settings.lightColor)));
-    glUniform3fv(program->Uniform("uAmbient"), 1, glm::value_ptr(glm::vec3(settings.ambientLight)));
+    program->Set(program->Uniform("uToLight"), toLight);
+    program->Set(program->Uniform("uLightColor"), glm::vec3(settings.lightColor));
+    program->Set(program->Uniform("uAmbient"), glm::vec3(settings.ambientLight));
     const GLint model = program->Uniform("uModel");
     const GLint normalMatrix = program->Uniform("uNormalMatrix");
     const GLint materialColour = program->Uniform("uMaterialColor");
@@ -354,19 +354,19 @@ void WorldRenderer::DrawItems(const RenderWorld& world, const View& view, int ke
         if (cull != culling) (cull ? glEnable : glDisable)(GL_CULL_FACE);
         culling = cull;
         const glm::mat3 normals = glm::inverseTranspose(linear);
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-        glUniform4fv(materialColour, 1, glm::value_ptr(material.color()));
-        glUniform1i(lit, Unlit(material) ? 0 : 1);
+        program->Set(model, item.model);
+        program->Set(normalMatrix, normals);
+        program->Set(materialColour, material.color());
+        program->Set(lit, Unlit(material) ? 0 : 1);
         if (glossy) {
-            glUniform1f(pattern, material.GetFloat(SurfaceLook::kPattern));
-            glUniform1f(gloss, material.GetFloat(SurfaceLook::kGloss));
-            glUniform1f(shininess, std::max(material.GetFloat(SurfaceLook::kShininess), 1.0f));
+            program->Set(pattern, material.GetFloat(SurfaceLook::kPattern));
+            program->Set(gloss, material.GetFloat(SurfaceLook::kGloss));
+            program->Set(shininess, std::max(material.GetFloat(SurfaceLook::kShininess), 1.0f));
         }
         glBindVertexArray(item.gpu->vertexArray);
         for (std::size_t r = item.firstRange; r < item.firstRange + item.rangeCount; ++r) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges_[r].indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(ranges_[r].firstIndex * sizeof(std::uint32_t)));
+            calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges_[r].indexCount),
+                                item.gpu->indexType, ranges_[r].firstIndex * item.gpu->indexBytes());
         }
     }
     if (!culling) glEnable(GL_CULL_FACE);
@@ -383,16 +383,15 @@ void WorldRenderer::DrawShadows(const RenderWorld& world, const View& view, int 
     if (program == nullptr) return;
     program->Use();
     SetShared(*program, world, view);
-    glUniform3f(program->Uniform("uShadowColor"), 0.05f, 0.05f, 0.08f);
+    program->Set(program->Uniform("uShadowColor"), glm::vec3(0.05f, 0.05f, 0.08f));
     glBindVertexArray(shadowArray_);
     glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STREAM_DRAW);
+    shadowsSent_.Send(calls_, GL_ARRAY_BUFFER, vertices, GL_DYNAMIC_DRAW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / DropShadows::kFloatsPerVertex));
+    calls_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / DropShadows::kFloatsPerVertex));
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -421,16 +420,15 @@ void WorldRenderer::DrawParticles(const RenderWorld& world, const View& view, in
     if (program == nullptr) return;
     program->Use();
     SetShared(*program, world, view);
-    glUniform3fv(program->Uniform("uCameraRight"), 1, glm::value_ptr(view.right));
-    glUniform3fv(program->Uniform("uCameraUp"), 1, glm::value_ptr(view.up));
+    program->Set(program->Uniform("uCameraRight"), view.right);
+    program->Set(program->Uniform("uCameraUp"), view.up);
     glBindVertexArray(particleArray_);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
-                 particleVertices_.data(), GL_STREAM_DRAW);
+    particlesSent_.Send(calls_, GL_ARRAY_BUFFER, particleVertices_, GL_DYNAMIC_DRAW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / kParticleFloats));
+    calls_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / kParticleFloats));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

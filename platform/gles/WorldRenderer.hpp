@@ -11,6 +11,7 @@
 
 #include "platform/gles/DropShadows.hpp"
 #include "platform/gles/MeshCache.hpp"
+#include "platform/gles/SentBuffer.hpp"
 #include "platform/gles/ShaderProgram.hpp"
 #include "platform/gles/SkyGrid.hpp"
 #include "platform/gles/ViewCuller.hpp"
@@ -18,6 +19,7 @@
 namespace glumo {
 
 class Camera;
+class GlCalls;
 class Log;
 class Material;
 class MeshRenderer;
@@ -35,7 +37,7 @@ public:
     // seen from both sides); culling is on without it.
     static constexpr const char* kCullProperty = "_Cull";
 
-    explicit WorldRenderer(Log& log);
+    WorldRenderer(Log& log, GlCalls& calls);
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -86,6 +88,7 @@ private:
     void DrawParticles(const RenderWorld& world, const View& view, int keywords);
 
     Log& log_;
+    GlCalls& calls_;
     MeshCache meshes_;
     Variants worldPrograms_;
     Variants particlePrograms_;
@@ -96,12 +99,15 @@ private:
     GLuint skyBuffer_ = 0;
     SkyGrid skyGrid_;
     GLuint skyIndices_ = 0;
+    std::vector<std::uint16_t> skySent_;  // what skyIndices_ holds
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
     std::vector<float> particleVertices_;
+    SentBuffer<float> particlesSent_;
     GLuint shadowArray_ = 0;
     GLuint shadowBuffer_ = 0;
     DropShadows shadows_;
+    SentBuffer<float> shadowsSent_;
     std::vector<Item> opaque_;
     std::vector<Item> seeThrough_;
     std::vector<Item> glossy_;

@@ -73,6 +73,16 @@ void SdlPlatform::PumpEvents(Engine& engine) {
     }
 }
 
+void SdlPlatform::WatchEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) engine.PostQuit();
+        if (event.type != SDL_KEYDOWN || event.key.repeat != 0) continue;
+        if (event.key.keysym.sym == SDLK_ESCAPE) engine.PostQuit();
+        if (event.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
+    }
+}
+
 bool SdlPlatform::Attach(Engine& engine) {
     if (!window_.open() || !renderer_) {
         log_.Error("window: the game was run without an open window; nothing to do");
@@ -89,6 +99,7 @@ bool SdlPlatform::Attach(Engine& engine) {
                         DescribeOverlays(engine.sdk(), engine.storeNotice(), drawable_), drawable_);
         renderer_->Present();
         probe_->DrawEnds();
+        probe_->DrawCalls(renderer_->lastFrame());
     });
     runStart_ = clock_.Now();
     return true;
@@ -114,10 +125,16 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     }
     drawable_ = window_.drawableSize();
     renderer_->SetKeepsFrames(keepFrames_ || screenshotAfter_.has_value());
-    engine.ui().SetScreenSize(glm::vec2(drawable_));
-    PumpEvents(engine);
-    events_.BeforeFrame(engine, glm::vec2(drawable_));
+    if (watchOnly_) {
+        WatchEvents(engine);
+    } else {
+        engine.ui().SetScreenSize(glm::vec2(drawable_));
+        PumpEvents(engine);
+        events_.BeforeFrame(engine, glm::vec2(drawable_));
+    }
     if (beforeFrame) beforeFrame();
+    // The automation may end the run before its frame (a replay that is over, a script's quit).
+    if (engine.application().quitRequested()) return;
     probe_->FrameBegins();
     engine.Frame();
     probe_->SwapBegins();
@@ -171,6 +188,10 @@ void SdlPlatform::ScheduleScreenshot(double afterSeconds, std::string file) {
 
 std::optional<Picture> SdlPlatform::Capture() const {
     return renderer_ ? renderer_->Capture() : std::nullopt;
+}
+
+GlCalls::Counts SdlPlatform::lastFrameCalls() const {
+    return renderer_ ? renderer_->lastFrame() : GlCalls::Counts{};
 }
 
 }  // namespace glumo

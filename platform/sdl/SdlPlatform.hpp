@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Clock.hpp"
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/Picture.hpp"
 #include "platform/sdl/EventMapper.hpp"
 #include "platform/sdl/LoopProbe.hpp"
@@ -68,10 +69,15 @@ public:
     void ScheduleScreenshot(double afterSeconds, std::string file);
     // Screenshots that could not be written, scheduled or asked for.
     [[nodiscard]] int failedScreenshots() const { return failedScreenshots_; }
+    // Watching a replay: the window's keys, mouse, focus and size no longer reach the game (the
+    // replay brings its own); Escape and closing the window end it, F11 still toggles full screen.
+    void SetWatchOnly(bool watch) { watchOnly_ = watch; }
     // Whether web addresses go to the desktop's browser (on by default); off, they are only logged.
     void SetOpensWebAddresses(bool open) { openWebAddresses_ = open; }
     // The last drawn frame; none before the first.
     [[nodiscard]] std::optional<Picture> Capture() const;
+    // The GL calls the last frame drawn made (all zero before the first).
+    [[nodiscard]] GlCalls::Counts lastFrameCalls() const;
 
 private:
     // Hooks the engine up to the window for a run, and lets go of it afterwards.
@@ -80,6 +86,7 @@ private:
     // One frame: events, the engine's frame drawn, the picture on the window, due screenshots.
     void Frame(Engine& engine, const std::function<void()>& beforeFrame);
     void PumpEvents(Engine& engine);
+    void WatchEvents(Engine& engine);
     void InstallServices(Engine& engine, bool install);
 
     Log& log_;
@@ -96,6 +103,7 @@ private:
     bool openWebAddresses_ = true;
     bool keepFrames_ = true;
     bool showHints_ = false;
+    bool watchOnly_ = false;
     int musicVolume_ = 100;
     int effectsVolume_ = 100;
     LoopProbe idle_;

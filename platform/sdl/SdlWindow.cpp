@@ -36,6 +36,16 @@ SDL_Rect UsableBounds(const std::optional<glm::ivec2>& point) {
     return area;
 }
 
+std::vector<glm::ivec2> UsableSizes() {
+    std::vector<glm::ivec2> sizes;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0 && area.w > 0 && area.h > 0)
+            sizes.emplace_back(area.w, area.h);
+    }
+    return sizes;
+}
+
 bool OnSomeDisplay(glm::ivec2 point) {
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds;
@@ -52,7 +62,7 @@ bool SdlWindow::Open(int width, int height) {
         WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
 }
 
-bool SdlWindow::Open(const WindowPlacement& placement) {
+bool SdlWindow::Open(const WindowPlacement& asked) {
     // Set before SDL starts: the mouse's left button becomes finger events, fingers never become
     // mouse events, so the game sees each press once and only as a touch.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
@@ -82,6 +92,13 @@ bool SdlWindow::Open(const WindowPlacement& placement) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // A size larger than every screen (a bigger screen unplugged since) fits the screen instead.
+    const WindowPlacement placement = FitToScreens(asked, UsableSizes());
+    if (asked.size && !placement.size) {
+        log_.Info(
+            "window: the size asked for, {}x{}, is larger than every screen; the window fits the screen",
+            asked.size->x, asked.size->y);
+    }
     // A position on no screen (one unplugged since) is dropped, so the window never opens unseen.
     std::optional<glm::ivec2> position = placement.position;
     if (position && !OnSomeDisplay(*position + glm::ivec2(40, 20))) position.reset();

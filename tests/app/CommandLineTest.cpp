@@ -80,6 +80,30 @@ TEST(CommandLineTest, GoodLinesFillTheirFieldsAndLeaveTheRestAtTheDefaults) {
              o.showFps = true;
              o.quiet = true;
          }},
+        {{"--autoplay", "--skill", "casual", "--events", "events.jsonl"},
+         [](Options& o) {
+             o.autoplay = true;
+             o.skill = "casual";
+             o.events = "events.jsonl";
+         }},
+        {{"--headless", "--autoplay", "--seed", "4", "--record", "four.glumo-replay"},
+         [](Options& o) {
+             o.headless = true;
+             o.autoplay = true;
+             o.seed = 4;
+             o.record = "four.glumo-replay";
+         }},
+        {{"--replay", "four.glumo-replay", "--dump-state", "s.json"},
+         [](Options& o) {
+             o.replay = "four.glumo-replay";
+             o.dumpState = "s.json";
+         }},
+        {{"--replay-last", "--headless", "--data-dir", "saves"},
+         [](Options& o) {
+             o.replayLast = true;
+             o.headless = true;
+             o.dataDir = "saves";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -117,6 +141,16 @@ TEST(CommandLineTest, EachBadLineSaysWhatIsWrongInOneLineAndExitsTwo) {
         {{"--headless", "--window", "5x5", "--bench-frames", "3"}, "--bench-frames needs a window"},
         {{"--headless", "--window", "big"}, "--window: 'big' is not a window size"},
         {{"--screenshot-after", "soon", "x.png", "--verbose", "--quiet"}, "--screenshot-after: 'soon'"},
+        {{"--autoplay", "--skill", "Expert"}, "--skill: Expert not in {casual,steady,expert}"},
+        {{"--skill", "steady"}, "--skill needs --autoplay"},
+        {{"--skill", "steady", "--autoplay=false"}, "--skill needs --autoplay"},
+        {{"--replay", ""}, "--replay: the file name is empty"},
+        {{"--record", "."}, "--record: '.' is a folder, not a replay file"},
+        {{"--replay", "a", "--replay-last"}, "--replay and --replay-last cannot be used together"},
+        {{"--replay", "a", "--seed", "3"}, "--replay and --seed cannot be used together"},
+        {{"--replay", "a", "--data-dir", "d"}, "--replay and --data-dir cannot be used together"},
+        {{"--replay-last", "--autoplay"}, "--replay-last and --autoplay cannot be used together"},
+        {{"--replay-last", "--record", "x"}, "--replay-last and --record cannot be used together"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -10,7 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/log/Log.hpp"
 #include "engine/store/SaveFolder.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "tests/support/Subprocess.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -217,6 +219,47 @@ TEST_F(ProgramTest, AScriptPreparesSavedDataAndTheDumpShowsIt) {
     EXPECT_EQ(state["settings"]["GEM"], (nlohmann::json{{"type", "int"}, {"value", 250}}));
     EXPECT_EQ(state["settings"]["renk"]["value"], "mavi2");
     EXPECT_NEAR(state["realtime"].get<double>(), 0.5, 1e-4) << "the menu paces its frames on a float grid";
+}
+
+// Text in the save that is not UTF-8 (another program wrote it, or a script did) is dumped with
+// U+FFFD in place of each bad byte, and the log says which setting, in every scene.
+TEST_F(ProgramTest, TheDumpShowsTextThatIsNotUtf8ReplacedInEveryScene) {
+    {
+        Log quiet(Log::Options{.toStderr = false, .filePath = {}, .capture = false});
+        auto store = SettingsStore::Open(dir / "saves", quiet);
+        store->SetString("ilk", "iki");
+        store->SetString("skin", "ab\xff\xfe");
+        store->SetString("HATDURUM", "\xc3");
+    }
+    const fs::path script = dir / "wait.txt";
+    std::ofstream(script) << "wait 0.2\nquit\n";
+    for (const char* scene : {"ANAMENU", "OYUN", "Market"}) {
+        SCOPED_TRACE(scene);
+        const fs::path dump = dir / (std::string(scene) + ".json");
+        const auto result = Run({"--headless", "--data-dir", (dir / "saves").string(), "--scene", scene,
+                                 "--script", script.string(), "--dump-state", dump.string()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        std::ifstream in(dump);
+        const auto state = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(state.is_discarded());
+        EXPECT_EQ(state["settings"]["skin"]["value"], "ab\uFFFD\uFFFD");
+        EXPECT_EQ(state["settings"]["HATDURUM"]["value"], "\uFFFD");
+        EXPECT_NE(result.err.find("the setting \"skin\" holds text that is not UTF-8"), std::string::npos)
+            << result.err;
+    }
+}
+
+// A script's words echoed in a message carry its control bytes as text, never raw.
+TEST_F(ProgramTest, AScriptsControlBytesReachTheLogEscaped) {
+    const fs::path script = dir / "bytes.txt";
+    std::ofstream(script) << "tap no\x1b[2Jsuch\x07"
+                             "button\nquit\n";
+    const auto result =
+        Run({"--headless", "--data-dir", (dir / "saves").string(), "--script", script.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("no\\x1B[2Jsuch\\x07button"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(result.err.find('\x07'), std::string::npos);
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGameSaysSoAndFails) {

@@ -90,6 +90,9 @@ TEST(ScriptTest, ABadLineIsReportedWithFileAndLine) {
         {"tap abc\xe2\x82", "s.txt:1: the line is not valid UTF-8"},
         {"set bool x 1", "s.txt:1: usage: set int|float|string KEY VALUE"},
         {"quit now", "s.txt:1: usage: quit"},
+        // Control bytes are shown, never sent to the terminal as they are.
+        {"fly\x1b[2J\x07", "s.txt:1: unknown command \"fly\\x1B[2J\\x07\""},
+        {"\x1b[31mwait 1", "s.txt:1: unknown command \"\\x1B[31mwait\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -4,24 +4,15 @@
 // breaks them, named with the file that makes it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/architecture/SourceIncludes.hpp"
+
 namespace glumo {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Include {
-    std::string from;    // the file, relative to the source root
-    std::string target;  // what it includes, as written
-    bool angled = false;
-};
 
 // The folder a path belongs to: its first two parts ("engine/core"), or the first alone for a
 // file at the top of a layer ("app/Program.cpp" -> "app"). The scene builders take three
@@ -38,22 +29,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::vector<Include> AllIncludes() {
-    const fs::path root = GLUMO_SOURCE_DIR;
-    const std::regex line(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
-    std::vector<Include> all;
-    for (const char* layer : {"engine", "game", "app", "platform"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
-            const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-            std::ifstream in(entry.path());
-            const std::string from = fs::relative(entry.path(), root).generic_string();
-            for (std::string text; std::getline(in, text);) {
-                std::smatch m;
-                if (std::regex_search(text, m, line)) all.push_back({from, m[2], m[1] == "<"});
-            }
-        }
-    }
-    return all;
+    return IncludesUnder({"engine", "game", "app", "platform"});
 }
 
 bool StartsWithAny(const std::string& text, std::initializer_list<const char*> prefixes) {

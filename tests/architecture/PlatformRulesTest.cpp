@@ -6,39 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/architecture/SourceIncludes.hpp"
+
 namespace glumo {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Include {
-    std::string from;    // the file, relative to the source root
-    std::string target;  // what it includes, as written
-    bool angled = false;
-};
-
 std::vector<Include> PlatformIncludes() {
-    const fs::path root = GLUMO_SOURCE_DIR;
-    const std::regex line(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
-    std::vector<Include> all;
-    for (const auto& entry : fs::recursive_directory_iterator(root / "platform")) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-        std::ifstream in(entry.path());
-        const std::string from = fs::relative(entry.path(), root).generic_string();
-        for (std::string text; std::getline(in, text);) {
-            std::smatch m;
-            if (std::regex_search(text, m, line)) all.push_back({from, m[2], m[1] == "<"});
-        }
-    }
-    return all;
+    return IncludesUnder({"platform"});
 }
 
 bool StartsWithAny(const std::string& text, const std::vector<std::string>& prefixes) {
@@ -123,9 +101,10 @@ TEST(PlatformRules, EachLibraryIncludesOnlyWhatItLinks) {
 TEST(PlatformRules, TheFontExceptionIsTheTextAtlasAloneAndStillNeeded) {
     const std::vector<Include> includes = PlatformIncludes();
     for (const auto& [file, header] : kFontException) {
-        const bool used = std::any_of(includes.begin(), includes.end(), [&](const Include& i) {
-            return i.angled && i.from == file && i.target == header;
-        });
+        const bool used =
+            std::any_of(includes.begin(), includes.end(), [&file = file, &header = header](const Include& i) {
+                return i.angled && i.from == file && i.target == header;
+            });
         EXPECT_TRUE(used) << file << " no longer includes <" << header << ">: take it off the exception";
     }
 }

@@ -71,6 +71,29 @@ TEST_F(AutoplayTest, TheBotSteersARunFarBeyondWhereAnUnsteeredBallDies) {
     EXPECT_GE(Tally(played.err, "jumps"), 1) << "the wide barrier can only be jumped";
 }
 
+// The levels of --skill rank as players do: on the same seeds a casual bot dies more often than an
+// expert one, and the flawless bot of plain --autoplay not at all. The dump tells the bot's tally.
+TEST_F(AutoplayTest, ACasualBotDiesMoreOftenThanAnExpertAndTheFlawlessOneNever) {
+    const auto deaths = [this](const std::string& skill) {
+        int total = 0;
+        for (const char* seed : {"1", "2", "3"}) {
+            const std::string name = skill + seed;
+            std::vector<std::string> args{"--scene", "OYUN", "--autoplay",   "--seconds",   "120",
+                                          "--seed",  seed,   "--dump-state", DumpPath(name)};
+            if (skill != "flawless") args.insert(args.end(), {"--skill", skill});
+            Run(name, args);
+            const json bot = Read(name)["autoplay"];
+            EXPECT_EQ(bot["skill"], skill);
+            total += bot["deaths"].get<int>();
+        }
+        return total;
+    };
+    const int casual = deaths("casual");
+    EXPECT_GT(casual, deaths("expert"));
+    EXPECT_GT(casual, 3) << "a casual player dies at least once in two minutes";
+    EXPECT_EQ(deaths("flawless"), 0);
+}
+
 // A script's finger held on the screen keeps the bot's hands off, so the ball dies; once it is
 // lifted the bot takes the ways on in order: gems while they last, the advert once, then retry.
 TEST_F(AutoplayTest, FromTheMenuTheBotStartsARunAndTakesEachWayOnFromTheGameOverScreen) {

@@ -2,7 +2,8 @@
 // and dies over and over (every death writes gems and maybe the high score, every continue pays,
 // every retry reloads the scene): after
 // each kill the save passes PRAGMA integrity_check, the next start opens it without keeping
-// anything aside, and the high score on disk never goes down.
+// anything aside, and the high score on disk never goes down; every replay the kills left reads
+// as a session cut off at its last block (or is empty: killed before its first write).
 //
 // A short loop runs with every test run; GLUMO_KILL_ROUNDS asks for more (scripts/kill-test).
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <variant>
 
 #include "engine/log/Log.hpp"
+#include "engine/replay/ReplayReader.hpp"
 #include "engine/store/SettingsStore.hpp"
 #include "tests/support/DiskImage.hpp"
 #include "tests/support/Subprocess.hpp"
@@ -132,8 +134,19 @@ TEST(KillTest, ASaveKilledAtRandomMomentsStaysSoundAndItsHighScoreNeverGoesDown)
     }
     for (const auto& entry : fs::directory_iterator(saves)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "settings.db" || name == "settings.db.last-good") << "left behind: " << name;
+        // The folder's lock file stays for good: removing it could let two copies lock two files.
+        EXPECT_TRUE(name == "settings.db" || name == "settings.db.last-good" ||
+                    name == std::string("settings.db") + SaveFolder::kLockSuffix || name == "replays")
+            << "left behind: " << name;
     }
+    int replays = 0;
+    for (const auto& entry : fs::directory_iterator(saves / "replays")) {
+        ++replays;
+        if (fs::file_size(entry.path()) == 0) continue;
+        std::string error;
+        EXPECT_TRUE(replay::ReadReplay(entry.path(), {}, error)) << entry.path() << ": " << error;
+    }
+    EXPECT_EQ(replays, 5) << "the last five sessions' replays are kept";
     fs::remove_all(dir);
 }
 

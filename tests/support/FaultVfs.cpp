@@ -10,6 +10,7 @@ namespace {
 struct FaultFile {
     sqlite3_file base;
     FaultVfs* vfs;
+    const char* name;  // SQLite keeps it until the file is closed; null for a temporary file
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -31,10 +32,13 @@ int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
 }
 int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     if (const int code = Of(f)->vfs->Hit(FaultVfs::Op::Write)) return code;
+    if (const int code = Of(f)->vfs->Grow(Of(f)->name, offset + amount)) return code;
     return RealMethods(f).xWrite(Real(f), data, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-    return RealMethods(f).xTruncate(Real(f), size);
+    const int rc = RealMethods(f).xTruncate(Real(f), size);
+    if (rc == SQLITE_OK) Of(f)->vfs->Resize(Of(f)->name, size);
+    return rc;
 }
 int Sync(sqlite3_file* f, int flags) {
     if (const int code = Of(f)->vfs->Hit(FaultVfs::Op::Sync)) return code;
@@ -117,10 +121,15 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     f->vfs = Self(vfs);
     if (const int code = f->vfs->Hit(FaultVfs::Op::Open)) return code;
     const int rc = Default()->xOpen(Default(), name, f->real(), flags, outFlags);
+    f->name = name;
     if (f->real()->pMethods != nullptr) f->base.pMethods = &kMethods;
+    sqlite3_int64 size = 0;
+    if (rc == SQLITE_OK && f->real()->pMethods->xFileSize(f->real(), &size) == SQLITE_OK)
+        f->vfs->Resize(name, size);
     return rc;
 }
-int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+int Delete(sqlite3_vfs* vfs, const char* name, int syncDir) {
+    Self(vfs)->Forget(name);
     return Default()->xDelete(Default(), name, syncDir);
 }
 int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
@@ -202,9 +211,36 @@ void FaultVfs::FailAll(Op op, int code) {
 }
 
 void FaultVfs::Heal() {
+    limit_ = 0;
     failIn_.fill(0);
     thenAll_.fill(false);
     failAll_.fill(0);
+}
+
+sqlite3_int64 FaultVfs::used() const {
+    sqlite3_int64 total = 0;
+    for (const auto& [file, size] : sizes_) total += size;
+    return total;
+}
+
+int FaultVfs::Grow(const char* file, sqlite3_int64 end) {
+    if (file == nullptr) return SQLITE_OK;
+    sqlite3_int64& size = sizes_[file];
+    if (end <= size) return SQLITE_OK;
+    if (limit_ > 0 && used() + (end - size) > limit_) {
+        ++failures_;
+        return SQLITE_FULL;
+    }
+    size = end;
+    return SQLITE_OK;
+}
+
+void FaultVfs::Resize(const char* file, sqlite3_int64 size) {
+    if (file != nullptr) sizes_[file] = size;
+}
+
+void FaultVfs::Forget(const char* file) {
+    if (file != nullptr) sizes_.erase(file);
 }
 
 int FaultVfs::Hit(Op op) {

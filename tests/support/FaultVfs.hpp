@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace glumo::testing {
@@ -40,7 +41,12 @@ public:
     void FailFrom(Op op, int n, int code = SQLITE_FULL);
     // Every operation of that kind fails with `code` until Heal(): a full disk.
     void FailAll(Op op, int code = SQLITE_FULL);
-    // Nothing fails any more: space has come back.
+    // A disk of that many bytes for the files opened through this VFS: a write that would make
+    // them larger in all fails with SQLITE_FULL (files shrink when truncated or deleted).
+    void LimitSpace(sqlite3_int64 bytes) { limit_ = bytes; }
+    // The bytes those files take now.
+    [[nodiscard]] sqlite3_int64 used() const;
+    // Nothing fails any more, and there is no limit: space has come back.
     void Heal();
 
     // Operations of that kind seen since the last ResetCounts (or since registering).
@@ -51,6 +57,11 @@ public:
 
     // Counts one operation; the code to fail it with, or SQLITE_OK. For the VFS's own methods.
     int Hit(Op op);
+    // The space a write, truncation, opening or deletion of a named file leaves; for the VFS's own
+    // methods. Grow returns SQLITE_FULL when the write would go past the limit.
+    int Grow(const char* file, sqlite3_int64 end);
+    void Resize(const char* file, sqlite3_int64 size);
+    void Forget(const char* file);
 
 private:
     static std::size_t Index(Op op) { return static_cast<std::size_t>(op); }
@@ -63,6 +74,8 @@ private:
     std::array<bool, kOps> thenAll_{};  // after it, every write and sync fails
     std::array<int, kOps> failAll_{};   // the code every operation fails with; 0: none
     int failures_ = 0;
+    sqlite3_int64 limit_ = 0;  // 0: no limit
+    std::map<std::string, sqlite3_int64> sizes_;
 };
 
 }  // namespace glumo::testing

@@ -1,14 +1,16 @@
 // The browser edition's page in headless Chromium with a phone's screen and touch, served on
 // 127.0.0.1 by the test: the WebGL 2 canvas opens without a console error, the menu is drawn (and
 // looks like the native game's menu), taps reach its buttons, a swipe changes lane in a run, a run
-// ends on the game-over panel, and the gems it counted are there after a reload and in a new
-// browser process on the same profile. Run by scripts/web-test after scripts/web.
+// ends on the game-over panel, the gems the shop's advert pays are there after a reload, offline
+// (the service worker's copy) and in a new browser process on the same profile; without WebGL 2
+// the page says so; on a desktop browser the mouse taps and the keys steer. Run by
+// scripts/web-test after scripts/web.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtemp, rm, readFile, mkdir, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { root, serve, launch, open, state, object, until, tap, tapUntil, swipe, pictureStats, gridDifference }
+import { root, serve, launch, open, state, object, until, tap, tapUntil, swipe, whereIs, pictureStats, gridDifference }
   from "./harness.mjs";
 
 const shots = process.env.GLUMO_WEB_SHOTS;  // a folder to keep the screenshots in, when set
@@ -156,6 +158,25 @@ test("the page plays on a phone's screen and keeps the gems", { timeout: 600000 
       await page.goto(server.url);
       await page.waitForSelector("#problem:not([hidden])", { timeout: 20000 });
       assert.match(await page.textContent("#problem"), /no WebGL 2/);
+      assert.deepEqual(errors(messages), []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  await t.test("on a desktop browser the mouse is the finger and the keys steer", async () => {
+    const { context, page, messages } = await launch(profile,
+      { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false });
+    try {
+      await open(page, server.url);
+      await until(page, (s) => s.scene === "ANAMENU" && object(s, "btn"), "the menu");
+      const { x, y } = await whereIs(page, "btn");
+      await page.mouse.click(x, y);
+      await until(page, inRun, "the run");
+      await page.waitForTimeout(500);
+      const before = lane(await state(page));
+      await page.keyboard.press(before === 0 ? "ArrowRight" : "ArrowLeft");
+      await until(page, (s) => lane(s) !== before, "the lane to change by a key", 5000);
       assert.deepEqual(errors(messages), []);
     } finally {
       await context.close();

@@ -52,13 +52,14 @@ void BuildShopTopBar(Scene& scene, ShopSceneParts& parts) {
     ui::Label(scene, bar, shopnames::kTitle, At(ui::kTop, {0.0f, -30.0f}, {420.0f, 120.0f}),
               shoptexts::kTitle, 88, palette::kTextLight);
 
-    // The gem counter grows to the right of its gem, on a plate like the run's.
+    // The gem counter grows to the right of its gem, on a plate like the run's, with room for six
+    // digits on one line.
     Image& plate = ui::Panel(scene, bar, shopnames::kGemPlate,
-                             At(ui::kTopRight, {-40.0f, -30.0f}, {330.0f, 120.0f}), kPlate);
+                             At(ui::kTopRight, {-40.0f, -30.0f}, {360.0f, 120.0f}), kPlate);
     plate.raycastTarget = false;
     shopui::GemIcon(scene, plate.gameObject(), shopnames::kGemIcon, {0.0f, 0.5f}, {60.0f, 0.0f}, 54.0f);
     Text& count = ui::Label(scene, plate.gameObject(), shopnames::kTa,
-                            At({0.0f, 0.5f}, {115.0f, 0.0f}, {200.0f, 110.0f}), "0", 72, palette::kTextGem,
+                            At({0.0f, 0.5f}, {105.0f, 0.0f}, {255.0f, 110.0f}), "0", 60, palette::kTextGem,
                             TextAlignment::MiddleLeft);
     parts.ta = &count.gameObject();
 }

@@ -80,6 +80,21 @@ TEST_F(InputTest, EventsOfOneFrameAreSpreadOverFramesAndNoneIsLost) {
     }
 }
 
+// A driver or a script sending bad positions every frame fills no log: one line, then a count.
+TEST(InputDrops, ManyTouchesThatAreNotFiniteLogOneLineAndACount) {
+    Log counted{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+    {
+        Input input(counted);
+        for (int i = 0; i < 5000; ++i) input.MoveTouch(0, {std::numeric_limits<float>::infinity(), 1.0f});
+        input.BeginFrame();
+        EXPECT_EQ(counted.lines().size(), 1u);
+    }
+    EXPECT_EQ(counted.Count(
+                  "4999 more touches were dropped for a position that is not a finite number (5000 in all)"),
+              1u);
+    EXPECT_EQ(counted.lines().size(), 2u);
+}
+
 TEST_F(InputTest, BadTouchDataIsDroppedAndNotFatal) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -89,7 +104,7 @@ TEST_F(InputTest, BadTouchDataIsDroppedAndNotFatal) {
     input().MoveTouch(3, {5, 5});  // never began
     Step();
     EXPECT_EQ(input().touchCount(), 0);
-    EXPECT_EQ(log.Count("not a finite number"), 2u) << "one line per dropped touch";
+    EXPECT_EQ(log.Count("not a finite number"), 1u) << "one line, the rest counted";
 
     input().BeginTouch(0, {10, 10});
     input().MoveTouch(0, {nan, nan});  // a bad move of a good finger: the finger stays put

@@ -12,6 +12,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Text from outside reaches the terminal and the file as text: a control byte cannot clear the
+// screen or start a line that looks like another message.
+TEST(LogTest, ControlBytesAreWrittenAsEscapes) {
+    Log log(Log::Options{.toStderr = false, .filePath = {}, .capture = true});
+    log.Error("no button named \"a\x1b[2J\nb\x7f\" (ışık)");
+    log.Info("plain text\tstays");
+    log.Debug("debug \x07");
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "no button named \"a\\x1B[2J\\x0Ab\\x7F\" (ışık)");
+    EXPECT_EQ(lines[1].text, "plain text\\x09stays");
+    EXPECT_EQ(lines[2].text, "debug \\x07");
+}
+
 TEST(LogTest, AHugeLineIsCutAtACharacterWithAMarkAndTheFileKeepsItsCap) {
     const testing::TempDir temp;
     const fs::path dir = temp.path() / "logs";

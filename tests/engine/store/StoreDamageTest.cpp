@@ -87,7 +87,9 @@ struct StoreDamageTest : ::testing::Test {
         std::map<std::string, std::string> found;
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with(prefix)) found[name.substr(prefix.size())] = Bytes(entry.path());
+            // The folder's lock file belongs to no save and is never kept aside.
+            if (name.starts_with(prefix) && !name.ends_with(SaveFolder::kLockSuffix))
+                found[name.substr(prefix.size())] = Bytes(entry.path());
         }
         return found;
     }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/ShopCatalogue.hpp"
 #include "game/services/LinkSettings.hpp"
 #include "game/services/Share.hpp"
 #include "game/services/bannerAD.hpp"
@@ -48,6 +49,45 @@ TEST(ANAMENU, AFreshInstallationGetsEveryDefaultOnceAndNeverAgain) {
     f.LoadMenu();
     EXPECT_EQ(f.store->Get(keys::kGem), 77);
     EXPECT_EQ(f.store->Get(keys::kMusic), values::kOff);
+}
+
+// A save with progress but no readable marker: one made by a run before the menu ever ran
+// (`--scene OYUN`), or a marker of the wrong type. The menu writes only what is missing.
+TEST(ANAMENU, AFirstStartOnASaveWithProgressNeverReplacesAValue) {
+    struct Case {
+        const char* what;
+        bool wrongMarker;
+    };
+    for (const Case c :
+         {Case{"a save made before the menu ran", false}, Case{"a marker of the wrong type", true}}) {
+        SCOPED_TRACE(c.what);
+        MenuSceneFixture f;
+        f.store->Set(keys::kGem, 4321);
+        f.store->Set(keys::kHighScore, 987.5f);
+        f.store->Set(keys::OwnershipKey(Hats()[1]), 1);
+        f.store->Set(keys::kHat, Hats()[1]);
+        f.store->Set(keys::kMusic, values::kOff);
+        if (c.wrongMarker) f.store->SetInt(keys::kIlk.name(), 2);
+        f.log.Clear();
+        f.LoadMenu();
+        EXPECT_EQ(f.store->Get(keys::kGem), 4321);
+        EXPECT_EQ(f.store->Get(keys::kHighScore), 987.5f);
+        EXPECT_EQ(f.store->Get(keys::OwnershipKey(Hats()[1])), 1);
+        EXPECT_EQ(f.store->Get(keys::kHat), Hats()[1]);
+        EXPECT_EQ(f.store->Get(keys::kMusic), values::kOff);
+        EXPECT_EQ(f.store->Get(keys::kRenk), values::kDefaultColour) << "a missing key gets its default";
+        EXPECT_EQ(f.store->Get(keys::kMustVote), values::kIlk);
+        EXPECT_EQ(f.store->Get(keys::kIlk), values::kIki) << "the marker is written";
+        EXPECT_EQ(f.log.Count("the first-start marker \"ilk\" holds a value that is not text"),
+                  c.wrongMarker ? 1u : 0u);
+        const testing::DiskImage image = testing::DiskImage::Of(f.dir.path());
+        EXPECT_EQ(image.values.at(keys::kGem.name()), SettingsStore::Value(4321)) << "the file keeps it too";
+        EXPECT_EQ(image.values.at(keys::kIlk.name()), SettingsStore::Value(std::string(values::kIki)));
+        // The next start finds the marker and changes nothing.
+        f.store->Set(keys::kGem, 4000);
+        f.LoadMenu();
+        EXPECT_EQ(f.store->Get(keys::kGem), 4000);
+    }
 }
 
 TEST(ANAMENU, EveryReferenceOfTheMenusComponentsIsSet) {

@@ -1,14 +1,23 @@
 // The run scene in a steady stretch of play allocates nothing: once it has warmed up, frames
 // with a lane change, a jump, a gem taken and a jetpack flight make no call to operator new from
-// our code. The counter replaces operator new for this executable only.
+// our code, and neither does the recording of its replay (inputs, clock ticks, a checkpoint of the
+// state every second, a block written after each). The counter replaces operator new for this
+// executable only.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
 
+#include "app/Replays.hpp"
+#include "engine/replay/ReplayWriter.hpp"
+#include "engine/replay/StateHash.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
 #include "tests/support/AllocationCounter.hpp"
 #include "tests/support/RunSceneFixture.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace glumo::game {
 namespace {
@@ -54,8 +63,24 @@ struct SteadyFrameAllocationTest : ::testing::Test, testing::RunSceneFixture {
     }
 };
 
+struct Recorded {
+    Recorded(Engine& engine, const std::filesystem::path& file)
+        : state({engine.scene(), engine.time(), engine.random(), engine.store(), engine.scenes()}) {
+        app::RegisterComponentHashes(state);
+        writer.emplace(replay::ReplayWriter::Parts{state, engine.time(), engine.ui(), engine.application(),
+                                                   engine.clock(), engine.log()},
+                       std::vector{file}, replay::ReplayHeader{"test", 1, "OYUN", 0, {}});
+        engine.SetRecorder(&*writer);
+    }
+    replay::StateHash state;
+    std::optional<replay::ReplayWriter> writer;
+};
+
 TEST_F(SteadyFrameAllocationTest, LaneChangesJumpsAndGemsAllocateNothingOnceWarm) {
     WriteFirstStartDefaults();  // sound on: the jump and gem sounds play too
+    const testing::TempDir folder;
+    const std::filesystem::path file = folder.path() / "steady.glumo-replay";
+    const Recorded recorded(engine, file);
     LoadRun();
     RunFor(1.0);
     ClearField();
@@ -77,6 +102,8 @@ TEST_F(SteadyFrameAllocationTest, LaneChangesJumpsAndGemsAllocateNothingOnceWarm
     EXPECT_FALSE(run().dead);
     EXPECT_EQ(report.count, 0u) << "first allocation from " << report.firstCallSite << "\n"
                                 << report.firstStack;
+    EXPECT_TRUE(recorded.writer->writing());
+    engine.SetRecorder(nullptr);
 }
 
 }  // namespace

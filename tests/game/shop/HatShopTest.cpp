@@ -66,6 +66,24 @@ TEST_F(HatShopTest, ExactlyThePriceBuysTheHatAndTheNextRunWearsIt) {
     EXPECT_FALSE(Object("angel").activeSelf());
 }
 
+// Automation can tap an owned hat's row while the buy panel is open for another hat: the buy
+// button then names the owned hat, and buys nothing.
+TEST_F(HatShopTest, TheBuyButtonNeverChargesForAnOwnedHat) {
+    Open(3 * kHatPrice);
+    ASSERT_TRUE(Tap("kovboybtn"));
+    ASSERT_TRUE(Tap(sn::kHATsatinalBTN));
+    ASSERT_EQ(store->Get(keys::kGem), 2 * kHatPrice);
+    ASSERT_TRUE(Tap("angelbtn"));
+    ASSERT_TRUE(Shown(sn::kBuypanel));
+    ASSERT_TRUE(Tap("kovboybtn"));  // owned: worn, and named for the panel still open
+    ASSERT_TRUE(Tap(sn::kHATsatinalBTN));
+    EXPECT_EQ(store->Get(keys::kGem), 2 * kHatPrice) << "nothing charged";
+    EXPECT_EQ(GemCounter(), std::to_string(2 * kHatPrice));
+    EXPECT_EQ(store->Get(keys::kHat), "kovboy");
+    EXPECT_EQ(store->GetInt("angeldurum"), 0);
+    EXPECT_FALSE(Shown(sn::kBuypanel));
+}
+
 TEST_F(HatShopTest, OneGemShortIsRefusedAndABuyPressNamingNoHatDoesNothing) {
     Open(kHatPrice - 1);
     ASSERT_TRUE(Tap("lufibtn"));

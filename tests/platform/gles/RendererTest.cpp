@@ -155,14 +155,15 @@ TEST_F(RendererTest, AMeshWithBadIndicesIsSkippedWithOneLogLine) {
 }
 
 TEST_F(RendererTest, AShaderThatDoesNotCompileIsLoggedWithTheCompilersWordsAndDrawsNothing) {
-    ShaderProgram broken(log, "broken", "void main() { gl_Position = undefinedThing; }\n",
+    GlCalls calls;
+    ShaderProgram broken(log, calls, "broken", "void main() { gl_Position = undefinedThing; }\n",
                          ShaderSources::kUiFragment);
     EXPECT_FALSE(broken.valid());
     EXPECT_FALSE(broken.Use());
     EXPECT_EQ(broken.Uniform("uScreen"), -1);
     EXPECT_EQ(log.Count("vertex shader of 'broken' does not compile"), 1u);
     EXPECT_EQ(log.Count("undefinedThing"), 1u) << "the compiler's message is in the line";
-    ShaderProgram world(log, "world", ShaderSources::kWorldVertex, ShaderSources::kWorldFragment,
+    ShaderProgram world(log, calls, "world", ShaderSources::kWorldVertex, ShaderSources::kWorldFragment,
                         {"BEND_ON", "HORIZON_WAVES"});
     EXPECT_TRUE(world.valid());
 }

@@ -1,11 +1,14 @@
 // The desktop's preferences file: remembered across runs, and a bad file or value named in the
 // log and never lost. Real files in a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.hpp"
 #include "platform/sdl/DesktopPreferences.hpp"
@@ -22,6 +25,16 @@ struct DesktopPreferencesTest : ::testing::Test {
 
     fs::path file() const { return dir.path() / DesktopPreferences::kFileName; }
     void Write(const std::string& text) const { std::ofstream(file()) << text; }
+    // The contents of each file kept aside under that kind of name.
+    std::vector<std::string> Aside(const std::string& kind) const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            if (entry.path().filename().string().starts_with(std::string(DesktopPreferences::kFileName) +
+                                                             kind))
+                found.push_back(Read(entry.path()));
+        }
+        return found;
+    }
     std::string Read(const fs::path& path) const {
         std::ifstream in(path);
         std::stringstream text;
@@ -87,6 +100,67 @@ TEST_F(DesktopPreferencesTest, ValuesOutOfRangeAreNamedAndStandAtTheirDefaults) 
     }
 }
 
+// Saving after a bad value keeps the file found aside, whole, before the good values go in.
+TEST_F(DesktopPreferencesTest, AFileWithABadValueIsKeptAsideWhenTheGoodValuesAreSaved) {
+    const std::string found = R"({"musicVolume": 40, "effectsVolume": "loud"})";
+    Write(found);
+    DesktopPreferences prefs = DesktopPreferences::Load(dir.path(), log);
+    EXPECT_EQ(prefs.musicVolume, 40);
+    ASSERT_TRUE(prefs.Save(log));
+    EXPECT_EQ(Aside(".bad-values-"), std::vector<std::string>{found});
+    EXPECT_EQ(DesktopPreferences::Load(dir.path(), log).musicVolume, 40);
+    ASSERT_TRUE(prefs.Save(log));
+    EXPECT_EQ(Aside(".bad-values-").size(), 1u) << "a good file is replaced as usual";
+}
+
+// Whatever stands in the file's place is kept and said, and the start neither crashes nor hangs.
+TEST_F(DesktopPreferencesTest, AnythingButASmallRegularFileIsKeptAsideAndTheStartGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a value nested 60,000 levels deep",
+         [](const fs::path& f) {
+             std::ofstream(f) << "{\"window\": " << std::string(60000, '[') << std::string(60000, ']') << "}";
+         },
+         "'window' is an array of 1 values"},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "it is a folder"},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "it is a pipe"},
+        {"a link to nothing", [](const fs::path& f) { fs::create_symlink(f.string() + "-gone", f); },
+         "a link to a file that does not exist"},
+        {"a file of more than 1 MB",
+         [](const fs::path& f) { std::ofstream(f) << "{\"x\": \"" << std::string(2 << 20, 'x') << "\"}"; },
+         "more than a preferences file can be"},
+        {"a long string value",
+         [](const fs::path& f) {
+             std::ofstream(f) << "{\"hintsShown\": \"" << std::string(5000, 'y') << "\"}";
+         },
+         "'hintsShown' is \"yyyy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        fs::remove_all(dir.path(), ignored);
+        fs::create_directories(dir.path());
+        c.make(file());
+        Log caseLog{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+        DesktopPreferences prefs = DesktopPreferences::Load(dir.path(), caseLog);
+        EXPECT_EQ(caseLog.Count(c.said), 1u);
+        for (const Log::Line& line : caseLog.lines())
+            EXPECT_LT(line.text.size(), 600u) << "a bad value is cut";
+        EXPECT_EQ(prefs.musicVolume, 100);
+        EXPECT_FALSE(prefs.window.size.has_value());
+        EXPECT_TRUE(prefs.Save(caseLog));
+        std::size_t kept = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            kept += entry.path().filename().string().starts_with("desktop.json.") ? 1u : 0u;
+        EXPECT_EQ(kept, 1u) << "what was found is kept aside";
+        EXPECT_TRUE(fs::is_regular_file(file())) << "a readable file in its place";
+    }
+}
+
 TEST_F(DesktopPreferencesTest, AnUnreadableFileIsKeptAsideAndNeverOverwritten) {
     const std::string garbage = "{\"musicVolume\": 40,";  // cut short by a crash of another program
     Write(garbage);
@@ -112,6 +186,23 @@ TEST_F(DesktopPreferencesTest, AFolderThatCannotBeWrittenIsLoggedAndLosesNothing
     DesktopPreferences prefs = DesktopPreferences::Load(blocked, log);
     EXPECT_FALSE(prefs.Save(log));
     EXPECT_EQ(log.Count("cannot be written"), 1u);
+}
+
+TEST(WindowPlacement, ARememberedWindowLargerThanEveryScreenFitsTheScreenInstead) {
+    const std::vector<glm::ivec2> screens{{1920, 1050}, {1280, 1400}};
+    const WindowPlacement huge{
+        .size = glm::ivec2(16384, 16384), .position = glm::ivec2(10, 20), .fullscreen = false};
+    const WindowPlacement fitted = FitToScreens(huge, screens);
+    EXPECT_FALSE(fitted.size.has_value());
+    EXPECT_EQ(fitted.position, huge.position);
+    EXPECT_FALSE(
+        FitToScreens({.size = glm::ivec2(1900, 1060), .position = {}, .fullscreen = false}, screens).size)
+        << "too tall for the wide screen, too wide for the tall one";
+    EXPECT_EQ(
+        FitToScreens({.size = glm::ivec2(1200, 1300), .position = {}, .fullscreen = false}, screens).size,
+        glm::ivec2(1200, 1300))
+        << "it fits the tall screen";
+    EXPECT_EQ(FitToScreens(huge, {}).size, huge.size) << "no screen known: it stands";
 }
 
 }  // namespace

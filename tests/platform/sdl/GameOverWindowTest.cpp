@@ -18,6 +18,7 @@
 #include "game/run/SONSUZYOL.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
+#include "platform/gles/GlCalls.hpp"
 #include "platform/gles/TextAtlas.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
@@ -135,7 +136,8 @@ TEST_P(GameOverTitleTest, TheTitleAsDrawnKeepsClearOfTheCloseX) {
     const Text& text = *title->GetComponent<Text>();
     const float pixelsPerUnit = std::abs(title->transform().lossyScale().y);
     const int pixelSize = TextAtlas::ClampSize(static_cast<float>(text.fontSize) * pixelsPerUnit);
-    TextAtlas atlas(log);
+    GlCalls calls;
+    TextAtlas atlas(log, calls);
     ASSERT_TRUE(atlas.available());
     const auto run = atlas.GetRun(text.text, pixelSize, text.bold, 0, TextAtlas::Align::Center);
     ASSERT_TRUE(run.has_value());

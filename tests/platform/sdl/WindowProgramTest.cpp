@@ -1,10 +1,12 @@
 // The glumo program in a window, as a player starts it: it runs, draws, and its screenshots show
 // the run. Needs a display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -126,6 +128,19 @@ TEST_F(WindowProgramTest, TheFrameBenchmarkPrintsUpdateAndRenderFigures) {
         result.out,
         std::regex(R"(whole process, the pacer's waiting aside: median \d+\.\d+ ms, p99 \d+\.\d+ ms)")))
         << result.out;
+    // What the frames asked of GL: a run frame draws something, and the median is not above the most.
+    const std::regex calls(
+        R"(  (draws|program switches|uniform uploads|buffer bytes): median (\d+), most (\d+))");
+    std::set<std::string> counted;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), calls);
+         it != std::sregex_iterator(); ++it) {
+        EXPECT_LE(std::stoll((*it)[2]), std::stoll((*it)[3])) << (*it)[0];
+        if ((*it)[1] == "draws") {
+            EXPECT_GT(std::stoll((*it)[2]), 0) << (*it)[0];
+        }
+        counted.insert((*it)[1]);
+    }
+    EXPECT_EQ(counted.size(), 4u) << result.out;
 }
 
 TEST_F(WindowProgramTest, BadWindowAndScreenshotOptionsAreRefusedByName) {
@@ -200,6 +215,38 @@ TEST_F(WindowProgramTest, TheWindowFitsTheScreenAtFirstAndOpensAsItWasLeftAfterw
     EXPECT_FALSE(given["window"]["fullscreen"]);
     EXPECT_EQ(given["effectsVolume"], 55);
     EXPECT_EQ(given["musicVolume"], 20);
+}
+
+// A preferences file that once crashed or hung every windowed start: the game starts, plays and
+// ends as usual, the file is kept aside and a readable one takes its place.
+TEST_F(WindowProgramTest, ABadPreferencesFileNeverStopsAWindowedStart) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"nested 60,000 levels deep",
+         [](const fs::path& f) {
+             std::ofstream(f) << R"({"musicVolume": )" << std::string(60000, '[') << std::string(60000, ']')
+                              << "}";
+         }},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a window larger than every screen",
+         [](const fs::path& f) { std::ofstream(f) << R"({"window": {"width": 16384, "height": 16384}})"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "saves");
+        fs::create_directories(dir / "saves");
+        c.make(dir / "saves" / "desktop.json");
+        const auto result = Run({"--scene", "OYUN", "--seconds", "0.3"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        const auto prefs = ReadPreferences(dir / "saves");
+        ASSERT_FALSE(prefs.is_discarded()) << "a readable file in its place";
+        EXPECT_LE(prefs["window"]["width"].get<int>(), 1280) << "the window fits the screen";
+        EXPECT_LE(prefs["window"]["height"].get<int>(), 1024);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// Watching a replay in a window: the window's own fingers, keys, focus and size never reach the
+// game, which plays only what the replay feeds it, and Escape ends the watching. Needs a display
+// (scripts/test runs it under Xvfb).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Engine.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/common/SceneNames.hpp"
+#include "game/scenes/Scenes.hpp"
+#include "platform/sdl/SdlPlatform.hpp"
+#include "tests/platform/sdl/WindowSupport.hpp"
+
+namespace glumo {
+namespace {
+
+SDL_Event Key(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+TEST(WatchOnlyWindowTest, TheWindowsOwnInputIsIgnoredAndEscapeEndsTheWatching) {
+    if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
+    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
+    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory(log);
+    auto platform = std::make_unique<SdlPlatform>(log);
+    ASSERT_TRUE(platform->Open(270, 480));
+    auto engine = std::make_unique<Engine>(platform->clock(), log, *store, 1);
+    game::RegisterScenes(engine->scenes());
+    ASSERT_TRUE(engine->scenes().LoadNow(game::kRunScene));
+    platform->SetWatchOnly(true);
+
+    int frames = 0;
+    int touchesSeen = 0;
+    bool focusKept = true;
+    platform->Run(*engine, 10.0, [&] {
+        ++frames;
+        touchesSeen += engine->input().touchCount();
+        focusKept = focusKept && engine->application().isFocused();
+        if (frames == 3) {
+            SDL_Event finger{};
+            finger.type = SDL_FINGERDOWN;
+            finger.tfinger.x = 0.5f;
+            finger.tfinger.y = 0.5f;
+            SDL_PushEvent(&finger);
+            SDL_Event left = Key(SDLK_LEFT);
+            SDL_PushEvent(&left);
+            SDL_Event lost{};
+            lost.type = SDL_WINDOWEVENT;
+            lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&lost);
+        }
+        if (frames == 12) {
+            SDL_Event escape = Key(SDLK_ESCAPE);
+            SDL_PushEvent(&escape);
+        }
+    });
+    EXPECT_TRUE(engine->application().quitRequested());
+    EXPECT_LT(frames, 20) << "Escape ended the watching";
+    EXPECT_EQ(touchesSeen, 0);
+    EXPECT_TRUE(focusKept);
+    EXPECT_EQ(engine->ui().screenSize(), UiSystem::kDefaultScreenSize)
+        << "the window's size is not the game's";
+    engine.reset();  // the engine's scene goes before the window it was drawn in
+    platform.reset();
+}
+
+}  // namespace
+}  // namespace glumo
