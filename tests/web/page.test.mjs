@@ -3,7 +3,8 @@
 // looks like the native game's menu), taps reach its buttons, a swipe changes lane in a run, a run
 // ends on the game-over panel, the gems the shop's advert pays are there after a reload, offline
 // (the service worker's copy) and in a new browser process on the same profile; without WebGL 2
-// the page says so; on a desktop browser the mouse taps and the keys steer. Run by
+// the page says so; on a desktop browser the mouse taps and the keys steer, and a hidden page
+// pauses the run. Run by
 // scripts/web-test after scripts/web.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -164,7 +165,7 @@ test("the page plays on a phone's screen and keeps the gems", { timeout: 600000 
     }
   });
 
-  await t.test("on a desktop browser the mouse is the finger and the keys steer", async () => {
+  await t.test("on a desktop browser the mouse is the finger, the keys steer, hiding pauses", async () => {
     const { context, page, messages } = await launch(profile,
       { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false });
     try {
@@ -177,6 +178,14 @@ test("the page plays on a phone's screen and keeps the gems", { timeout: 600000 
       const before = lane(await state(page));
       await page.keyboard.press(before === 0 ? "ArrowRight" : "ArrowLeft");
       await until(page, (s) => lane(s) !== before, "the lane to change by a key", 5000);
+      // The page hidden (another tab, the phone's home screen) is a focus loss: the run pauses.
+      await page.evaluate(() => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      const paused = await until(page, (s) => s.timeScale === 0, "the run to pause", 5000);
+      assert.ok(object(paused, "pausedpanel"), "no pause panel after the page was hidden");
       assert.deepEqual(errors(messages), []);
     } finally {
       await context.close();
