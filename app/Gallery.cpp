@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "app/Autoplay.hpp"
 #include "engine/Engine.hpp"
@@ -15,7 +16,10 @@
 #include "game/run/Karakter.hpp"
 #include "game/run/SONSUZYOL.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/scenes/kit/SettingsScreen.hpp"
+#include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
+#include "game/scenes/shop/ShopObjectNames.hpp"
 #include "platform/gles/GlRenderer.hpp"
 #include "platform/sdl/FrameDescription.hpp"
 #include "platform/sdl/SdlWindow.hpp"
@@ -55,7 +59,27 @@ int Gallery::Take() {
     game::RegisterScenes(engine_->scenes());
 
     ShootScene(game::kMenuScene, "menu");
+    // The menu's question on the way out, put away again.
+    engine_->ui().ClickByName(game::menunames::kQuitButton);
+    Play(0.5);
+    Shoot("quit");
+    engine_->ui().ClickByName(game::menunames::kQuitNo);
+    engine_->ui().ClickByName(game::menunames::kSettingsButton);
+    Play(0.5);
+    Shoot("settings");
+    engine_->ui().ClickByName(game::settingsnames::kSettingsClose);
     ShootScene(game::kShopScene, "shop");
+    // The three item panels, each closed again.
+    for (const auto& [open, close, name] :
+         {std::tuple{game::shopnames::kColorbtn, game::shopnames::kColormenukapa, "shop-colours"},
+          std::tuple{game::shopnames::kHatbtn, game::shopnames::kHatmenukapa, "shop-hats"},
+          std::tuple{game::shopnames::kSkinsbtn, game::shopnames::kSkinsmenuKAPAMA, "shop-skins"}}) {
+        engine_->ui().ClickByName(open);
+        Play(1.0);
+        Shoot(name);
+        engine_->ui().ClickByName(close);
+        Play(1.0);
+    }
     ShootRun();
     return failures_;
 }

@@ -65,8 +65,7 @@ struct Recording {
 replay::ReplayHeader HeaderOf(Engine& engine, const Options& options) {
     replay::ReplayHeader header{GLUMO_VERSION, options.seed, options.scene, 0, {}};
     const Application& application = engine.application();
-    header.switches = (application.showHints ? replay::kHintsSwitch : 0) |
-                      (application.showFrameRate ? replay::kFrameRateSwitch : 0);
+    header.switches = replay::SwitchesOf(application);
     for (const auto& [key, value] : engine.store().values()) header.settings.push_back({key, value});
     return header;
 }
@@ -327,8 +326,11 @@ int RunReplay(const Options& options, Log& log) {
     platform.KeepFrames(false);
     if (options.screenshot) platform.ScheduleScreenshot(options.screenshot->after, options.screenshot->file);
     platform.SetOpensWebAddresses(false);
-    if (options.musicVolume || options.effectsVolume)
-        platform.SetVolumes(options.musicVolume.value_or(100), options.effectsVolume.value_or(100));
+    platform.SetSettings(
+        PlayerSettings{.musicVolume = options.musicVolume.value_or(PlayerSettings::kMaxVolume),
+                       .effectsVolume = options.effectsVolume.value_or(PlayerSettings::kMaxVolume),
+                       .fullscreen = false,
+                       .reducedMotion = false});
     const int exitCode = Play(platform, options, std::nullopt, log, *store, {}, recording);
     return exitCode == 0 && options.screenshot && platform.failedScreenshots() > 0 ? 1 : exitCode;
 }
@@ -404,7 +406,10 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.window) placement = {.size = *options.window, .position = {}, .fullscreen = false};
     SdlPlatform platform(log);
     if (!platform.Open(placement)) return 1;
-    platform.SetVolumes(prefs.musicVolume, prefs.effectsVolume);
+    platform.SetSettings(PlayerSettings{.musicVolume = prefs.musicVolume,
+                                        .effectsVolume = prefs.effectsVolume,
+                                        .fullscreen = placement.fullscreen,
+                                        .reducedMotion = prefs.reducedMotion});
     // Hints are for a player: a script, the bot or a benchmark plays without them.
     const bool hintsAsked =
         !prefs.hintsShown && options.script.empty() && !options.autoplay && !options.benchFrames;
@@ -420,6 +425,10 @@ int RunProgram(const std::vector<std::string>& args) {
         platform, options, std::move(script), log, *store,
         [&platform](const std::string& file) { return platform.SaveScreenshot(file); }, recording);
     prefs.window = platform.windowPlacement();
+    const PlayerSettings& kept = platform.settings();
+    prefs.musicVolume = kept.musicVolume;
+    prefs.effectsVolume = kept.effectsVolume;
+    prefs.reducedMotion = kept.reducedMotion;
     prefs.hintsShown = prefs.hintsShown || (hintsAsked && !platform.showHints());
     prefs.Save(log);
     if (meter && !PrintFrameStats(*meter, options) && exitCode == 0) exitCode = 1;

@@ -21,14 +21,19 @@ function(glumo_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   glumo_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  # A hung test fails after two minutes instead of stalling the whole run.
   if(GLUMO_PRECOMPILE)
     # SDL's flags define _REENTRANT in the tests that link it; every test defines it, so one
     # precompiled header fits all of them.
     target_compile_definitions(${name} PRIVATE _REENTRANT)
     target_precompile_headers(${name} REUSE_FROM glumo_test_headers)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 120 ${ARG_PROPERTIES})
+  # A hung test fails after two minutes instead of stalling the whole run. An empty LABELS would
+  # swallow the next word as its value, so the label goes in only when there is one.
+  set(properties TIMEOUT 120)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties} ${ARG_PROPERTIES})
 endfunction()
 
 # The headers nearly every file of a big library reads, parsed once for the whole library.

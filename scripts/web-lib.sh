@@ -14,8 +14,12 @@ export NODE_PATH=/usr/share/nodejs
 export EM_FROZEN_CACHE=1
 
 glumo_web_root() { glumo_root; }
-# Build jobs: the cores there are, three at most (the machine is shared).
+# Build jobs: GLUMO_JOBS when set, else the cores there are, three at most (the machine is shared).
 glumo_web_jobs() {
+  if [ -n "${GLUMO_JOBS:-}" ]; then
+    echo "$GLUMO_JOBS"
+    return
+  fi
   local n
   n=$(nproc)
   echo $((n < 3 ? n : 3))

@@ -24,7 +24,7 @@ VoiceSettings VolumeMixer::Mixed(bool music, VoiceSettings settings) const {
 VoiceId VolumeMixer::Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
     const bool music = clip != nullptr && IsMusic(clip->name());
     const VoiceId voice = inner_->Start(clip, Mixed(music, settings));
-    if (voice != 0) voices_[voice] = music;
+    if (voice != 0) voices_[voice] = Voice{music, settings};
     return voice;
 }
 
@@ -35,7 +35,16 @@ void VolumeMixer::Stop(VoiceId voice) {
 
 void VolumeMixer::Update(VoiceId voice, const VoiceSettings& settings) {
     const auto it = voices_.find(voice);
-    if (it != voices_.end()) inner_->Update(voice, Mixed(it->second, settings));
+    if (it == voices_.end()) return;
+    it->second.asked = settings;
+    inner_->Update(voice, Mixed(it->second.music, settings));
+}
+
+void VolumeMixer::SetVolumes(float music, float effects) {
+    music_ = Unit(music);
+    effects_ = Unit(effects);
+    for (const auto& [voice, sounding] : voices_)
+        inner_->Update(voice, Mixed(sounding.music, sounding.asked));
 }
 
 void VolumeMixer::Tick() {

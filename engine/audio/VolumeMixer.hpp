@@ -28,6 +28,8 @@ public:
 
     [[nodiscard]] float music() const { return music_; }
     [[nodiscard]] float effects() const { return effects_; }
+    // New volumes (held to 0..1 as the constructor's), at once for the voices sounding too.
+    void SetVolumes(float music, float effects);
     // Whether a clip of that name counts as music.
     [[nodiscard]] static bool IsMusic(std::string_view clipName) { return clipName.ends_with(kMusicSuffix); }
 
@@ -37,7 +39,11 @@ private:
     std::unique_ptr<AudioBackend> inner_;
     float music_;
     float effects_;
-    std::map<VoiceId, bool> voices_;  // voices sounding, and whether each is music
+    struct Voice {
+        bool music = false;
+        VoiceSettings asked;  // as the game last asked, before the mixing
+    };
+    std::map<VoiceId, Voice> voices_;  // voices sounding
 };
 
 }  // namespace glumo

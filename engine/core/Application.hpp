@@ -2,6 +2,20 @@
 
 namespace glumo {
 
+// The player's own settings that the application around the game keeps (on the desktop, in its
+// preferences beside the save, never among the game's keys). The game's settings panel changes
+// them; the platform applies a change by the next frame and keeps it for the next start.
+struct PlayerSettings {
+    static constexpr int kMaxVolume = 100;
+    int musicVolume = kMaxVolume;    // 0..100
+    int effectsVolume = kMaxVolume;  // 0..100
+    bool fullscreen = false;
+    // For players whom motion bothers: no camera or screen shake, no pulsing buttons.
+    bool reducedMotion = false;
+
+    bool operator==(const PlayerSettings&) const = default;
+};
+
 // What the game may ask of the application around it. The platform honours the pacing settings.
 class Application {
 public:
@@ -23,6 +37,9 @@ public:
     bool showHints = false;
     // The player asked to see the frame rate (--show-fps, F3 in the window); off for players.
     bool showFrameRate = false;
+    // The volumes, full screen and reduced motion, as the platform last applied them or the game
+    // has since asked for.
+    PlayerSettings settings;
 
 private:
     friend class Engine;

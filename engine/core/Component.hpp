@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Routine.hpp"
 #include "engine/core/Weak.hpp"
@@ -27,6 +28,11 @@ struct Services;
 class Time;
 class Transform;
 class UiSystem;
+
+// The engine's components that hot loops pick out of an object's list by a byte rather than by a
+// dynamic_cast. A class opens a family by declaring `using FamilyRoot = TheClass;` and
+// `static constexpr ComponentFamily kFamily`; its subclasses belong to it too.
+enum class ComponentFamily : unsigned char { None, Graphic, RectTransform, Button };
 
 // A behaviour attached to a GameObject. The engine calls the hooks below, all empty by default:
 //   Awake      once, the first time the object is active in the hierarchy
@@ -60,6 +66,8 @@ public:
     [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+    // The family its class belongs to (see ComponentFamily).
+    [[nodiscard]] ComponentFamily family() const { return family_; }
 
     // The engine's services, reached from one place; each type comes from its own header, and the
     // accessors of the folders built on engine/core are defined there, beside their service.
@@ -100,6 +108,25 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // Which of the per-step hooks a class overrides, so that the scene's passes walk only the
+    // components that do something in them (most components of a scene are widgets with none).
+    enum Hook : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    // A hook the class cannot be seen to inherit untouched (overridden, or out of reach) counts
+    // as overridden.
+    template <class T>
+    static constexpr unsigned char HooksOf() {
+        unsigned char hooks = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+                      })
+            hooks |= kFixedUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            hooks |= kUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
     GameObject* owner_ = nullptr;
     unsigned long long order_ = 0;  // creation order across the scene
     bool enabled_ = true;
@@ -108,6 +135,8 @@ private:
     bool started_ = false;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
+    unsigned char hooks_ = kAllHooks;
+    ComponentFamily family_ = ComponentFamily::None;
 };
 
 }  // namespace glumo

@@ -81,6 +81,8 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->hooks_ = Component::HooksOf<T>();
+    if constexpr (requires { typename T::FamilyRoot; }) raw->family_ = T::FamilyRoot::kFamily;
     Cloner clone = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) {
         clone = [](const Component& original, GameObject& target) -> Component* {
@@ -93,6 +95,15 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    if constexpr (requires { typename T::FamilyRoot; }) {
+        if constexpr (std::is_same_v<T, typename T::FamilyRoot>) {
+            // Every member of the family is a T: the byte says it all.
+            for (const auto& c : components_) {
+                if (c->family_ == T::kFamily && !c->destroyed_) return static_cast<T*>(c.get());
+            }
+            return nullptr;
+        }
+    }
     for (const auto& c : components_) {
         if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyed_) return typed;
     }

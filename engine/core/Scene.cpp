@@ -96,33 +96,38 @@ std::vector<GameObject*> Scene::objects() const {
 
 // The passes walk by index over the count at their start: whatever a hook adds runs next time.
 void Scene::RunStarts() {
-    const std::size_t count = components_.size();
+    // Nothing became live since the last pass: nothing can start.
+    if (!startsDue_) return;
+    startsDue_ = false;
+    const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
+        Component& c = *unstarted_[i];
         if (c.live_ && !c.started_) {
             c.started_ = true;
             c.Start();
         }
     }
+    // What a Start added waits, unstarted, for the next pass.
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 template <void (Component::*Hook)()>
-void Scene::RunPass() {
-    const std::size_t count = components_.size();
+void Scene::RunPass(const std::vector<Component*>& list) {
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
+        Component& c = *list[i];
         if (c.live_ && c.started_) (c.*Hook)();
     }
 }
 
 void Scene::RunFixedUpdates() {
-    RunPass<&Component::FixedUpdate>();
+    RunPass<&Component::FixedUpdate>(fixedUpdates_);
 }
 void Scene::RunUpdates() {
-    RunPass<&Component::Update>();
+    RunPass<&Component::Update>(updates_);
 }
 void Scene::RunLateUpdates() {
-    RunPass<&Component::LateUpdate>();
+    RunPass<&Component::LateUpdate>(lateUpdates_);
 }
 
 void Scene::ForEachLive(const std::function<void(Component&)>& fn) {
@@ -177,7 +182,12 @@ void Scene::FlushDestroys() {
         for (Component* c : retiring) Retire(*c);
         if (pendingDestroys_) continue;
 
-        std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+        const auto gone = [](const Component* c) { return c->destroyed_; };
+        std::erase_if(components_, gone);
+        std::erase_if(unstarted_, gone);
+        std::erase_if(fixedUpdates_, gone);
+        std::erase_if(updates_, gone);
+        std::erase_if(lateUpdates_, gone);
         for (const auto& object : objects_) {
             auto& list = object->components_;
             for (std::size_t i = list.size(); i-- > 0;) {
@@ -226,6 +236,10 @@ void Scene::RefreshSubtree(GameObject& root) {
 void Scene::Register(Component& component) {
     component.order_ = nextOrder_++;
     components_.push_back(&component);
+    unstarted_.push_back(&component);
+    if ((component.hooks_ & Component::kFixedUpdateHook) != 0) fixedUpdates_.push_back(&component);
+    if ((component.hooks_ & Component::kUpdateHook) != 0) updates_.push_back(&component);
+    if ((component.hooks_ & Component::kLateUpdateHook) != 0) lateUpdates_.push_back(&component);
     Refresh(component);
 }
 
@@ -241,6 +255,7 @@ void Scene::Refresh(Component& c) {
     const bool shouldLive = active && c.enabled_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        if (!c.started_) startsDue_ = true;
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;

@@ -61,9 +61,10 @@ private:
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
-    // Calls Hook on every live, started component; a template, so the call stays a plain virtual one.
+    // Calls Hook on every live, started component of the list; a template, so the call stays a
+    // plain virtual one.
     template <void (Component::*Hook)()>
-    void RunPass();
+    static void RunPass(const std::vector<Component*>& list);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
     // Calls fn for each component that is enabled on an active object.
@@ -88,6 +89,13 @@ private:
     const Services& services_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
+    // The components not yet started, and those whose class has each per-step hook: each a
+    // subsequence of components_, in its order.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    bool startsDue_ = false;  // a component not yet started has become live since the last pass
     unsigned long long nextOrder_ = 1;
     bool building_ = false;
     int holdDepth_ = 0;  // > 0 while Instantiate assembles a copy

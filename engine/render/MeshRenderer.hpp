@@ -25,6 +25,8 @@ public:
     void OnDestroy() override;
 
     [[nodiscard]] const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+    // Draws this mesh from now on (nothing, when null).
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
     // The material drawn with (the instance, once there is one); may be null.
     [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return material_; }

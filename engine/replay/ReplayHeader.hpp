@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.hpp"
 #include "engine/store/StoreSchema.hpp"
 
 namespace glumo::replay {
@@ -27,5 +28,18 @@ struct ReplayHeader {
 // The switches of an application as the header and the AppSwitches input keep them.
 inline constexpr std::int32_t kHintsSwitch = 1;
 inline constexpr std::int32_t kFrameRateSwitch = 2;
+inline constexpr std::int32_t kReducedMotionSwitch = 4;  // no shakes: what the camera does differs
+inline constexpr std::int32_t kAllSwitches = kHintsSwitch | kFrameRateSwitch | kReducedMotionSwitch;
+
+[[nodiscard]] inline std::int32_t SwitchesOf(const Application& application) {
+    return (application.showHints ? kHintsSwitch : 0) | (application.showFrameRate ? kFrameRateSwitch : 0) |
+           (application.settings.reducedMotion ? kReducedMotionSwitch : 0);
+}
+
+inline void ApplySwitches(std::int32_t switches, Application& application) {
+    application.showHints = (switches & kHintsSwitch) != 0;
+    application.showFrameRate = (switches & kFrameRateSwitch) != 0;
+    application.settings.reducedMotion = (switches & kReducedMotionSwitch) != 0;
+}
 
 }  // namespace glumo::replay

@@ -57,8 +57,7 @@ void ReplayPlayer::PrepareStore() {
             parts_.store.SetString(setting.key, std::get<std::string>(setting.value));
         }
     }
-    parts_.application.showHints = (replay_.header.switches & kHintsSwitch) != 0;
-    parts_.application.showFrameRate = (replay_.header.switches & kFrameRateSwitch) != 0;
+    ApplySwitches(replay_.header.switches, parts_.application);
 }
 
 bool ReplayPlayer::BeforeFrame() {
@@ -157,8 +156,7 @@ void ReplayPlayer::Apply(const Record& record) {
             parts_.ui.SetScreenSize(e.position);
             break;
         case Kind::AppSwitches:
-            parts_.application.showHints = (e.number & kHintsSwitch) != 0;
-            parts_.application.showFrameRate = (e.number & kFrameRateSwitch) != 0;
+            ApplySwitches(e.number, parts_.application);
             break;
     }
 }

@@ -104,7 +104,7 @@ private:
         if (ticksPerSecond != static_cast<std::uint64_t>(FrameClock::kTicksPerSecond))
             return Fail("its clock counts " + std::to_string(ticksPerSecond) +
                         " ticks a second; this game counts " + std::to_string(FrameClock::kTicksPerSecond));
-        if (switches > static_cast<std::uint64_t>(kHintsSwitch | kFrameRateSwitch))
+        if (switches > static_cast<std::uint64_t>(kAllSwitches))
             return Fail("damaged: its header's switches are " + std::to_string(switches));
         h.switches = static_cast<std::int32_t>(switches);
         if (count > kMaxFields)
@@ -205,8 +205,9 @@ private:
                 if (!in.Varint(number)) return Damaged("an input");
                 const std::uint64_t most = kind == Kind::FocusMove  ? 5
                                            : kind == Kind::AppFocus ? 1
-                                           : kind == Kind::AdAnswer ? 2
-                                                                    : 3;
+                                           : kind == Kind::AdAnswer
+                                               ? 2
+                                               : static_cast<std::uint64_t>(kAllSwitches);
                 if (number > most)
                     return bad("has the value " + std::to_string(number) + ", past " + std::to_string(most));
                 r.event.number = static_cast<std::int32_t>(number);

@@ -17,10 +17,6 @@ namespace {
 // Room for a few seconds of a busy session: blocks are written long before it fills.
 constexpr std::size_t kPendingRoom = 256 * 1024;
 
-std::int32_t SwitchesOf(const Application& application) {
-    return (application.showHints ? kHintsSwitch : 0) | (application.showFrameRate ? kFrameRateSwitch : 0);
-}
-
 }  // namespace
 
 ReplayWriter::ReplayWriter(Parts parts, const std::vector<std::filesystem::path>& files,

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.hpp"
 
+#include "engine/core/GameObject.hpp"
+
 namespace glumo {
 
 glm::vec4 Button::tint() const {
@@ -12,6 +14,16 @@ void Button::Click() {
     for (const auto& listener : listeners) {
         if (listener) listener();
     }
+}
+
+Button* Button::NearestTo(const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        for (const auto& component : o->components()) {
+            if (component->family() == kFamily && component->isActiveAndEnabled())
+                return static_cast<Button*>(component.get());
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace glumo

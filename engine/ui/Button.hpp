@@ -15,6 +15,9 @@ namespace glumo {
 // are where it can be touched; the renderer tints them with tint().
 class Button : public Component {
 public:
+    using FamilyRoot = Button;
+    static constexpr ComponentFamily kFamily = ComponentFamily::Button;
+
     bool interactable = true;
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
@@ -23,6 +26,8 @@ public:
     bool focusable = true;
     // The way back from its screen: Escape and the pad's B press it while its screen is in front.
     bool back = false;
+    // Where the focus starts on its screen (the first button in reading order when none says so).
+    bool focusStart = false;
 
     Button() = default;
     // A copy keeps the listeners and the settings, not the press.
@@ -34,6 +39,7 @@ public:
           disabledColor(other.disabledColor),
           focusable(other.focusable),
           back(other.back),
+          focusStart(other.focusStart),
           listeners_(other.listeners_) {}
 
     // Adds a listener; listeners run in the order they were added.
@@ -54,6 +60,10 @@ public:
     // Runs every listener once (what a tap does). Listeners added or removed meanwhile take effect
     // from the next click.
     void Click();
+
+    // The nearest enabled button on the object or above it: the one a touch on the object's
+    // graphics goes to, whose tint they take; nullptr when there is none. Makes no list.
+    [[nodiscard]] static Button* NearestTo(const GameObject& object);
 
 private:
     friend class UiSystem;

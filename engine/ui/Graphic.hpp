@@ -13,6 +13,9 @@ class RectTransform;
 // the nearest button on that object or above it; so a target without a button blocks the ones below.
 class Graphic : public Component {
 public:
+    using FamilyRoot = Graphic;
+    static constexpr ComponentFamily kFamily = ComponentFamily::Graphic;
+
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
 

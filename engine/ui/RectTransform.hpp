@@ -16,6 +16,9 @@ namespace glumo {
 // canvas is window pixels, y up.
 class RectTransform : public Component {
 public:
+    using FamilyRoot = RectTransform;
+    static constexpr ComponentFamily kFamily = ComponentFamily::RectTransform;
+
     RectTransform() = default;
     RectTransform(const RectTransform& other) = default;
 

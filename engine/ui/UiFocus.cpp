@@ -18,16 +18,13 @@ namespace {
 
 // The nearest enabled button on the object or above it: the one its graphic's touches go to.
 Button* OwnerOf(GameObject& object) {
-    for (GameObject* o = &object; o != nullptr; o = o->parent()) {
-        for (Button* button : o->GetComponents<Button>()) {
-            if (button->isActiveAndEnabled()) return button;
-        }
-    }
-    return nullptr;
+    return Button::NearestTo(object);
 }
 
 bool TakesTouches(const GameObject& object) {
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+    for (const auto& component : object.components()) {
+        if (component->family() != ComponentFamily::Graphic) continue;
+        const auto* graphic = static_cast<const Graphic*>(component.get());
         if (graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
     }
     return false;
@@ -162,8 +159,15 @@ void UiFocus::Process() {
     if (!visible_ || !queued_.empty()) return;
     const std::vector<Button*> targets = Targets();
     if (std::find(targets.begin(), targets.end(), focused_.get()) == targets.end()) {
-        focused_ = Weak<Button>(targets.empty() ? nullptr : targets.front());
+        focused_ = Weak<Button>(StartOf(targets));
     }
+}
+
+Button* UiFocus::StartOf(const std::vector<Button*>& targets) {
+    const auto marked =
+        std::find_if(targets.begin(), targets.end(), [](const Button* b) { return b->focusStart; });
+    if (marked != targets.end()) return *marked;
+    return targets.empty() ? nullptr : targets.front();
 }
 
 bool UiFocus::Carry(const Command& command) {
@@ -173,12 +177,13 @@ bool UiFocus::Carry(const Command& command) {
         return back != nullptr;
     }
     const std::vector<Button*> targets = Targets();
-    const auto at = std::find(targets.begin(), targets.end(), focused_.get());
-    if (!visible_ || at == targets.end()) {
-        // The first key shows the focus where it was, or on the first button.
-        visible_ = true;
-        if (at == targets.end()) focused_ = Weak<Button>(targets.empty() ? nullptr : targets.front());
-        return false;
+    auto at = std::find(targets.begin(), targets.end(), focused_.get());
+    // The first key shows the focus where it was, or where the screen starts it, and acts from there.
+    visible_ = true;
+    if (at == targets.end()) {
+        focused_ = Weak<Button>(StartOf(targets));
+        at = std::find(targets.begin(), targets.end(), focused_.get());
+        if (at == targets.end()) return false;
     }
     if (command.kind == Kind::Press) {
         (*at)->Click();

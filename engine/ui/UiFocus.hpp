@@ -21,8 +21,10 @@ enum class FocusMove { Next, Previous, Up, Down, Left, Right };
 // screen in front is the layer, among those holding such a button, that is drawn last. A layer is
 // the outermost object under a canvas whose graphic takes touches (a panel), or the canvas itself.
 // A press clicks the focused button; back clicks the button of the front layer marked `back`.
-// The focus shows once a key or pad has moved it, and hides when a finger is used; while it
-// shows, a focused button that leaves the screen hands the focus to the first one left.
+// The focus shows once a key or pad is used, and that first key acts too: it moves the focus from,
+// or presses, the button where the focus was or else where the screen's focus starts (a button
+// marked `focusStart`, or the first in reading order). It hides when a finger is used; while it
+// shows, a focused button that leaves the screen hands the focus to where the new screen starts.
 // Commands are queued on the main thread and carried out in frame step 1, after the touches.
 class UiFocus {
 public:
@@ -32,7 +34,7 @@ public:
 
     // Platform side: moves the focus, showing it first if it was hidden.
     void Move(FocusMove move);
-    // Clicks the focused button; a hidden focus is only shown, so no button is pressed unseen.
+    // Clicks the focused button (a hidden focus shows on the button it clicks).
     void Press();
     // Clicks the front layer's back button, if it has one.
     void Back();
@@ -69,6 +71,8 @@ private:
     [[nodiscard]] int LayerDepth(const GameObject& button) const;
     // Carries one command out; true when it clicked a button.
     bool Carry(const Command& command);
+    // Where the focus starts among these targets: the one marked to, else the first; none when empty.
+    [[nodiscard]] static Button* StartOf(const std::vector<Button*>& targets);
 
     UiSystem& ui_;
     InputJournal* journal_ = nullptr;

@@ -54,8 +54,8 @@ void UiSystem::Collect(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic != nullptr && graphic->isActiveAndEnabled()) drawList_.push_back(graphic);
+        if (component->family() == ComponentFamily::Graphic && component->isActiveAndEnabled())
+            drawList_.push_back(static_cast<Graphic*>(component.get()));
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
 }
@@ -72,13 +72,7 @@ Graphic* UiSystem::Raycast(glm::vec2 point) const {
 
 Button* UiSystem::ButtonAt(glm::vec2 point) const {
     const Graphic* hit = Raycast(point);
-    for (GameObject* object = hit != nullptr ? &hit->gameObject() : nullptr; object != nullptr;
-         object = object->parent()) {
-        for (Button* button : object->GetComponents<Button>()) {
-            if (button->isActiveAndEnabled()) return button;
-        }
-    }
-    return nullptr;
+    return hit != nullptr ? Button::NearestTo(hit->gameObject()) : nullptr;
 }
 
 void UiSystem::ProcessTouches(const std::vector<Touch>& touches) {

@@ -103,6 +103,38 @@ std::shared_ptr<Material> SkinMaterial() {
     return material;
 }
 
+ItemColours HatColours(HatStyle style) {
+    switch (style) {
+        case HatStyle::Halo:
+            return {kGold, kGold, kGold};
+        case HatStyle::Flower:
+            return {kPetal, kPetalCentre, palette::kLeaf};
+        case HatStyle::Wizard:
+            return {kWizard, kGold, kWizard};
+        case HatStyle::Santa:
+            return {kSantaRed, palette::kWhite, palette::kWhite};
+        case HatStyle::Straw:
+            return {kStraw, kStraw, kStraw};
+        case HatStyle::Cowboy:
+            return {kCowboy, kCowboyBand, kCowboy};
+        case HatStyle::StrawWithBand:
+            return {kStraw, kBandRed, kStraw};
+    }
+    return {kStraw, kStraw, kStraw};
+}
+
+ItemColours SkinColours(SkinStyle style) {
+    switch (style) {
+        case SkinStyle::Pumpkin:
+            return {kPumpkin, kPumpkinRib, kStem};
+        case SkinStyle::Orange:
+            return {kOrangePeel, kOrangeDimple, palette::kLeaf};
+        case SkinStyle::Baseball:
+            return {palette::kWhite, kSeam, palette::kWhite};
+    }
+    return {kPumpkin, kPumpkinRib, kStem};
+}
+
 std::shared_ptr<const Mesh> HatMesh(HatStyle style, float headRadius) {
     MeshBuilder b("hat");
     b.Place(glm::scale(glm::mat4(1.0f), glm::vec3(headRadius / kDesignRadius)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <memory>
 
 #include "engine/render/Material.hpp"
@@ -11,6 +12,16 @@ namespace glumo::game::content {
 enum class HatStyle { Halo, Flower, Wizard, Santa, Straw, Cowboy, StrawWithBand };
 // The look of each skin of the shop.
 enum class SkinStyle { Pumpkin, Orange, Baseball };
+
+// The colours a hat or skin is made of, for pictures of it beside its mesh: its main colour, and
+// its trim (a band, a flower's heart, a star, a seam, a rib), and the leaf or stem it may have.
+struct ItemColours {
+    glm::vec4 main;
+    glm::vec4 trim;
+    glm::vec4 leaf;
+};
+[[nodiscard]] ItemColours HatColours(HatStyle style);
+[[nodiscard]] ItemColours SkinColours(SkinStyle style);
 
 // The ball, centred on its origin: light and dark wedges about its axle (x), so its roll
 // shows; the shop's colour tints it through its material.

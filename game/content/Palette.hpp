@@ -28,6 +28,7 @@ inline constexpr glm::vec4 kSpringPlate{0.20f, 0.55f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kJetpackBody{0.85f, 0.20f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kJetpackTank{0.80f, 0.82f, 0.86f, 1.0f};
 inline constexpr glm::vec4 kFlame{1.00f, 0.62f, 0.10f, 1.0f};
+inline constexpr glm::vec4 kTrimGold{0.96f, 0.70f, 0.12f, 1.0f};  // the shop's pedestal rims, its sparkles
 inline constexpr glm::vec4 kCarrot{1.00f, 0.50f, 0.08f, 1.0f};
 inline constexpr glm::vec4 kLeaf{0.22f, 0.70f, 0.20f, 1.0f};
 
@@ -37,17 +38,22 @@ inline constexpr glm::vec4 kSparkJet{1.00f, 0.60f, 0.15f, 1.0f};
 inline constexpr glm::vec4 kSparkCarrot{1.00f, 0.65f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kSparkBoost{0.45f, 1.00f, 0.40f, 1.0f};
 
-// Screens.
+// Screens. Every button face is deep enough for white text at 4.5:1 (tests/game/scenes measure
+// every text against its plate).
 inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr glm::vec4 kPanel{0.13f, 0.16f, 0.26f, 0.96f};
 inline constexpr glm::vec4 kPanelLight{0.95f, 0.96f, 1.00f, 1.0f};
-inline constexpr glm::vec4 kButtonGreen{0.22f, 0.74f, 0.33f, 1.0f};
-inline constexpr glm::vec4 kButtonBlue{0.20f, 0.50f, 0.92f, 1.0f};
-inline constexpr glm::vec4 kButtonGold{0.96f, 0.70f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kButtonGreen{0.10f, 0.50f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kButtonBlue{0.13f, 0.40f, 0.80f, 1.0f};
+inline constexpr glm::vec4 kButtonGold{0.75f, 0.33f, 0.02f, 1.0f};
 inline constexpr glm::vec4 kButtonGrey{0.40f, 0.42f, 0.50f, 1.0f};
-inline constexpr glm::vec4 kButtonRed{0.86f, 0.24f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kButtonRed{0.80f, 0.20f, 0.18f, 1.0f};
+// The dark strip under counters over the world: white at 4.5:1 and the gem colour at 3:1 over the
+// brightest snow or heaven.
+inline constexpr glm::vec4 kCounterPlate{0.0f, 0.0f, 0.0f, 0.62f};
 inline constexpr glm::vec4 kTextLight{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kTextGem{0.45f, 0.95f, 1.00f, 1.0f};
+inline constexpr glm::vec4 kTextStar{1.00f, 0.78f, 0.15f, 1.0f};  // the rating prompt's stars
 inline constexpr glm::vec4 kCountdownYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 inline constexpr glm::vec4 kBarTrack{0.25f, 0.27f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kBarFill{0.30f, 0.85f, 0.45f, 1.0f};

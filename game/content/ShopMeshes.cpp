@@ -17,9 +17,9 @@ std::shared_ptr<const Mesh> PedestalMesh(float radius) {
     const float foot = radius * 0.22f;
     const float top = radius * 0.14f;
     b.Cylinder({0.0f, 0.0f, 0.0f}, radius, foot, kStoneShade, 32);
-    b.Torus({0.0f, foot, 0.0f}, radius * 0.97f, radius * 0.04f, palette::kButtonGold, 32, 8);
+    b.Torus({0.0f, foot, 0.0f}, radius * 0.97f, radius * 0.04f, palette::kTrimGold, 32, 8);
     b.Cylinder({0.0f, foot, 0.0f}, radius * 0.8f, top, kStone, 32);
-    b.Torus({0.0f, foot + top, 0.0f}, radius * 0.78f, radius * 0.03f, palette::kButtonGold, 32, 8);
+    b.Torus({0.0f, foot + top, 0.0f}, radius * 0.78f, radius * 0.03f, palette::kTrimGold, 32, 8);
     return b.Build();
 }
 

@@ -11,6 +11,8 @@ namespace glumo::game {
 // Makes a button breathe for as long as its scene lives: its uniform scale tweens to the grow
 // value, then to the shrink value, and again, each half starting the next when it completes. The
 // values are absolute scales. Killing every tween ends the pulse for good, at the scale it had.
+// While the player asks for reduced motion the button rests at the shrink value (the half under
+// way finishes first) and breathes again once the setting is off.
 class ButtonPulse : public Component {
 public:
     RectTransform* pbtn = nullptr;  // the button that pulses; set up in the scene
@@ -18,6 +20,8 @@ public:
 
     // Starts the first grow, from the scale the button has in the scene.
     void Start() override;
+    // Wakes a resting pulse once reduced motion is off.
+    void Update() override;
 
 protected:
     ButtonPulse(float grow, float shrink) : grow_(grow), shrink_(shrink) {}
@@ -31,6 +35,7 @@ private:
 
     float grow_;
     float shrink_;
+    bool resting_ = false;
 };
 
 // The menu's pulse: between 0.33 and 0.43.

@@ -12,6 +12,10 @@ void FirstRunHint::Start() {
 
 void FirstRunHint::Update() {
     if (hint == nullptr || swipe == nullptr || !hint->activeSelf()) return;
+    if (gameOver != nullptr && gameOver->activeInHierarchy()) {
+        hint->SetActive(false);
+        return;
+    }
     if (swipe->SwipeLeft() || swipe->SwipeRight() || swipe->SwipeUp() || swipe->SwipeDown()) {
         hint->SetActive(false);
         application().showHints = false;

@@ -39,9 +39,12 @@ void FrameRateManager::PaceFrame() {
         badRateReported_ = true;
         return;
     }
-    currentFrameTime += 1.0 / static_cast<double>(TargetFrameRate);
+    const double frameTime = 1.0 / static_cast<double>(TargetFrameRate);
+    currentFrameTime += frameTime;
     Clock& pacer = clock();
     const double t = pacer.Now();
+    // Repaying a stall would play its missed frames at full speed; the grid starts again here.
+    if (t - currentFrameTime > frameTime) currentFrameTime = t;
     const double sleep = currentFrameTime - t - kSpinMargin;
     if (sleep > 0.0) {
         const double milliseconds = std::trunc(sleep * 1000.0);

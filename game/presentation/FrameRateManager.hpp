@@ -7,9 +7,10 @@ namespace glumo::game {
 
 // Paces the frames itself on a fixed grid of 1/TargetFrameRate seconds of real time: vertical
 // sync off, the engine's cap out of the way, then at the end of every frame a sleep and a spin up
-// to the next grid point. The grid is never moved, so frames lost to a stall are made up at full
-// speed afterwards. When the application quits it also resets where the menu thinks the player
-// comes from (MarketAc::x).
+// to the next grid point. A frame late by less than a frame time keeps the grid, so a slow frame
+// costs the next one its wait; a grid more than a frame behind (a stall, a stop of the process)
+// takes up again from now, so missed frames are never made up in a burst. When the application
+// quits it also resets where the menu thinks the player comes from (MarketAc::x).
 class FrameRateManager : public Component {
 public:
     // The last stretch before a grid point is spun, not slept: a sleep may overshoot.
@@ -30,8 +31,9 @@ public:
     // The next start of the application begins at the menu with its music to be started.
     void OnApplicationQuit() override;
 
-    // The pacing, endless: at the end of every frame, moves the grid one frame time on, then
-    // sleeps whole milliseconds up to kSpinMargin before it and spins the rest.
+    // The pacing, endless: at the end of every frame, moves the grid one frame time on (or to now,
+    // when it has fallen more than a frame behind), then sleeps whole milliseconds up to
+    // kSpinMargin before it and spins the rest.
     Routine WaitForNextFrame();
 
 private:

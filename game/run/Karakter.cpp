@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Wiring.hpp"
@@ -172,7 +173,8 @@ void Karakter::Landing() {
     }
     zipladurum = 1;
     if (salla) {
-        if (kamera != nullptr) {
+        // A player who asked for reduced motion keeps a steady camera.
+        if (kamera != nullptr && !application().settings.reducedMotion) {
             tweens().ShakeRotation(kamera->transform(), kHardLandingShakeSeconds, kHardLandingShakeDegrees,
                                    kFullShake);
         }

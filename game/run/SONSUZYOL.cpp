@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -133,7 +134,7 @@ void SONSUZYOL::gemrespawn() {
         if (SoundOn()) Play(errorsfx);
         if (nobinbessyuzERROR != nullptr) {
             nobinbessyuzERROR->SetActive(true);
-            RefusalShake::Start(tweens(), nobinbessyuzERROR->transform());
+            RefusalShake::Start(tweens(), nobinbessyuzERROR->transform(), application());
         }
         return;
     }
@@ -185,7 +186,7 @@ void SONSUZYOL::Die() {
     s->kati = 1.0f;
     RB->SetMass(0.0f);
     tweens().Scale(transform(), 0.0f, kShrinkSeconds);
-    if (deadscreen != nullptr) {
+    if (deadscreen != nullptr && !application().settings.reducedMotion) {
         tweens().ShakePosition(deadscreen->transform(), kDeadScreenShakeSeconds, kDeadScreenShakeStrength,
                                kFullShake);
     }

@@ -71,7 +71,7 @@ void HaTBUY::HATsatinalBTN() {
 }
 
 void HaTBUY::kamerayiSalla() {
-    if (Camera != nullptr) RefusalShake::Start(tweens(), Camera->transform());
+    if (Camera != nullptr) RefusalShake::Start(tweens(), Camera->transform(), application());
 }
 
 std::array<GameObject**, 7> HaTBUY::PriceTags() {

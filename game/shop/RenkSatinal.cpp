@@ -22,7 +22,7 @@ void RenkSatinal::Renkal() {
         kontrol = store().Get(keys::kMusic);
         PlayIfOn(ERROR, kontrol);
         SetActive(nogem, true);
-        if (caamera != nullptr) RefusalShake::Start(tweens(), caamera->transform());
+        if (caamera != nullptr) RefusalShake::Start(tweens(), caamera->transform(), application());
         return;
     }
     // Only the colours for sale, from "mavi2" on; the panel opened for one of them.

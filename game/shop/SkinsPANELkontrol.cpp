@@ -84,7 +84,7 @@ void SkinsPANELkontrol::noneSkin() {
 }
 
 void SkinsPANELkontrol::kamerayiSalla() {
-    if (Camera != nullptr) RefusalShake::Start(tweens(), Camera->transform());
+    if (Camera != nullptr) RefusalShake::Start(tweens(), Camera->transform(), application());
 }
 
 }  // namespace glumo::game

@@ -23,9 +23,15 @@ Rect OverlayLayout::AdvertTitle(glm::vec2 screen) {
 }
 
 Rect OverlayLayout::Notice(glm::vec2 screen) {
+    // Near the top, under the menu's corner buttons: the share button it answers and its row sit
+    // low on a standing screen and low on the right of a lying one.
     const float width = screen.x * 0.9f;
-    const float height = std::max(TextSize(screen, 0.035f) * 5.0f, 60.0f);
-    return Rect{glm::vec2((screen.x - width) * 0.5f, screen.y * 0.12f), glm::vec2(width, height)};
+    // A standing screen's narrow box wraps the message into more lines; a lying one has less room
+    // above its buttons.
+    const float lines = screen.y > screen.x ? 5.0f : 3.6f;
+    const float height = std::max(TextSize(screen, 0.035f) * lines, 60.0f);
+    const float top = screen.y * (1.0f - kNoticeTopMargin);
+    return Rect{glm::vec2((screen.x - width) * 0.5f, top - height), glm::vec2(width, height)};
 }
 
 float OverlayLayout::BannerDensity(glm::vec2 screen) {
@@ -37,7 +43,8 @@ float OverlayLayout::BannerDensity(glm::vec2 screen) {
 Rect OverlayLayout::StoreNotice(glm::vec2 screen) {
     const float width = screen.x * 0.9f;
     const float height = std::max(TextSize(screen, 0.035f) * 3.4f, 50.0f);
-    return Rect{glm::vec2((screen.x - width) * 0.5f, screen.y * 0.8f - height), glm::vec2(width, height)};
+    const float top = std::min(screen.y * 0.8f, Notice(screen).min.y - 4.0f);
+    return Rect{glm::vec2((screen.x - width) * 0.5f, top - height), glm::vec2(width, height)};
 }
 
 float OverlayLayout::TextSize(glm::vec2 screen, float share) {

@@ -18,7 +18,9 @@ public:
     [[nodiscard]] static Rect AdvertCountdown(glm::vec2 screen);
     // The panel's title, above the countdown.
     [[nodiscard]] static Rect AdvertTitle(glm::vec2 screen);
-    // The share notice: a wide box in the lower part of the screen, clear of the banner.
+    // The share notice: a wide box near the top, clear of the corner buttons and of every button
+    // of the menu, whose share button it answers.
+    static constexpr float kNoticeTopMargin = 0.065f;  // a share of the screen's height
     [[nodiscard]] static Rect Notice(glm::vec2 screen);
     // Screen pixels per density-independent pixel of the banner: the window taken as a phone
     // 360 by 640 of them, by the smaller ratio as the game's screens are, so the banner keeps its

@@ -180,6 +180,7 @@ DesktopPreferences DesktopPreferences::Load(const std::filesystem::path& folder,
     prefs.musicVolume = IntIn(root, "musicVolume", 0, kMaxVolume, log, bad).value_or(kMaxVolume);
     prefs.effectsVolume = IntIn(root, "effectsVolume", 0, kMaxVolume, log, bad).value_or(kMaxVolume);
     prefs.hintsShown = BoolOf(root, "hintsShown", log, bad).value_or(false);
+    prefs.reducedMotion = BoolOf(root, "reducedMotion", log, bad).value_or(false);
     // The file stays where it is for this run; saving keeps it aside before writing the good values.
     prefs.badValues_ = bad;
     return prefs;
@@ -192,7 +193,10 @@ bool DesktopPreferences::Save(Log& log) const {
                   file_.string());
         return false;
     }
-    json root = {{"musicVolume", musicVolume}, {"effectsVolume", effectsVolume}, {"hintsShown", hintsShown}};
+    json root = {{"musicVolume", musicVolume},
+                 {"effectsVolume", effectsVolume},
+                 {"hintsShown", hintsShown},
+                 {"reducedMotion", reducedMotion}};
     json placed = {{"fullscreen", window.fullscreen}};
     if (window.size) {
         placed["width"] = window.size->x;

@@ -11,13 +11,12 @@ class Log;
 
 // What the desktop remembers beside the saved game, in a file of its own next to it (never among
 // the game's keys): the window's size, position and full-screen state, the music and effects
-// volumes, and whether the first-run hints were shown. A file that cannot be read, or a value out
-// of range, is named in the log and stands at its default; neither is ever written over. Only a
-// regular file of at most kMaxFileBytes is read: anything else in its place (a folder, a pipe, a
-// link to nothing, a file the player cannot read) is kept aside under a new name, or left where
-// it is and not written at exit when it cannot be moved; a file with a bad value is kept aside
-// when the good values are saved. Saving writes a new file and renames it over the old one, so a
-// crash leaves one or the other whole.
+// volumes, reduced motion, and whether the first-run hints were shown. A file that cannot be read, or a value
+// out of range, is named in the log and stands at its default; neither is ever written over. Only a regular
+// file of at most kMaxFileBytes is read: anything else in its place (a folder, a pipe, a link to nothing, a
+// file the player cannot read) is kept aside under a new name, or left where it is and not written at exit
+// when it cannot be moved; a file with a bad value is kept aside when the good values are saved. Saving
+// writes a new file and renames it over the old one, so a crash leaves one or the other whole.
 class DesktopPreferences {
 public:
     static constexpr const char* kFileName = "desktop.json";
@@ -31,6 +30,7 @@ public:
     int musicVolume = kMaxVolume;    // 0..100
     int effectsVolume = kMaxVolume;  // 0..100
     bool hintsShown = false;
+    bool reducedMotion = false;  // no camera shake, no pulsing buttons
 
     // Reads kFileName in that folder; a missing file is a first run.
     [[nodiscard]] static DesktopPreferences Load(const std::filesystem::path& folder, Log& log);

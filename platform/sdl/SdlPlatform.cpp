@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/Engine.hpp"
 #include "engine/audio/VolumeMixer.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/DesktopAndroidBridge.hpp"
 #include "platform/gles/GlRenderer.hpp"
@@ -13,6 +18,17 @@
 #include "platform/sdl/FrameDescription.hpp"
 
 namespace glumo {
+
+namespace {
+
+// Hands the allocator's free pages back to the system, where the C library can.
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(Log& log) : log_(log), window_(log) {}
 
@@ -26,10 +42,33 @@ bool SdlPlatform::Open(int width, int height) {
         WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
 }
 
-std::unique_ptr<AudioBackend> SdlPlatform::CreateAudio() const {
-    return std::make_unique<VolumeMixer>(OpenAlBackend::Create(clock_, log_),
-                                         static_cast<float>(musicVolume_) / 100.0f,
-                                         static_cast<float>(effectsVolume_) / 100.0f);
+namespace {
+float Unit(int volume) {
+    return static_cast<float>(std::clamp(volume, 0, PlayerSettings::kMaxVolume)) /
+           static_cast<float>(PlayerSettings::kMaxVolume);
+}
+}  // namespace
+
+std::unique_ptr<AudioBackend> SdlPlatform::CreateAudio() {
+    auto mixer = std::make_unique<VolumeMixer>(OpenAlBackend::Create(clock_, log_),
+                                               Unit(settings_.musicVolume), Unit(settings_.effectsVolume));
+    mixer_ = mixer.get();
+    return mixer;
+}
+
+void SdlPlatform::ApplySettings(Engine& engine) {
+    PlayerSettings& wanted = engine.application().settings;
+    if (const bool full = window_.fullscreen(); full != applied_.fullscreen)
+        wanted.fullscreen = applied_.fullscreen = full;
+    wanted.musicVolume = std::clamp(wanted.musicVolume, 0, PlayerSettings::kMaxVolume);
+    wanted.effectsVolume = std::clamp(wanted.effectsVolume, 0, PlayerSettings::kMaxVolume);
+    if (wanted == applied_) return;
+    if (wanted.fullscreen != applied_.fullscreen) window_.SetFullscreen(wanted.fullscreen);
+    if (mixer_ != nullptr &&
+        (wanted.musicVolume != applied_.musicVolume || wanted.effectsVolume != applied_.effectsVolume)) {
+        mixer_->SetVolumes(Unit(wanted.musicVolume), Unit(wanted.effectsVolume));
+    }
+    applied_ = wanted;
 }
 
 bool SdlPlatform::Open(const WindowPlacement& placement) {
@@ -65,7 +104,7 @@ void SdlPlatform::PumpEvents(Engine& engine) {
     while (SDL_PollEvent(&event) != 0) {
         const EventMapper::Action action = events_.Handle(event, engine, glm::vec2(drawable_));
         if (action == EventMapper::Action::ToggleFullscreen) {
-            window_.ToggleFullscreen();
+            engine.application().settings.fullscreen = !engine.application().settings.fullscreen;
         }
         if (action == EventMapper::Action::ToggleFrameRate) {
             engine.application().showFrameRate = !engine.application().showFrameRate;
@@ -90,6 +129,8 @@ bool SdlPlatform::Attach(Engine& engine) {
     }
     InstallServices(engine, true);
     engine.application().showHints = showHints_;
+    settings_.fullscreen = window_.fullscreen();
+    engine.application().settings = applied_ = settings_;
     // The frame goes onto the window's back buffer as soon as it is drawn, and the driver is handed
     // its commands, so that a renderer drawing on other threads works while the pacer waits; the
     // swap after the engine's frame then shows it on the pacer's grid.
@@ -109,6 +150,8 @@ void SdlPlatform::Detach(Engine& engine) {
     engine.SetRenderer({});
     InstallServices(engine, false);
     showHints_ = engine.application().showHints;
+    ApplySettings(engine);
+    settings_ = applied_;
     if (screenshotAfter_) {
         log_.Error("screenshot: the run ended before {} seconds; {} was not written", *screenshotAfter_,
                    screenshotFile_);
@@ -130,19 +173,40 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     } else {
         engine.ui().SetScreenSize(glm::vec2(drawable_));
         PumpEvents(engine);
+        ApplySettings(engine);
         events_.BeforeFrame(engine, glm::vec2(drawable_));
     }
     if (beforeFrame) beforeFrame();
     // The automation may end the run before its frame (a replay that is over, a script's quit).
     if (engine.application().quitRequested()) return;
     probe_->FrameBegins();
+    const long long loads = engine.scenes().loadCount();
     engine.Frame();
+    TrimAfterLoads(engine.scenes().loadCount() != loads);
     probe_->SwapBegins();
     window_.Swap();
     probe_->FrameShown();
     if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
         screenshotAfter_.reset();
         SaveScreenshot(screenshotFile_);
+    }
+}
+
+// A scene change frees the last scene's meshes, sounds and buffers, and the work a load starts
+// on other threads (meshes, music) leaves freed memory in those threads' allocator arenas:
+// giving the free pages back to the system, just after the change and again once that work is
+// done, keeps a session's memory flat however often the player goes round.
+void SdlPlatform::TrimAfterLoads(bool loaded) {
+    constexpr double kWorkersDone = 2.0;  // seconds: the workers a load starts take well under one
+    if (loaded || !trimmedSinceStart_) {
+        trimAt_ = clock_.Now() + kWorkersDone;
+        trimmedSinceStart_ = true;
+        if (loaded) ReturnFreeMemory();
+        return;
+    }
+    if (trimAt_ > 0.0 && clock_.Now() >= trimAt_) {
+        trimAt_ = 0.0;
+        ReturnFreeMemory();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
 #include "platform/gles/GlCalls.hpp"
 #include "platform/gles/Picture.hpp"
@@ -19,6 +20,7 @@ namespace glumo {
 class Engine;
 class GlRenderer;
 class Log;
+class VolumeMixer;
 
 // The desktop platform: an SDL2 window with an OpenGL ES 3 renderer, real time on the steady
 // clock, SDL's events as touches, focus and quit, the clipboard and SDL's web-address opener
@@ -36,13 +38,15 @@ public:
     [[nodiscard]] bool Open(const WindowPlacement& placement);
     // The window's placement to remember: size and place out of full screen, and full screen.
     [[nodiscard]] WindowPlacement windowPlacement() const { return window_.placement(); }
-    // The player's music and effects volumes, 0..100 (both full to start with).
-    void SetVolumes(int music, int effects) {
-        musicVolume_ = music;
-        effectsVolume_ = effects;
-    }
-    // The sound card's backend (OpenAL, or silence without a device) under those volumes.
-    [[nodiscard]] std::unique_ptr<AudioBackend> CreateAudio() const;
+    // The player's volumes (0..100, both full to start with), full screen and reduced motion, as
+    // the preferences keep them; a run hands them to the game and applies what it changes (the
+    // settings panel, F11) by the next frame.
+    void SetSettings(const PlayerSettings& settings) { settings_ = settings; }
+    // As the last run left them.
+    [[nodiscard]] const PlayerSettings& settings() const { return settings_; }
+    // The sound card's backend (OpenAL, or silence without a device) under those volumes, which
+    // follow the settings while the engine that owns it lives.
+    [[nodiscard]] std::unique_ptr<AudioBackend> CreateAudio();
     // Whether the game is asked for its first-run hints while it runs here; after a run, whether
     // it still wants them (false once a hint has been seen).
     void SetShowHints(bool show) { showHints_ = show; }
@@ -85,8 +89,13 @@ private:
     void Detach(Engine& engine);
     // One frame: events, the engine's frame drawn, the picture on the window, due screenshots.
     void Frame(Engine& engine, const std::function<void()>& beforeFrame);
+    // After a scene load, and a few seconds after it and after the start, gives freed memory back.
+    void TrimAfterLoads(bool loaded);
     void PumpEvents(Engine& engine);
     void WatchEvents(Engine& engine);
+    // Full screen as the window is now (the player may have changed it through the desktop), then
+    // the settings the game changed applied: the volumes to the mixer, full screen to the window.
+    void ApplySettings(Engine& engine);
     void InstallServices(Engine& engine, bool install);
 
     Log& log_;
@@ -104,10 +113,15 @@ private:
     bool keepFrames_ = true;
     bool showHints_ = false;
     bool watchOnly_ = false;
-    int musicVolume_ = 100;
-    int effectsVolume_ = 100;
+    PlayerSettings settings_;
+    PlayerSettings applied_;
+    VolumeMixer* mixer_ = nullptr;  // the backend CreateAudio made, owned by the engine
     LoopProbe idle_;
     LoopProbe* probe_ = &idle_;
+    // When to give freed memory back to the system next (0: not due), and whether the first
+    // time since the start is planned.
+    double trimAt_ = 0.0;
+    bool trimmedSinceStart_ = false;
 };
 
 }  // namespace glumo

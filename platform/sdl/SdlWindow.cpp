@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <glm/common.hpp>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +57,15 @@ bool OnSomeDisplay(glm::ivec2 point) {
     return false;
 }
 
+// The window's own area (its frame aside) moved and shrunk, as little as it takes, to lie inside
+// that usable area, so a place remembered from a larger screen or a different panel opens whole.
+void ClampInto(const SDL_Rect& usable, glm::ivec2& position, glm::ivec2& size) {
+    if (usable.w <= 0 || usable.h <= 0) return;
+    size = glm::min(size, glm::ivec2(usable.w, usable.h));
+    position.x = std::clamp(position.x, usable.x, usable.x + usable.w - size.x);
+    position.y = std::clamp(position.y, usable.y, usable.y + usable.h - size.y);
+}
+
 }  // namespace
 
 bool SdlWindow::Open(int width, int height) {
@@ -69,9 +80,11 @@ bool SdlWindow::Open(const WindowPlacement& asked) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // EGL is not forced on X11, so SDL makes the ES context through GLX where the driver offers
     // one: Mesa's software GLX hands frames to the X server in shared memory, not down its socket.
-    // The desktop matches the window with the installed launcher by this name.
-    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kAppId);
-    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", kAppId);
+    // The desktop matches the window with the installed launcher by this name. SDL reads it from
+    // the environment when its video starts (a hint set now comes too late), so it goes there;
+    // a name the player set by hand is left alone.
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "glumo: cannot open a window (%s); use --headless to run without a display\n",
                      SDL_GetError());
@@ -109,8 +122,10 @@ bool SdlWindow::Open(const WindowPlacement& asked) {
         const int width = std::min(height * 9 / 16, usable.w > 0 ? usable.w * 95 / 100 : kDefaultWidth);
         size = glm::ivec2(width, width * 16 / 9);
     }
-    const int width = std::clamp(size.x, 1, 16384);
-    const int height = std::clamp(size.y, 1, 16384);
+    size = glm::clamp(size, glm::ivec2(1), glm::ivec2(16384));
+    if (position) ClampInto(UsableBounds(position), *position, size);
+    const int width = size.x;
+    const int height = size.y;
     const int x = position ? position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = position ? position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     window_ = SDL_CreateWindow(
@@ -136,6 +151,7 @@ bool SdlWindow::Open(const WindowPlacement& asked) {
                position ? "the remembered place" : "the middle of the screen",
                placement.fullscreen ? "full screen" : "windowed");
     windowed_ = WindowPlacement{.size = glm::ivec2(width, height), .position = position, .fullscreen = false};
+    if (position && !placement.fullscreen) KeepPlace(*position, size);
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const glm::ivec2 drawable = drawableSize();
     log_.Info("window open: {}x{} ({}x{} pixels), {}", width, height, drawable.x, drawable.y,
@@ -149,6 +165,40 @@ glm::ivec2 SdlWindow::drawableSize() const {
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
+}
+
+void SdlWindow::KeepPlace(glm::ivec2 position, glm::ivec2 size) {
+    // The place kept is the window's own area; a window manager puts its frame there instead,
+    // which would open the window a title bar lower at every start. Once the frame is on and SDL
+    // knows its size, the window is moved again (SDL then counts the frame in), and moved or
+    // shrunk so that the frame too stays on the usable area. Without a window manager the window
+    // is where it was asked at once.
+    const Uint64 until = SDL_GetTicks64() + 400;
+    glm::ivec2 now{0};
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    for (;;) {
+        SDL_PumpEvents();
+        SDL_GetWindowPosition(window_, &now.x, &now.y);
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+            top = left = bottom = right = 0;
+        if (now == position || top > 0 || SDL_GetTicks64() >= until) break;
+        SDL_Delay(5);
+    }
+    const SDL_Rect usable = UsableBounds(position);
+    const SDL_Rect inside{usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+    glm::ivec2 fitted = size;
+    ClampInto(inside, position, fitted);
+    if (fitted != size) {
+        SDL_SetWindowSize(window_, fitted.x, fitted.y);
+        windowed_.size = fitted;
+    }
+    if (now != position) SDL_SetWindowPosition(window_, position.x, position.y);
+    windowed_.position = position;
+    log_.Debug("window: framed at {}, {} by a frame of {}, {}, {}, {}; placed at {}, {}", now.x, now.y, top,
+               left, bottom, right, position.x, position.y);
 }
 
 void SdlWindow::SetIcon() {
@@ -181,12 +231,19 @@ WindowPlacement SdlWindow::placement() const {
     return now;
 }
 
+bool SdlWindow::fullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlWindow::ToggleFullscreen() {
-    if (window_ == nullptr) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) windowed_ = placement();  // the window to come back to
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        log_.Error("window: cannot {} full screen ({})", full ? "leave" : "enter", SDL_GetError());
+    SetFullscreen(!fullscreen());
+}
+
+void SdlWindow::SetFullscreen(bool full) {
+    if (window_ == nullptr || full == fullscreen()) return;
+    if (full) windowed_ = placement();  // the window to come back to
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log_.Error("window: cannot {} full screen ({})", full ? "enter" : "leave", SDL_GetError());
     }
 }
 

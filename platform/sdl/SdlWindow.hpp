@@ -28,16 +28,19 @@ public:
     // Starts SDL's video and opens a resizable window of that size with a current context.
     [[nodiscard]] bool Open(int width, int height);
     // The same, placed as asked: without a size it fits the screen it opens on, standing (nine by
-    // sixteen) and 85% of the screen's usable height; a position off every screen is centred.
+    // sixteen) and 85% of the screen's usable height; a position off every screen is centred, and
+    // one partly off the usable area moves (and shrinks) as little as it takes to lie inside it.
     [[nodiscard]] bool Open(const WindowPlacement& placement);
-    // The size and position of the window as last seen out of full screen, and whether it is in
-    // full screen now: what to open with next time.
+    // The size and position of the window's own area (its frame aside) as last seen out of full screen, and
+    // whether it is in full screen now: what to open with next time.
     [[nodiscard]] WindowPlacement placement() const;
     [[nodiscard]] bool open() const { return context_ != nullptr; }
     // The size in pixels that is drawn (larger than the window's on a high-density screen).
     [[nodiscard]] glm::ivec2 drawableSize() const;
     // Between the window and full screen at the desktop's resolution.
     void ToggleFullscreen();
+    void SetFullscreen(bool full);
+    [[nodiscard]] bool fullscreen() const;
     // Vertical sync intervals per frame (0 off); a driver that refuses is logged once.
     void SetSwapInterval(int intervals);
     void Swap();
@@ -45,6 +48,9 @@ public:
 private:
     // The game's icon on the window, for the task bar and the window switcher.
     void SetIcon();
+    // Puts the window's own area at that place once the window manager has framed it, the frame
+    // kept on the usable area.
+    void KeepPlace(glm::ivec2 position, glm::ivec2 size);
 
     Log& log_;
     SDL_Window* window_ = nullptr;

@@ -149,6 +149,29 @@ TEST_F(ReplayTest, AWindowedSessionReplaysHeadlessToTheSameState) {
     EXPECT_EQ(a, b);
 }
 
+// A player who asked for reduced motion plays without camera shakes: the replay starts with the
+// same switch, or the camera would turn on the first hard landing and the replay would differ.
+TEST_F(ReplayTest, AWindowedSessionWithReducedMotionReplaysWithIt) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display: run under xvfb-run";
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "desktop.json") << R"({"reducedMotion": true})";
+    const fs::path file = dir / "calm.glumo-replay";
+    const auto recorded =
+        GlumoInAWindow({"--scene", "OYUN", "--autoplay", "--seconds", "4", "--window", "270x480",
+                        "--data-dir", (dir / "data").string(), "--record", file.string()});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    // The desktop hands the player's settings over on the first frame: the switch comes in then.
+    const replay::Replay calm = Parse(file);
+    bool reduced = (calm.header.switches & replay::kReducedMotionSwitch) != 0;
+    for (const replay::Record& r : calm.records) {
+        if (r.type == replay::Record::Type::Event && r.event.kind == InputEvent::Kind::AppSwitches)
+            reduced = reduced || (r.event.number & replay::kReducedMotionSwitch) != 0;
+    }
+    EXPECT_TRUE(reduced) << "the recording does not say motion was reduced";
+    const auto played = Glumo({"--headless", "--replay", file.string()});
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+}
+
 TEST_F(ReplayTest, ASessionKilledMidFlightReplaysToItsLastFlushedSecond) {
     const fs::path file = dir / "killed.glumo-replay";
     testing::Process game(GLUMO_BINARY,

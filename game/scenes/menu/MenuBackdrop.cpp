@@ -42,10 +42,14 @@ constexpr float kFieldOfView = 50.0f;
 constexpr float kSkyDegreesPerSecond = 2.0f;
 
 // Faces the camera towards `to` across the ground, tipped down by `pitch` degrees.
-void Aim(GameObject& camera, const glm::vec3& from, const glm::vec3& to, float pitch) {
-    const glm::vec3 d = glm::normalize(to - from);
+// The turn that points the camera from kCameraAt at kBallAt, atan2 of their offset in degrees, as a
+// literal: a compiler that works atan2 out while building rounds it a bit otherwise than the
+// run-time library, and the menu would then differ between builds (a test checks the figure).
+constexpr float kYawDegrees = -0x1.0429ccp+3f;  // -8.13010216
+
+void Aim(GameObject& camera, const glm::vec3& from, float pitch, float yaw) {
     camera.transform().localPosition = from;
-    camera.transform().SetEulerAngles({pitch, glm::degrees(std::atan2(d.x, d.z)), 0.0f});
+    camera.transform().SetEulerAngles({pitch, yaw, 0.0f});
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ void BuildMenuBackdrop(Scene& scene, MenuSceneParts& parts) {
 
     GameObject& camera = scene.CreateObject(menunames::kCamera);
     camera.SetTag(Camera::kMainCameraTag);
-    Aim(camera, kCameraAt, kBallAt, kPitchDegrees);
+    Aim(camera, kCameraAt, kPitchDegrees, kYawDegrees);
     auto* lens = camera.AddComponent<Camera>();
     lens->fieldOfView = kFieldOfView;
     lens->farClipPlane = 400.0f;

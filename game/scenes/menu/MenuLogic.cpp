@@ -5,6 +5,7 @@
 #include "game/menus/ANAMENU.hpp"
 #include "game/menus/MarketAc.hpp"
 #include "game/menus/MusicACIKMI.hpp"
+#include "game/menus/QuitPrompt.hpp"
 #include "game/presentation/ButtonPulse.hpp"
 #include "game/presentation/FrameRateManager.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
@@ -53,6 +54,13 @@ void WireMenu(MenuSceneParts& parts) {
     toggle.yazı = parts.soundLabel;
     toggle.mark = parts.market;
     parts.sound->AddListener(toggle, &MusicACIKMI::ButonaTiklandi);
+
+    QuitPrompt& quit = *parts.quit->gameObject().GetComponent<QuitPrompt>();
+    quit.prompt = parts.quitPrompt;
+    quit.click = parts.click;
+    parts.quit->AddListener(quit, &QuitPrompt::Ask);
+    parts.quitYes->AddListener(quit, &QuitPrompt::Yes);
+    parts.quitNo->AddListener(quit, &QuitPrompt::No);
 }
 
 }  // namespace
@@ -71,6 +79,7 @@ void BuildMenuLogic(Scene& scene, MenuSceneParts& parts) {
     parts.community->gameObject().AddComponent<discord>();
     parts.rate->gameObject().AddComponent<starVote>();
     scene.CreateObject(menunames::kNotifications).AddComponent<Bildirim>();
+    parts.quit->gameObject().AddComponent<QuitPrompt>();
     parts.play->gameObject().AddComponent<BKani>()->pbtn =
         parts.play->gameObject().GetComponent<RectTransform>();
 

@@ -54,5 +54,13 @@ inline constexpr const char* kPromptTitle = "promptTitle";
 inline constexpr const char* kPromptStars = "promptStars";
 inline constexpr const char* kPromptText = "promptText";
 inline constexpr const char* kMustvotetiklandi = "mustvotetiklandi";
+// The way out: the corner button and the question it asks.
+inline constexpr const char* kQuitButton = "quitButton";
+inline constexpr const char* kSettingsButton = "settingsButton";  // opens the settings panel
+inline constexpr const char* kQuitPrompt = "quitPrompt";
+inline constexpr const char* kQuitCard = "quitCard";
+inline constexpr const char* kQuitTitle = "quitTitle";
+inline constexpr const char* kQuitYes = "quitYes";
+inline constexpr const char* kQuitNo = "quitNo";
 
 }  // namespace glumo::game::menunames

@@ -1,6 +1,7 @@
 #include "game/scenes/menu/MenuScene.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "game/scenes/kit/SettingsScreen.hpp"
 #include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/menu/MenuObjectNames.hpp"
 #include "game/scenes/menu/MenuSceneAreas.hpp"
@@ -16,6 +17,8 @@ void BuildMenuScene(Scene& scene) {
     BuildMenuScreen(scene, canvas, parts);
     // Drawn over everything else and first to take a touch.
     BuildRatingPrompt(scene, canvas, parts);
+    BuildSettingsPanel(scene, canvas, *parts.settings, parts.click);
+    BuildQuitPrompt(scene, canvas, parts);
     BuildMenuLogic(scene, parts);
 }
 

@@ -14,6 +14,7 @@ void BuildMenuBackdrop(Scene& scene, MenuSceneParts& parts);
 void BuildMenuSounds(Scene& scene, MenuSceneParts& parts);
 void BuildMenuScreen(Scene& scene, GameObject& canvas, MenuSceneParts& parts);
 void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts);
+void BuildQuitPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts);
 void BuildMenuLogic(Scene& scene, MenuSceneParts& parts);
 
 }  // namespace glumo::game

@@ -42,6 +42,11 @@ struct MenuSceneParts {
     Image* load = nullptr;
     GameObject* mustvote = nullptr;
     Button* mustvoteButton = nullptr;
+    Button* quit = nullptr;
+    Button* settings = nullptr;
+    GameObject* quitPrompt = nullptr;
+    Button* quitYes = nullptr;
+    Button* quitNo = nullptr;
 
     // logic
     ANAMENU* menu = nullptr;

@@ -8,6 +8,7 @@
 #include "game/common/SaveKeys.hpp"
 #include "game/content/Palette.hpp"
 #include "game/menus/MusicACIKMI.hpp"
+#include "game/menus/QuitPrompt.hpp"
 #include "game/presentation/OrientationLayout.hpp"
 #include "game/run/Score.hpp"
 #include "game/scenes/kit/UiKit.hpp"
@@ -21,9 +22,9 @@ namespace {
 
 namespace palette = content::palette;
 using ui::At;
-using ui::kBottom, ui::kMiddle, ui::kTop;
+using ui::kBottom, ui::kMiddle, ui::kTop, ui::kTopLeft, ui::kTopRight;
 
-constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.28f};
+constexpr glm::vec4 kPlateFace = palette::kCounterPlate;
 constexpr glm::vec4 kTitleShadowColour{0.05f, 0.10f, 0.25f, 0.45f};
 constexpr glm::vec4 kSoundFace{0.0f, 0.0f, 0.0f, 0.7f};
 constexpr float kDiamond = 45.0f;
@@ -78,6 +79,7 @@ void BuildButtons(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
     parts.play = &ui::MakeButton(scene, canvas, menunames::kBtn, playPlace, palette::kButtonGreen, "play",
                                  static_cast<int>(static_cast<float>(kPlayShownFont) / kPlayShownScale));
     parts.play->transform().localScale = glm::vec3(kPlayStartScale);
+    parts.play->focusStart = true;  // a key on the menu plays, though the corner buttons read first
     // Its corners are measured at the size it is built, so they are scaled up to show rounder
     // than the smaller buttons' at the size it shows.
     parts.play->gameObject().GetComponent<Image>()->cornerRadius = 24.0f / kPlayShownScale;
@@ -156,6 +158,16 @@ void BuildMenuScreen(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
                .widthShare = 0.44f});
     BuildButtons(scene, controls, parts);
     BuildLoading(scene, controls, parts);
+    // The way out, in the corner the title leaves free; Escape and a pad's B press it too.
+    parts.quit =
+        &ui::MakeButton(scene, canvas, menunames::kQuitButton, At(kTopLeft, {24.0f, -24.0f}, {170.0f, 90.0f}),
+                        palette::kButtonGrey, "quit", 44);
+    parts.quit->back = true;
+    parts.quit->focusable = false;
+    // The settings, in the other corner.
+    parts.settings = &ui::MakeButton(scene, canvas, menunames::kSettingsButton,
+                                     At(kTopRight, {-24.0f, -24.0f}, {230.0f, 90.0f}), palette::kButtonGrey,
+                                     "settings", 44);
 }
 
 void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
@@ -170,12 +182,33 @@ void BuildRatingPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) 
     ui::Label(scene, card, menunames::kPromptTitle, At(kTop, {0.0f, -70.0f}, {820.0f, 130.0f}),
               "Enjoying Glumo?", 84, palette::kTextLight);
     ui::Label(scene, card, menunames::kPromptStars, At(kTop, {0.0f, -230.0f}, {820.0f, 150.0f}),
-              "\u2605\u2605\u2605\u2605\u2605", 120, palette::kButtonGold);
+              "\u2605\u2605\u2605\u2605\u2605", 120, palette::kTextStar);
     ui::Label(scene, card, menunames::kPromptText, At(kTop, {0.0f, -410.0f}, {800.0f, 180.0f}),
               "Rate us in the store,\nthen the road is yours!", 52, palette::kTextLight);
     parts.mustvoteButton = &ui::MakeButton(scene, card, menunames::kMustvotetiklandi,
                                            At(kBottom, {0.0f, 70.0f}, {560.0f, 160.0f}),
                                            palette::kButtonGreen, "rate Glumo", 72);
+}
+
+// Over everything, the rating prompt included; it takes every touch while it is up. "no" is its
+// way back, so a second Escape puts it away.
+void BuildQuitPrompt(Scene& scene, GameObject& canvas, MenuSceneParts& parts) {
+    Image& screen =
+        ui::Panel(scene, canvas, menunames::kQuitPrompt, ui::Fill(), palette::kDim, ImageShape::Rectangle);
+    screen.gameObject().SetActive(false);
+    parts.quitPrompt = &screen.gameObject();
+    GameObject& card = ui::Panel(scene, screen.gameObject(), menunames::kQuitCard,
+                                 At(kMiddle, {0.0f, 80.0f}, {860.0f, 460.0f}), palette::kPanel)
+                           .gameObject();
+    ui::Label(scene, card, menunames::kQuitTitle, At(kTop, {0.0f, -60.0f}, {800.0f, 140.0f}),
+              QuitPrompt::kQuestion, 84, palette::kTextLight);
+    constexpr glm::vec2 kAnswer{340.0f, 150.0f};
+    parts.quitYes = &ui::MakeButton(scene, card, menunames::kQuitYes, At(kBottom, {-195.0f, 60.0f}, kAnswer),
+                                    palette::kButtonRed, "yes", 72);
+    parts.quitNo = &ui::MakeButton(scene, card, menunames::kQuitNo, At(kBottom, {195.0f, 60.0f}, kAnswer),
+                                   palette::kButtonGrey, "no", 72);
+    parts.quitNo->back = true;
+    parts.quitNo->focusStart = true;  // a stray Enter keeps the game
 }
 
 }  // namespace glumo::game

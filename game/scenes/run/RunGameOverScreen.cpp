@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/content/Palette.hpp"
+#include "game/presentation/GameOverWallet.hpp"
 #include "game/run/RunScoreText.hpp"
 #include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
@@ -57,17 +58,38 @@ void BuildGameOverScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts)
                                      palette::kButtonBlue, kFirstPriceText, 56, names::kRespawncointxt);
     parts.gemOffer->gameObject().SetActive(false);
     parts.respawncointxt = parts.gemOffer->gameObject().FindChild(names::kRespawncointxt);
+    // The wallet under the gem continue, so the price can be weighed against it.
+    Text& wallet = ui::Label(scene, panel, names::kWallet, At(kTop, {0.0f, -835.0f}, {700.0f, 70.0f}), "", 48,
+                             palette::kTextGem);
+    // "new best!" in the corner the close X leaves free, popping in about its middle.
+    const ui::Place badgePlace{.anchorMin = ui::kTopLeft,
+                               .anchorMax = ui::kTopLeft,
+                               .pivot = kMiddle,
+                               .position = {115.0f, -52.0f},
+                               .size = {196.0f, 64.0f}};
+    Image& badge = ui::Panel(scene, panel, names::kNewBestBadge, badgePlace, palette::kButtonGold);
+    badge.raycastTarget = false;
+    badge.transform().SetLocalEulerAngles({0.0f, 0.0f, 8.0f});
+    ui::Label(scene, badge.gameObject(), names::kNewBestText, ui::Fill(), GameOverWallet::kNewBest, 34,
+              palette::kTextLight)
+        .raycastTarget = false;
+    badge.gameObject().SetActive(false);
+    // On the canvas, which is always up, so it knows the best the run started with.
+    parts.wallet = canvas.AddComponent<GameOverWallet>();
+    parts.wallet->wallet = &wallet;
+    parts.wallet->badge = &badge.gameObject();
 
     parts.retryButton = &ui::MakeButton(scene, panel, names::kTekrar, At(kBottom, {-200.0f, 110.0f}, kAction),
                                         palette::kButtonGreen, "retry", 64);
+    // A key on this screen retries, as a player of the genre expects, never watches an advert.
+    parts.retryButton->focusStart = true;
     parts.menuButton =
         &ui::MakeButton(scene, panel, names::kBacktomenuobejct, At(kBottom, {200.0f, 110.0f}, kAction),
                         palette::kButtonGrey, "menu", 64);
     parts.closeButton =
         &ui::MakeButton(scene, panel, names::kXbtnobject, At(kTopRight, {-24.0f, -24.0f}, kClose),
                         palette::kButtonRed, "X", 60);
-    // Going back turns the continues down, as the X does; the focus starts on the first offer, not
-    // in this corner.
+    // Going back turns the continues down, as the X does; the focus never visits this corner.
     parts.closeButton->back = true;
     parts.closeButton->focusable = false;
 }

@@ -18,17 +18,17 @@ namespace {
 
 namespace palette = content::palette;
 using ui::At;
-using ui::kBottomLeft, ui::kMiddle, ui::kTop, ui::kTopLeft, ui::kTopRight;
+using ui::kMiddle, ui::kTop, ui::kTopLeft, ui::kTopRight;
 constexpr glm::vec4 kFpsColour{1.0f, 1.0f, 1.0f, 0.55f};
-constexpr glm::vec4 kPauseFace{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr glm::vec4 kBoostFace{1.0f, 0.5f, 0.08f, 0.8f};
+constexpr glm::vec4 kPauseFace = palette::kCounterPlate;
+constexpr glm::vec4 kBoostFace{0.80f, 0.33f, 0.0f, 0.9f};
 constexpr float kDiamond = 45.0f;
 // The pause button's size at scale 1, and how far its middle sits from the top-left corner.
 constexpr float kPauseSize = 104.0f;
 constexpr float kPauseMiddle = 125.0f;  // a square stood on its corner reads as a gem
 // A soft dark plate under the counters keeps white text readable against the bright snow sky.
-constexpr glm::vec4 kPlateFace{0.0f, 0.0f, 0.0f, 0.25f};
-constexpr glm::vec4 kHintFace{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr glm::vec4 kPlateFace = palette::kCounterPlate;
+constexpr glm::vec4 kHintFace = palette::kCounterPlate;
 
 void Plate(Scene& scene, GameObject& canvas, const char* name, const ui::Place& place) {
     ui::Panel(scene, canvas, name, place, kPlateFace).raycastTarget = false;
@@ -80,9 +80,11 @@ void BuildHud(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     parts.jumpboosttxt =
         &ui::Label(scene, boost.gameObject(), names::kJumpboosttxt, ui::Fill(), "6", 80, palette::kTextLight);
 
-    // The frame rate, small and faint in the corner the banner and the buttons leave free.
-    Text& fps = ui::Label(scene, canvas, names::kFpsText, At(kBottomLeft, {24.0f, 24.0f}, {160.0f, 60.0f}),
-                          "", 36, kFpsColour, TextAlignment::MiddleLeft);
+    // The frame rate, small and faint under the pause button, clear of its largest pulse: the
+    // banner covers the bottom of a standing screen, and nothing else sits at this side.
+    Text& fps = ui::Label(scene, canvas, names::kFpsText,
+                          At(kTopLeft, {24.0f, -(kPauseMiddle + kPauseSize)}, {160.0f, 60.0f}), "", 36,
+                          kFpsColour, TextAlignment::MiddleLeft);
     fps.raycastTarget = false;
     parts.fps = fps.gameObject().AddComponent<showFPS>();
     parts.fps->fpsText = &fps;

@@ -96,6 +96,10 @@ inline constexpr const char* kPausedpanel = "pausedpanel";
 inline constexpr const char* kPausedTitle = "pausedTitle";
 inline constexpr const char* kDevam = "devam";
 inline constexpr const char* kBacktoooomenu = "backtoooomenu";
+inline constexpr const char* kPauseSettings = "pauseSettings";  // opens the settings panel
+inline constexpr const char* kWallet = "wallet";                // the gems, under the gem continue
+inline constexpr const char* kNewBestBadge = "newBestBadge";    // "new best!" on the game-over panel
+inline constexpr const char* kNewBestText = "newBestText";
 inline constexpr const char* kBittiscreen = "bittiscreen";
 inline constexpr const char* kDeadscreen = "deadscreen";
 inline constexpr const char* kGameOverTitle = "gameOverTitle";
@@ -154,13 +158,26 @@ inline constexpr auto kAll = detail::Join(
                kTiklamaSFX, kErrorsfx, kSwittt, kSpawner, kScore, kSpeed, kPauseControl, kSoundSwitch,
                kGameOverActions, kBanner, kRewardedAd, kFrameRate},
     // widgets
-    std::array{
-        kCanvas,      kSkortext,       kScorePlate,    kGemPlate,         kGemScore,     kGemIcon,
-        kPausebtn,    kFpsText,        kJumpBoost,     kJumpboosttxt,     kFirstRunHint, kHintPlate,
-        kHintText,    kWaitobj,        kPausedpanel,   kPausedTitle,      kDevam,        kBacktoooomenu,
-        kBittiscreen, kDeadscreen,     kGameOverTitle, kHighsc,           kRunScore,     kRespawnad,
-        kResapwncoin, kRespawncointxt, kTekrar,        kBacktomenuobejct, kXbtnobject,   kNobinbessyuzERROR,
-        kNoGemsText,  kNoGemsClose,    kLoadobject,    kLoadingText,      kLoadTrack,    kLoad},
+    std::array{kCanvas,        kSkortext,
+               kScorePlate,    kGemPlate,
+               kGemScore,      kGemIcon,
+               kPausebtn,      kFpsText,
+               kJumpBoost,     kJumpboosttxt,
+               kFirstRunHint,  kHintPlate,
+               kHintText,      kWaitobj,
+               kPausedpanel,   kPausedTitle,
+               kDevam,         kBacktoooomenu,
+               kPauseSettings, kWallet,
+               kNewBestBadge,  kNewBestText,
+               kBittiscreen,   kDeadscreen,
+               kGameOverTitle, kHighsc,
+               kRunScore,      kRespawnad,
+               kResapwncoin,   kRespawncointxt,
+               kTekrar,        kBacktomenuobejct,
+               kXbtnobject,    kNobinbessyuzERROR,
+               kNoGemsText,    kNoGemsClose,
+               kLoadobject,    kLoadingText,
+               kLoadTrack,     kLoad},
     kSegments[0], kSegments[1], kSegments[2], kSegments[3], kSegments[4], kObstacles, kGemRows, kJetpackGems);
 static_assert(detail::AllDifferent(kAll), "two kinds of object of the run scene share a name");
 

@@ -27,6 +27,9 @@ void BuildPauseScreen(Scene& scene, GameObject& canvas, RunSceneParts& parts) {
     parts.pauseMenuButton =
         &ui::MakeButton(scene, panel.gameObject(), names::kBacktoooomenu,
                         ui::At(ui::kMiddle, {0.0f, -180.0f}, kButton), palette::kButtonGrey, "menu", 72);
+    parts.pauseSettings =
+        &ui::MakeButton(scene, panel.gameObject(), names::kPauseSettings,
+                        ui::At(ui::kMiddle, {0.0f, -400.0f}, kButton), palette::kButtonBlue, "settings", 72);
 }
 
 }  // namespace glumo::game

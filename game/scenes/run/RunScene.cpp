@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/scenes/kit/SettingsScreen.hpp"
 #include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunLayers.hpp"
 #include "game/scenes/run/RunObjectNames.hpp"
@@ -31,6 +32,8 @@ void BuildRunSceneParts(Scene& scene, RunSceneParts& parts) {
     BuildGameOverScreen(scene, canvas, parts);
     BuildNoGemsPanel(scene, canvas, parts);
     BuildLoadingScreen(scene, canvas, parts);
+    // Over the pause panel that opens it.
+    BuildSettingsPanel(scene, canvas, *parts.pauseSettings, parts.click.source);
 
     BuildRunLogic(scene, parts);
     WireRunScene(parts);

@@ -19,6 +19,7 @@ class Text;
 
 namespace glumo::game {
 
+class GameOverWallet;
 class BacktomenuGAME;
 class BendControllerRadial;
 class FirstRunHint;
@@ -109,6 +110,8 @@ struct RunSceneParts {
     GameObject* pausedpanel = nullptr;
     Button* resumeButton = nullptr;
     Button* pauseMenuButton = nullptr;
+    Button* pauseSettings = nullptr;
+    GameOverWallet* wallet = nullptr;
     GameObject* bittiscreen = nullptr;
     GameObject* deadscreen = nullptr;
     Text* highsc = nullptr;

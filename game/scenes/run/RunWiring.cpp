@@ -2,6 +2,7 @@
 #include "engine/core/Weak.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/presentation/FirstRunHint.hpp"
+#include "game/presentation/GameOverWallet.hpp"
 #include "game/run/BacktomenuGAME.hpp"
 #include "game/run/Karakter.hpp"
 #include "game/run/KarakterHARAKET.hpp"
@@ -184,6 +185,8 @@ void WireGameOver(RunSceneParts& p) {
     m.adrespawnbtn = &p.advertOffer->gameObject();
 
     p.rewarded->s = p.run;
+    p.wallet->gameOver = p.bittiscreen;
+    p.wallet->score = p.score;
 }
 
 // A listener that hides objects; what it hides may go first, so it holds them weakly.
@@ -220,7 +223,8 @@ void WireRunScene(RunSceneParts& parts) {
     WirePause(parts);
     WireGameOver(parts);
     BindButtons(parts);
-    parts.firstRunHint->swipe = parts.swipe;  // the first swipe puts the hint away
+    parts.firstRunHint->swipe = parts.swipe;           // the first swipe puts the hint away
+    parts.firstRunHint->gameOver = parts.bittiscreen;  // and so does the end of the run
 }
 
 }  // namespace glumo::game

@@ -64,9 +64,10 @@ void BuildColourPanel(Scene& scene, ShopSceneParts& parts) {
     frame.raycastTarget = false;
     parts.kenarlik = frame.gameObject().GetComponent<RectTransform>();
 
-    // The tags hang over the lower edge of their swatch.
+    // The tags hang just under their swatch, covering none.
     for (std::size_t i = 1; i < colours.size(); ++i) {
-        const glm::vec2 at = catalogue::kColourFrames[i] + glm::vec2(0.0f, -kSwatch * 0.45f);
+        const glm::vec2 at = catalogue::kColourFrames[i] -
+                             glm::vec2(0.0f, kSwatch * 0.5f + kColourTagGap + kColourTag.y * 0.5f);
         parts.colourTags[i] =
             &shopui::PriceTag(scene, grid, kTagNames[i], At(ui::kMiddle, at, kColourTag), kColourPrice, 7);
     }

@@ -7,6 +7,8 @@
 #include "game/common/SaveKeys.hpp"
 #include "game/content/Palette.hpp"
 #include "game/scenes/kit/UiKit.hpp"
+#include "game/scenes/kit/Wardrobe.hpp"
+#include "game/scenes/shop/ShopItemPictures.hpp"
 #include "game/scenes/shop/ShopItemRows.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
 #include "game/scenes/shop/ShopSceneAreas.hpp"
@@ -26,17 +28,6 @@ using namespace shoptuning;
 constexpr float kUnderTitle = -80.0f;
 constexpr int kHatFont = 20;
 constexpr int kSkinFont = 22;
-constexpr glm::vec4 kNothing{1.0f, 1.0f, 1.0f, 0.2f};
-// A dot of each item's main colour beside its name.
-constexpr std::array<glm::vec4, 7> kHatLooks{{{1.0f, 0.88f, 0.3f, 1.0f},
-                                              {0.95f, 0.45f, 0.65f, 1.0f},
-                                              {0.35f, 0.25f, 0.75f, 1.0f},
-                                              {0.86f, 0.16f, 0.16f, 1.0f},
-                                              {0.93f, 0.80f, 0.45f, 1.0f},
-                                              {0.55f, 0.35f, 0.18f, 1.0f},
-                                              {0.93f, 0.80f, 0.45f, 1.0f}}};
-constexpr std::array<glm::vec4, 3> kSkinLooks{
-    {{0.95f, 0.50f, 0.08f, 1.0f}, {1.0f, 0.62f, 0.10f, 1.0f}, {0.96f, 0.96f, 0.94f, 1.0f}}};
 constexpr std::array<const char*, 7> kHatTags{"h1dolar", "h2dolar", "h3dolar", "h4dolar",
                                               "h5dolar", "h6dolar", "h7dolar"};
 constexpr std::array<const char*, 3> kSkinTags{"d1", "d2", "d3"};
@@ -62,11 +53,16 @@ void BuildHatPanel(Scene& scene, ShopSceneParts& parts) {
     parts.hatkenarlik =
         &shopui::RowFrame(scene, column, shopnames::kHatkenarlik, catalogue::kNoHatFrame, kHatRow);
     parts.noHatButton = &shopui::ItemRow(scene, column, shopnames::kNoneHattiklandi, catalogue::kNoHatFrame,
-                                         kHatRow, shoptexts::kNoHat, kNothing, kHatFont);
+                                         kHatRow, shoptexts::kNoHat, kHatFont);
+    const auto none = shopui::RowPicture(*parts.noHatButton);
+    shopui::NothingPicture(scene, *none.box, none.side);
     for (std::size_t i = 0; i < catalogue::kHatButtons.size(); ++i) {
         const glm::vec2 at = catalogue::HatFrame(i);
         parts.hatButtons.push_back(&shopui::ItemRow(scene, column, catalogue::kHatButtons[i], at, kHatRow,
-                                                    shoptexts::kHatNames[i], kHatLooks[i], kHatFont));
+                                                    shoptexts::kHatNames[i], kHatFont));
+        // The hat as the ball would wear it.
+        const auto picture = shopui::RowPicture(*parts.hatButtons.back());
+        shopui::HatPicture(scene, *picture.box, picture.side, kit::HatStyleAt(i));
         parts.hatTags[i] =
             &shopui::RowPriceTag(scene, column, kHatTags[i], at, kHatRow, kHatPrice, kHatFont - 4);
     }
@@ -75,7 +71,7 @@ void BuildHatPanel(Scene& scene, ShopSceneParts& parts) {
 void BuildSkinPanel(Scene& scene, ShopSceneParts& parts) {
     parts.skinspanel =
         &shopui::DeckPanel(scene, parts.deck->gameObject(), shopnames::kSkinspanel, shoptexts::kSkins,
-                           kSkinsOrange, shopnames::kSkinsmenuKAPAMA, parts.skinsClose);
+                           kSkinsPlum, shopnames::kSkinsmenuKAPAMA, parts.skinsClose);
     const glm::vec2 none = catalogue::NoSkinFrame();
     GameObject& column = shopui::CatalogueArea(
         scene, *parts.skinspanel, shopnames::kSkinColumn,
@@ -83,12 +79,16 @@ void BuildSkinPanel(Scene& scene, ShopSceneParts& parts) {
         kSkinColumnScale);
 
     parts.skinKENARlik = &shopui::RowFrame(scene, column, shopnames::kSkinKENARlik, none, kSkinRow);
-    parts.noSkinButton = &shopui::ItemRow(scene, column, shopnames::kNoneSkin, none, kSkinRow,
-                                          shoptexts::kNoSkin, kNothing, kSkinFont);
+    parts.noSkinButton =
+        &shopui::ItemRow(scene, column, shopnames::kNoneSkin, none, kSkinRow, shoptexts::kNoSkin, kSkinFont);
+    const auto nothing = shopui::RowPicture(*parts.noSkinButton);
+    shopui::NothingPicture(scene, *nothing.box, nothing.side);
     for (std::size_t i = 0; i < catalogue::kSkinButtons.size(); ++i) {
         const glm::vec2 at = catalogue::SkinFrame(i);
         parts.skinButtons.push_back(&shopui::ItemRow(scene, column, catalogue::kSkinButtons[i], at, kSkinRow,
-                                                     shoptexts::kSkinNames[i], kSkinLooks[i], kSkinFont));
+                                                     shoptexts::kSkinNames[i], kSkinFont));
+        const auto picture = shopui::RowPicture(*parts.skinButtons.back());
+        shopui::SkinPicture(scene, *picture.box, picture.side, kit::SkinStyleAt(i));
         parts.skinTags[i] =
             &shopui::RowPriceTag(scene, column, kSkinTags[i], at, kSkinRow, kSkinPrice, kSkinFont - 4);
     }

@@ -20,22 +20,32 @@ using namespace shoptuning;
 using ui::At;
 
 constexpr glm::vec4 kRowFace{0.23f, 0.27f, 0.40f, 1.0f};
-constexpr const char* kLook = "look";
+constexpr const char* kLook = kRowPicture;
+constexpr float kPictureShare = 0.9f;  // of the row's height
 
 }  // namespace
 
 Button& ItemRow(Scene& scene, GameObject& column, const char* name, glm::vec2 at, glm::vec2 size,
-                const char* title, const glm::vec4& look, int fontSize) {
+                const char* title, int fontSize) {
     Image& row = ui::Panel(scene, column, name, At(ui::kMiddle, at, size), kRowFace);
     row.cornerRadius = size.y * 0.3f;
-    const float dot = size.y * 0.62f;
-    ui::Panel(scene, row.gameObject(), kLook, At({0.0f, 0.5f}, {size.y * 0.3f, 0.0f}, {dot, dot}), look,
-              ImageShape::Ellipse)
-        .raycastTarget = false;
+    const float side = size.y * kPictureShare;
+    const ui::Place box{.anchorMin = {0.0f, 0.5f},
+                        .anchorMax = {0.0f, 0.5f},
+                        .pivot = ui::kMiddle,
+                        .position = {size.y * 0.2f + side * 0.5f, 0.0f},
+                        .size = {side, side}};
+    ui::Widget(scene, row.gameObject(), kLook, box);
     ui::Label(scene, row.gameObject(), shopnames::kItemName,
-              At({0.0f, 0.5f}, {size.y * 0.3f + dot + size.y * 0.25f, 0.0f}, {size.x * 0.62f, size.y}), title,
+              At({0.0f, 0.5f}, {size.y * 0.2f + side + size.y * 0.2f, 0.0f}, {size.x * 0.62f, size.y}), title,
               fontSize, palette::kTextLight, TextAlignment::MiddleLeft);
     return *row.gameObject().AddComponent<Button>();
+}
+
+RowPictureBox RowPicture(Button& row) {
+    GameObject* box = row.gameObject().FindChild(kLook);
+    const float side = box != nullptr ? box->GetComponent<RectTransform>()->sizeDelta().x : 0.0f;
+    return {box, side};
 }
 
 RectTransform& RowFrame(Scene& scene, GameObject& column, const char* name, glm::vec2 at, glm::vec2 rowSize) {

@@ -2,6 +2,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/menus/BactoMEnu.hpp"
+#include "game/presentation/FrameRateManager.hpp"
 #include "game/scenes/shop/ShopCollection.hpp"
 #include "game/scenes/shop/ShopLayout.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
@@ -73,6 +74,9 @@ void BuildShopLogic(Scene& scene, ShopSceneParts& parts) {
     parts.layout->landscapeShare = kLandscapeStageShare;
     parts.tryOn = Logic<ShopTryOn>(scene, shopnames::kTryOn);
     parts.collection = Logic<ShopCollection>(scene, shopnames::kCollection);
+    // Paces the frames itself, as the menu and the run do: without it the shop would run at
+    // whatever rate the menu's pacer left behind (its cap raised out of the way, vsync off).
+    Logic<FrameRateManager>(scene, shopnames::kFrameRate);
 }
 
 }  // namespace glumo::game

@@ -129,7 +129,7 @@ Button& Category(Scene& scene, GameObject& deck, const char* name, glm::vec2 cor
     (*bar)->m_MainColor = kTrack;
     (*bar)->m_FillColor = palette::kTextLight;
     *count = &ui::Label(scene, self, shopnames::kCategoryCount,
-                        At(ui::kBottom, {0.0f, 100.0f}, {400.0f, 70.0f}), "", 48, kTextDim);
+                        At(ui::kBottom, {0.0f, 100.0f}, {400.0f, 70.0f}), "", 48, palette::kTextLight);
     return button;
 }
 
@@ -137,7 +137,7 @@ Button& Category(Scene& scene, GameObject& deck, const char* name, glm::vec2 cor
 void ColourDots(Scene& scene, GameObject& button) {
     GameObject& icon = ui::Widget(scene, button, kIcon, At(ui::kMiddle, {0.0f, 10.0f}, {300.0f, 90.0f}));
     const std::array<glm::vec4, 4> dots{palette::kButtonRed, palette::kButtonGold, palette::kButtonGreen,
-                                        kSkinsOrange};
+                                        kSkinsPlum};
     for (std::size_t i = 0; i < dots.size(); ++i) {
         ui::Panel(scene, icon, "dot",
                   At(ui::kMiddle, {-105.0f + 70.0f * static_cast<float>(i), 0.0f}, {62.0f, 62.0f}), dots[i],
@@ -183,7 +183,7 @@ void BuildShopMainScreen(Scene& scene, ShopSceneParts& parts) {
     parts.hatbtn = &Category(scene, deck, shopnames::kHatbtn, ui::kTopRight, palette::kButtonGreen,
                              shoptexts::kHats, &parts.categoryBars[1], &parts.categoryCounts[1]);
     HatIcon(scene, parts.hatbtn->gameObject());
-    parts.skinsbtn = &Category(scene, deck, shopnames::kSkinsbtn, ui::kBottomLeft, kSkinsOrange,
+    parts.skinsbtn = &Category(scene, deck, shopnames::kSkinsbtn, ui::kBottomLeft, kSkinsPlum,
                                shoptexts::kSkins, &parts.categoryBars[2], &parts.categoryCounts[2]);
     SkinIcon(scene, parts.skinsbtn->gameObject());
     parts.gembtn = &Category(scene, deck, shopnames::kGembtn, glm::vec2(1.0f, 0.0f), palette::kButtonGold,

@@ -119,5 +119,6 @@ inline constexpr const char* kRewardTimer = "rewardTimer";
 inline constexpr const char* kLayout = "layout";
 inline constexpr const char* kTryOn = "tryOn";
 inline constexpr const char* kCollection = "collection";
+inline constexpr const char* kFrameRate = "frameRate";
 
 }  // namespace glumo::game::shopnames

@@ -79,7 +79,7 @@ void BuildShopStage(Scene& scene, ShopSceneParts& parts) {
                     content::PedestalMesh(kPedestalRadius), std::make_shared<Material>(kPedestalMaterial),
                     {0.0f, -kBallRadius - 0.44f, 0.0f});
     parts.purchaseSparkles =
-        Sparkles(scene, preview.gameObject(), shopnames::kPurchaseSparkles, palette::kButtonGold, 21);
+        Sparkles(scene, preview.gameObject(), shopnames::kPurchaseSparkles, palette::kTrimGold, 21);
     parts.rewardSparkles =
         Sparkles(scene, preview.gameObject(), shopnames::kRewardSparkles, palette::kSparkGem, 22);
 }

@@ -24,9 +24,12 @@ inline constexpr float kBallLift = -0.1f;  // hats reach high: the ball stands l
 
 // The colour grid: swatches on the frame positions, 3.3 canvas units per catalogue unit.
 inline constexpr float kColourGridScale = 3.3f;
-inline constexpr float kSwatch = 29.0f;       // diameter, catalogue units
-inline constexpr float kColourFrame = 37.0f;  // the frame ring's diameter
-inline constexpr glm::vec2 kColourTag{30.0f, 10.0f};
+// The rows of the catalogue's colour frames stand 32.8 units apart at the closest: a swatch and
+// the tag under it fit in that, clear of the next row's swatch.
+inline constexpr float kSwatch = 23.0f;       // diameter, catalogue units
+inline constexpr float kColourFrame = 30.0f;  // the frame ring's diameter
+inline constexpr glm::vec2 kColourTag{30.0f, 9.0f};
+inline constexpr float kColourTagGap = 0.4f;  // between a swatch and its tag
 
 // The hat and skin columns: rows on the frame positions.
 inline constexpr float kHatColumnScale = 1.7f;
@@ -54,13 +57,13 @@ inline constexpr float kArcNotch = 5.0f;
 inline constexpr float kEffectVolume = 0.5f;
 
 // Colours beyond the game's palette.
-inline constexpr glm::vec4 kPlate{0.0f, 0.0f, 0.0f, 0.28f};
+inline constexpr glm::vec4 kPlate{0.0f, 0.0f, 0.0f, 0.62f};
 inline constexpr glm::vec4 kCard{0.13f, 0.16f, 0.26f, 1.0f};
 inline constexpr glm::vec4 kFrame{1.0f, 0.84f, 0.18f, 1.0f};
-inline constexpr glm::vec4 kSkinsOrange{0.95f, 0.48f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kSkinsPlum{0.60f, 0.22f, 0.58f, 1.0f};  // a plum, apart from the gems' amber
 inline constexpr glm::vec4 kTrack{1.0f, 1.0f, 1.0f, 0.22f};
 inline constexpr glm::vec4 kTrackOnCard{0.30f, 0.33f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kTextDim{1.0f, 1.0f, 1.0f, 0.75f};
-inline constexpr glm::vec4 kToast{0.12f, 0.62f, 0.28f, 0.95f};
+inline constexpr glm::vec4 kToast{0.08f, 0.45f, 0.18f, 0.95f};
 
 }  // namespace glumo::game::shoptuning

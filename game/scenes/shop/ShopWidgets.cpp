@@ -17,8 +17,6 @@ namespace {
 namespace palette = content::palette;
 using ui::At;
 constexpr float kDiamond = 45.0f;
-constexpr const char* kTagGem = "tagGem";
-constexpr const char* kTagText = "tagText";
 constexpr const char* kPanelAccent = "panelAccent";
 
 }  // namespace

@@ -17,6 +17,10 @@ class Text;
 
 namespace glumo::game::shopui {
 
+// The names of a price tag's gem and text.
+inline constexpr const char* kTagGem = "tagGem";
+inline constexpr const char* kTagText = "tagText";
+
 // The shop's own widgets, built from the kit's: the gem diamond, price tags, panels with a title and
 // a close button, and a round close button.
 

@@ -49,6 +49,25 @@ TEST(VolumeMixerTest, MusicAndEffectsEachTakeTheirOwnVolumeOnStartAndOnEveryChan
     EXPECT_FALSE(played.contains(jump)) << "a stopped voice is not brought back";
 }
 
+// The settings panel turns a volume while the music plays: the loop follows at once, at the
+// volume the game asked for it times the new one, and so does every later change.
+TEST(VolumeMixerTest, NewVolumesReachTheVoicesAlreadySounding) {
+    std::map<VoiceId, VoiceSettings> played;
+    VolumeMixer mixer(std::make_unique<Recorder>(played), 1.0f, 1.0f);
+    const VoiceId music = mixer.Start(Clip("menu music"), VoiceSettings{.volume = 0.5f, .pitch = 1.2f});
+    const VoiceId click = mixer.Start(Clip("click"), VoiceSettings{.volume = 1.0f});
+    mixer.SetVolumes(0.4f, 0.0f);
+    EXPECT_FLOAT_EQ(played[music].volume, 0.2f);
+    EXPECT_FLOAT_EQ(played[music].pitch, 1.2f);
+    EXPECT_FLOAT_EQ(played[click].volume, 0.0f);
+    mixer.Update(music, VoiceSettings{.volume = 1.0f});
+    EXPECT_FLOAT_EQ(played[music].volume, 0.4f);
+    mixer.SetVolumes(NAN, 2.0f);
+    EXPECT_FLOAT_EQ(mixer.music(), 1.0f);
+    EXPECT_FLOAT_EQ(mixer.effects(), 1.0f);
+    EXPECT_FLOAT_EQ(played[music].volume, 1.0f);
+}
+
 TEST(VolumeMixerTest, VolumesOutOfRangeAreHeldToTheEnds) {
     std::map<VoiceId, VoiceSettings> played;
     struct Case {

@@ -108,6 +108,40 @@ TEST_F(SceneTest, InstantiateCopiesChildrenAndComponentSettings) {
     EXPECT_NE(copy.FindChild("child"), original.FindChild("child"));
 }
 
+// The passes walk only the components whose class has the hook; a hook reached through a base
+// class, one kept private and one on a copy made by Instantiate must all still run.
+struct CountsUpdates : Component {
+    int* ticks = nullptr;
+    void Update() override { ++*ticks; }
+};
+struct InheritsUpdate : CountsUpdates {};
+class HidesItsHooks : public Component {
+public:
+    int* ticks = nullptr;
+
+private:
+    void FixedUpdate() override { ++*ticks; }
+    void LateUpdate() override { ++*ticks; }
+};
+
+TEST(ScenePasses, EveryHookAClassHasRunsWhereverItIsDeclared) {
+    testing::EngineFixture f;
+    int ticks = 0;
+    f.Build([&ticks](Scene& scene) {
+        GameObject& a = scene.CreateObject("a");
+        a.AddComponent<CountsUpdates>()->ticks = &ticks;
+        a.AddComponent<InheritsUpdate>()->ticks = &ticks;
+        a.AddComponent<HidesItsHooks>()->ticks = &ticks;
+        a.AddComponent<Component>();
+    });
+    f.Step();
+    EXPECT_EQ(ticks, 4);  // two updates, a fixed step's and a late update
+    f.engine.scene().Instantiate(*f.engine.scene().Find("a"));
+    ticks = 0;
+    f.Step();
+    EXPECT_EQ(ticks, 8);
+}
+
 TEST(TransformTest, WorldValuesFollowTheParentChain) {
     testing::EngineFixture f;
     f.Build([](Scene& scene) {

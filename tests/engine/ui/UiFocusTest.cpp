@@ -89,9 +89,9 @@ TEST_F(UiFocusTest, TheFocusWalksTheButtonsInReadingOrderAndByDirection) {
         const char* expected;
     };
     const Case cases[] = {
-        {FocusMove::Down, "play"},  // the first key only shows the focus
-        {FocusMove::Down, "shop"},   {FocusMove::Down, "left"},
-        {FocusMove::Right, "right"}, {FocusMove::Right, "right"},  // nothing further that way: it stays
+        {FocusMove::Down, "shop"},  // the first key shows the focus on play and moves it
+        {FocusMove::Down, "left"},   {FocusMove::Right, "right"},
+        {FocusMove::Right, "right"},  // nothing further that way: it stays
         {FocusMove::Up, "shop"},     {FocusMove::Up, "play"},
         {FocusMove::Up, "play"},     {FocusMove::Previous, "right"},  // Shift+Tab wraps round
         {FocusMove::Next, "play"},   {FocusMove::Next, "shop"},
@@ -104,21 +104,41 @@ TEST_F(UiFocusTest, TheFocusWalksTheButtonsInReadingOrderAndByDirection) {
     EXPECT_TRUE(clicks->names.empty()) << "moving presses nothing";
 }
 
-TEST_F(UiFocusTest, PressClicksTheShownFocusOnlyAndAFingerHidesIt) {
+TEST_F(UiFocusTest, PressClicksTheFocusFromTheFirstKeyOnAndAFingerHidesIt) {
     focus().Press();
     Step();
-    EXPECT_TRUE(clicks->names.empty()) << "a press with no focus shown only shows it";
+    EXPECT_EQ(clicks->names, (std::vector<std::string>{"play"}))
+        << "the first press shows the focus and presses";
     EXPECT_EQ(Shown(), "play");
-    focus().Press();
+    focus().Move(FocusMove::Next);
     Step();
-    EXPECT_EQ(clicks->names, (std::vector<std::string>{"play"}));
+    EXPECT_EQ(Shown(), "shop");
 
     Tap({100.0f, 100.0f});  // the mouse, on nothing
     EXPECT_EQ(Shown(), "none");
     focus().Press();
     Step();
-    EXPECT_EQ(clicks->names.size(), 1u) << "after a finger, the first press shows the focus again";
-    EXPECT_EQ(Shown(), "play") << "where it was";
+    EXPECT_EQ(clicks->names, (std::vector<std::string>{"play", "shop"}))
+        << "after a finger, the first press shows the focus again where it was, and presses";
+    EXPECT_EQ(Shown(), "shop");
+}
+
+// A screen can say where its focus starts: a key there presses that button, not the first one,
+// and a focus that follows to the screen lands on it.
+TEST_F(UiFocusTest, TheFocusStartsWhereTheScreenMarksIt) {
+    engine.scene().FindIncludingInactive("ok")->GetComponent<Button>()->focusStart = true;
+    panel->SetActive(true);
+    Step();
+    focus().Press();
+    Step();
+    EXPECT_EQ(clicks->names, (std::vector<std::string>{"ok"})) << "pressed at once, though buy comes first";
+
+    panel->SetActive(false);
+    Step();
+    EXPECT_EQ(Shown(), "play");
+    panel->SetActive(true);
+    Step();
+    EXPECT_EQ(Shown(), "ok") << "a shown focus follows to where the screen starts it";
 }
 
 TEST_F(UiFocusTest, ThePanelInFrontTakesTheFocusAndBackPressesItsBackButton) {

@@ -1,5 +1,6 @@
 // The first-run hint over the road: shown only when the application asks, gone after the first
-// swipe, which also tells the application it is no longer wanted; the run goes on meanwhile.
+// swipe, which also tells the application it is no longer wanted, or with the run's end; the run
+// goes on meanwhile.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.hpp"
@@ -32,6 +33,23 @@ TEST_F(FirstRunHintTest, ShownWhenAskedUntilTheFirstSwipeWithoutStoppingTheRun) 
     ASSERT_TRUE(engine.scenes().LoadNow(game::kRunScene));
     Step();
     EXPECT_FALSE(HintShown());
+}
+
+// A new player who never swipes meets the first obstacle: the hint goes with the run, so the
+// game-over panel stands alone, and the next run shows it again.
+TEST_F(FirstRunHintTest, AnIdleFirstDeathTakesTheHintAwayAndTheNextRunShowsItAgain) {
+    WriteFirstStartDefaults();
+    engine.application().showHints = true;
+    LoadRun();
+    ASSERT_TRUE(RunUntil([&] { return Object(names::kBittiscreen).activeInHierarchy(); }, 120.0))
+        << "the idle ball never met an obstacle";
+    Step();
+    EXPECT_FALSE(HintShown()) << "the hint stays up under the game-over panel";
+    EXPECT_TRUE(engine.application().showHints);
+
+    ASSERT_TRUE(engine.scenes().LoadNow(game::kRunScene));
+    Step();
+    EXPECT_TRUE(HintShown());
 }
 
 TEST_F(FirstRunHintTest, NotShownUnlessAsked) {

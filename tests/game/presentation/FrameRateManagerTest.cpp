@@ -1,5 +1,5 @@
 // Frame pacing on a simulated clock: where each frame ends on the 1/60 s grid, how much of the
-// wait is slept and how much spun, and how the grid makes up for a stall.
+// wait is slept and how much spun, and how the grid takes up again after a stall.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -146,29 +146,45 @@ TEST_F(FrameRateManagerTest, SleepsWholeMillisecondsUpToTenBeforeTheGridPointAnd
     EXPECT_NEAR(clock.Now(), (frames + 1) * kFrame, 1e-6);
 }
 
-TEST_F(FrameRateManagerTest, AFiftyMillisecondOverrunIsMadeUpByAboutThreeUnpacedFrames) {
+TEST_F(FrameRateManagerTest, AnOverrunShorterThanAFrameKeepsTheGrid) {
     BuildAt(0.0);
     constexpr double kWork = 0.001;
     for (int i = 0; i < 5; ++i) Frame(kWork);
-    const double gridBefore = clock.Now();
-    ASSERT_NEAR(gridBefore, 5 * kFrame, 1e-6);
+    ASSERT_NEAR(clock.Now(), 5 * kFrame, 1e-6);
 
-    const Paced overrun = Frame(kFrame + 0.050);  // ends 50 ms after its grid point
-    EXPECT_EQ(overrun.slept + overrun.spun, 0.0);
+    const Paced late = Frame(kFrame + 0.010);  // ends 10 ms after its grid point
+    EXPECT_EQ(late.slept + late.spun, 0.0);
+    // The next frame waits again and ends on the grid it would have ended on anyway.
+    const Paced next = Frame(kWork);
+    EXPECT_GT(next.slept + next.spun, 0.0);
+    EXPECT_NEAR(clock.Now(), 7 * kFrame, 1e-6);
+}
 
-    // The grid is not moved: the next frames run without any wait until it is ahead again.
-    // With 1 ms of work a frame, the clock is 34, 19 and 3 ms past the grid after the next three
-    // frames; the fourth finds the grid ahead of it again.
-    int unpaced = 0;
-    for (;;) {
-        const Paced paced = Frame(kWork);
-        if (paced.slept + paced.spun > 0.0) break;
-        ++unpaced;
-        ASSERT_LT(unpaced, 10) << "the grid never caught up";
+TEST_F(FrameRateManagerTest, AfterAStallTheGridTakesUpFromNowAndTheNextSecondHasSixtyFrames) {
+    // A grid left more than a frame behind would otherwise be caught up by frames without any
+    // wait: after a 3 s stop of the process, 180 of them in a burst.
+    struct Case {
+        double stall;  // how long past its grid point the late frame ends
+    };
+    BuildAt(0.0);
+    constexpr double kWork = 0.001;
+    for (const Case c : {Case{0.050}, Case{3.0}}) {
+        SCOPED_TRACE(c.stall);
+        for (int i = 0; i < 5; ++i) Frame(kWork);
+        const Paced stalled = Frame(kFrame + c.stall);
+        EXPECT_EQ(stalled.slept + stalled.spun, 0.0);
+        const double resumed = clock.Now();
+
+        // The very next frame waits, and every frame of the next second ends on the new grid.
+        int frames = 0;
+        while (clock.Now() < resumed + 1.0 - kFrame / 2.0) {
+            const Paced paced = Frame(kWork);
+            ++frames;
+            ASSERT_GT(paced.slept + paced.spun, 0.0) << "frame " << frames << " ran unpaced";
+            ASSERT_NEAR(clock.Now() - resumed, frames * kFrame, 1e-6) << "frame " << frames;
+        }
+        EXPECT_EQ(frames, 60);
     }
-    EXPECT_EQ(unpaced, 3);
-    // The frame that waits again ends on the original grid: 5 + 1 + 3 + 1 frames on.
-    EXPECT_NEAR(clock.Now(), 10 * kFrame, 1e-6);
 }
 
 TEST_F(FrameRateManagerTest, ARateThatIsNoRateRunsUnpacedAndSaysSoOnce) {

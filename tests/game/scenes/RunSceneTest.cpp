@@ -41,6 +41,7 @@
 #include "game/run/karakterani.hpp"
 #include "game/run/musicCHECK.hpp"
 #include "game/run/rewardAD.hpp"
+#include "game/scenes/kit/SettingsScreen.hpp"
 #include "game/scenes/kit/UiKit.hpp"
 #include "game/scenes/run/RunGeometry.hpp"
 #include "game/scenes/run/RunTuning.hpp"
@@ -87,6 +88,10 @@ TEST_F(RunSceneTest, EveryObjectCarriesANameOfTheTableAndEveryNameOfTheTableIsIn
         known.insert(skin);
     }
     known.insert(ui::kCaption);
+    for (const char* name : settingsnames::kAll) {
+        EXPECT_EQ(count[name], 1) << name;
+        known.insert(name);
+    }
     for (const auto& [name, n] : count)
         EXPECT_TRUE(known.contains(name)) << name << " is not a name of the table";
     EXPECT_EQ(Errors(), 0u);

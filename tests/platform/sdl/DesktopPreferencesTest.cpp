@@ -51,11 +51,13 @@ TEST_F(DesktopPreferencesTest, AFirstRunHasTheDefaultsAndWhatIsSavedComesBack) {
     EXPECT_EQ(first.musicVolume, 100);
     EXPECT_EQ(first.effectsVolume, 100);
     EXPECT_FALSE(first.hintsShown);
+    EXPECT_FALSE(first.reducedMotion);
 
     first.window = {.size = glm::ivec2(600, 900), .position = glm::ivec2(-40, 25), .fullscreen = true};
     first.musicVolume = 0;
     first.effectsVolume = 35;
     first.hintsShown = true;
+    first.reducedMotion = true;
     ASSERT_TRUE(first.Save(log));
     EXPECT_FALSE(fs::exists(file().string() + ".new")) << "the new file replaced the old one";
 
@@ -66,6 +68,7 @@ TEST_F(DesktopPreferencesTest, AFirstRunHasTheDefaultsAndWhatIsSavedComesBack) {
     EXPECT_EQ(again.musicVolume, 0);
     EXPECT_EQ(again.effectsVolume, 35);
     EXPECT_TRUE(again.hintsShown);
+    EXPECT_TRUE(again.reducedMotion);
     for (const Log::Line& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
@@ -80,6 +83,7 @@ TEST_F(DesktopPreferencesTest, ValuesOutOfRangeAreNamedAndStandAtTheirDefaults) 
         {R"({"musicVolume": 50.5})", "'musicVolume' is 50.5"},
         {R"({"effectsVolume": "loud"})", "'effectsVolume' is \"loud\""},
         {R"({"hintsShown": 1})", "'hintsShown' is 1"},
+        {R"({"reducedMotion": "yes"})", "'reducedMotion' is \"yes\""},
         {R"({"window": {"width": 0, "height": 900}})", "'width' is 0"},
         {R"({"window": {"width": 600, "height": 99999}})", "'height' is 99999"},
         {R"({"window": {"x": 10, "y": 1e30}})", "'y' is 1e+30"},

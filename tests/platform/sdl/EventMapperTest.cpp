@@ -340,12 +340,12 @@ TEST_F(KeyAndPadTest, KeysReachEveryButtonAndGoBack) {
     SDL_Event shiftTab = Key(SDLK_TAB);
     shiftTab.key.keysym.mod = KMOD_LSHIFT;
     const Step steps[] = {
-        {Key(SDLK_RETURN), "play", {}},  // the first key only shows the focus
-        {Key(SDLK_TAB), "quit", {}},
-        {Key(SDLK_SPACE), "quit", {"quit"}},
-        {shiftTab, "play", {"quit"}},
-        {Key(SDLK_KP_ENTER), "play", {"quit", "play"}},
-        {Key(SDLK_ESCAPE), "play", {"quit", "play"}},  // this screen has no way back
+        {Key(SDLK_RETURN), "play", {"play"}},  // the first key shows the focus and presses
+        {Key(SDLK_TAB), "quit", {"play"}},
+        {Key(SDLK_SPACE), "quit", {"play", "quit"}},
+        {shiftTab, "play", {"play", "quit"}},
+        {Key(SDLK_KP_ENTER), "play", {"play", "quit", "play"}},
+        {Key(SDLK_ESCAPE), "play", {"play", "quit", "play"}},  // this screen has no way back
     };
     for (const Step& step : steps) {
         Send(step.event);
@@ -367,14 +367,15 @@ TEST_F(KeyAndPadTest, APadPressesWithAGoesBackWithBOrStartAndItsStickSteersOnceP
     Send(PadButton(SDL_CONTROLLER_BUTTON_A));
     Frame();
     EXPECT_EQ(Focused(), "close");
-    EXPECT_TRUE(presses->names.empty());
+    EXPECT_EQ(presses->names, (std::vector<std::string>{"close"}))
+        << "the first A shows the focus and presses";
     Send(PadButton(SDL_CONTROLLER_BUTTON_A));
     Frame();
     Send(PadButton(SDL_CONTROLLER_BUTTON_B));
     Frame();
     Send(PadButton(SDL_CONTROLLER_BUTTON_START));
     Frame();
-    EXPECT_EQ(presses->names, (std::vector<std::string>{"close", "close", "close"}));
+    EXPECT_EQ(presses->names, (std::vector<std::string>{"close", "close", "close", "close"}));
 
     // Leaning further, or easing off only a little, is the same push; back near the middle, the
     // next lean steers again. Down on the stick is positive, which the game reads as down.
@@ -431,8 +432,8 @@ TEST_F(KeyAndPadTest, APadPluggedInWhileTheGameRunsIsOpenedPlaysAndIsClosedWhenU
         SDL_JoystickUpdate();
         pump();
     }
-    EXPECT_EQ(presses->names, (std::vector<std::string>{"close"}))
-        << "the first A shows the focus, the second presses";
+    EXPECT_EQ(presses->names, (std::vector<std::string>{"close", "close"}))
+        << "each A presses, the first showing the focus too";
 
     SDL_JoystickDetachVirtual(index);
     pump();

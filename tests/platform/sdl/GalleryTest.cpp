@@ -21,10 +21,12 @@ namespace fs = std::filesystem;
 using testing::Png;
 using testing::Rgb;
 
-constexpr int kWidth = 540;  // the default window: the banner leaves the frame rate's corner free
+constexpr int kWidth = 540;  // the default window, standing, with the banner along its bottom
 constexpr int kHeight = 960;
-const char* const kPictures[] = {"menu",       "shop", "run-grass", "run-snow", "run-desert", "run-hell",
-                                 "run-heaven", "jump", "jetpack",   "pause",    "gameover"};
+const char* const kPictures[] = {"menu",         "quit",       "settings",   "shop",
+                                 "shop-colours", "shop-hats",  "shop-skins", "run-grass",
+                                 "run-snow",     "run-desert", "run-hell",   "run-heaven",
+                                 "jump",         "jetpack",    "pause",      "gameover"};
 const char* const kThemePictures[] = {"run-grass", "run-snow", "run-desert", "run-hell", "run-heaven"};
 
 double Distance(const Rgb& a, const Rgb& b) {
@@ -71,7 +73,8 @@ TEST_F(GalleryTest, EveryThemesHorizonStandsOutAndTheFrameRateShowsOnlyWhenAsked
         EXPECT_GT(HorizonContrast(*png), 60.0) << name << ": the land melts into the sky";
     }
 
-    // The same run with the frame rate asked for: only its corner changes, and it does.
+    // The same run with the frame rate asked for: only its place under the pause button changes,
+    // and it does, there where the banner cannot cover it.
     const auto shown = Take(dir / "shown", {"--show-fps"});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     const auto a = testing::LoadPng(dir / "plain" / "run-grass.png");
@@ -82,11 +85,11 @@ TEST_F(GalleryTest, EveryThemesHorizonStandsOutAndTheFrameRateShowsOnlyWhenAsked
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const bool changed = std::memcmp(a->At(x, y), b->At(x, y), 3) != 0;
-            const bool inCorner = x < kWidth / 3 && y > kHeight * 9 / 10;
+            const bool inCorner = x < kWidth / 3 && y > kHeight / 10 && y < kHeight / 5;
             (inCorner ? corner : elsewhere) += changed ? 1 : 0;
         }
     }
-    EXPECT_GT(corner, 20) << "--show-fps shows the frame rate in the lower left";
+    EXPECT_GT(corner, 20) << "--show-fps shows the frame rate under the pause button";
     EXPECT_EQ(elsewhere, 0) << "and nothing else differs: by default it is hidden";
 }
 

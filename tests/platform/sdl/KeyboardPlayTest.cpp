@@ -42,9 +42,8 @@ SDL_Event Pad(Uint8 button) {
 struct Controls {
     const char* name;
     SDL_Event press, back, left;
-    std::vector<SDL_Event> toRetry;  // from the game-over screen's first focus to "retry"
-    std::vector<SDL_Event> toMenu;   // and to "menu"
-    std::vector<SDL_Event> toShop;   // from the menu's first focus, play, to the shop button
+    std::vector<SDL_Event> toMenu;  // from the game-over screen's first focus, "retry", to "menu"
+    std::vector<SDL_Event> toShop;  // from the menu's first focus, play, to the shop button
 };
 
 class KeyboardPlayTest : public ::testing::TestWithParam<Controls>, public testing::MenuSceneFixture {
@@ -84,9 +83,8 @@ TEST_P(KeyboardPlayTest, FromTheMenuThroughARunGameOverAndRetryBackToTheMenu) {
     const Controls& c = GetParam();
     LoadMenu();
     Send(c.press);
-    EXPECT_EQ(Focused(), menunames::kBtn) << "the first press shows the focus on play";
-    Send(c.press);
-    ASSERT_TRUE(Shown(menunames::kMustvote)) << "a fresh install asks for a rating first";
+    ASSERT_TRUE(Shown(menunames::kMustvote))
+        << "the first press shows the focus on play and presses it; a fresh install asks for a rating first";
     EXPECT_EQ(Focused(), menunames::kMustvotetiklandi);
     Send(c.press);
     EXPECT_FALSE(Shown(menunames::kMustvote));
@@ -111,11 +109,9 @@ TEST_P(KeyboardPlayTest, FromTheMenuThroughARunGameOverAndRetryBackToTheMenu) {
     EXPECT_FALSE(Object(names::kPausedpanel).activeInHierarchy());
     ASSERT_TRUE(Until([&] { return !run().dead; }, 5.0));
 
-    // Left alone the ball dies; the focus waits on the game-over screen's first offer.
+    // Left alone the ball dies; the focus waits on retry, not on the advert.
     ASSERT_TRUE(Until([&] { return GameOver(); }, 30.0));
     Frame();
-    EXPECT_EQ(Focused(), names::kRespawnad);
-    Send(c.toRetry);
     EXPECT_EQ(Focused(), names::kTekrar);
     Send(c.press);
     ASSERT_TRUE(Until([&] { return !GameOver(); }, 3.0)) << "retry loads a fresh run";
@@ -136,9 +132,8 @@ TEST_P(KeyboardPlayTest, TheShopsPanelsOpenAndCloseAndTheShopIsLeft) {
     game::WriteFirstStartMarker(*store);
     store->Set(game::keys::kMustVote, game::values::kIki);  // rated already
     LoadMenu();
-    Send(c.press);
     Send(c.toShop);
-    EXPECT_EQ(Focused(), menunames::kMarketbtn);
+    EXPECT_EQ(Focused(), menunames::kMarketbtn) << "the first key shows the focus on play and moves it on";
     Send(c.press);
     ASSERT_TRUE(Until([&] { return InScene(game::kShopScene); }, 3.0));
     Frame();
@@ -156,21 +151,15 @@ TEST_P(KeyboardPlayTest, TheShopsPanelsOpenAndCloseAndTheShopIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeysOrPad, KeyboardPlayTest,
-    ::testing::Values(Controls{"keyboard",
-                               Key(SDLK_RETURN),
-                               Key(SDLK_ESCAPE),
-                               Key(SDLK_LEFT),
-                               {Key(SDLK_TAB), Key(SDLK_TAB)},
-                               {Key(SDLK_TAB), Key(SDLK_TAB), Key(SDLK_TAB)},
-                               {Key(SDLK_TAB)}},
-                      Controls{"pad",
-                               Pad(SDL_CONTROLLER_BUTTON_A),
-                               Pad(SDL_CONTROLLER_BUTTON_B),
-                               Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-                               {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
-                               {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-                                Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
-                               {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)}}),
+    ::testing::Values(
+        Controls{
+            "keyboard", Key(SDLK_RETURN), Key(SDLK_ESCAPE), Key(SDLK_LEFT), {Key(SDLK_TAB)}, {Key(SDLK_TAB)}},
+        Controls{"pad",
+                 Pad(SDL_CONTROLLER_BUTTON_A),
+                 Pad(SDL_CONTROLLER_BUTTON_B),
+                 Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                 {Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
+                 {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)}}),
     [](const ::testing::TestParamInfo<Controls>& param) { return std::string(param.param.name); });
 
 }  // namespace

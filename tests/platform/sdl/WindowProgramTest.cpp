@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,55 @@ TEST_F(WindowProgramTest, ABadPreferencesFileNeverStopsAWindowedStart) {
         EXPECT_LE(prefs["window"]["width"].get<int>(), 1280) << "the window fits the screen";
         EXPECT_LE(prefs["window"]["height"].get<int>(), 1024);
     }
+}
+
+}  // namespace
+}  // namespace glumo
+
+namespace glumo {
+namespace {
+
+// Quitting from the menu's question ends the program at once and keeps the window's place, as
+// closing the window does.
+TEST_F(WindowProgramTest, QuittingFromTheMenuKeepsTheWindowAsClosingItDoes) {
+    const fs::path script = dir / "quit.txt";
+    std::ofstream(script) << "wait 1\ntap quitButton\nwait 0.3\ntap quitYes\nwait 60\n";
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = Run({"--scene", "ANAMENU", "--window", "360x640", "--script", script.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << "it did not quit";
+    const auto prefs = ReadPreferences(dir / "saves");
+    ASSERT_FALSE(prefs.is_discarded());
+    EXPECT_EQ(prefs["window"]["width"], 360);
+    EXPECT_EQ(prefs["window"]["height"], 640);
+}
+
+}  // namespace
+}  // namespace glumo
+
+namespace glumo {
+namespace {
+
+// The settings panel's changes reach the window at once and the preferences at the end.
+TEST_F(WindowProgramTest, TheSettingsPanelsChangesApplyAndAreKeptForTheNextStart) {
+    const fs::path script = dir / "settings.txt";
+    const fs::path shot = dir / "full.png";
+    std::ofstream(script) << "wait 1\ntap settingsButton\nwait 0.2\ntap musicDown\ntap musicDown\n"
+                             "tap effectsDown\ntap motionButton\ntap fullscreenButton\nwait 0.8\nscreenshot "
+                          << shot.string() << "\nquit\n";
+    const auto result =
+        Run({"--scene", "ANAMENU", "--window", "360x640", "--script", script.string(), "--seconds", "60"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto png = testing::LoadPng(shot);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, 1280) << "full screen at once";
+    const auto prefs = ReadPreferences(dir / "saves");
+    ASSERT_FALSE(prefs.is_discarded());
+    EXPECT_EQ(prefs["musicVolume"], 80);
+    EXPECT_EQ(prefs["effectsVolume"], 90);
+    EXPECT_EQ(prefs["reducedMotion"], true);
+    EXPECT_EQ(prefs["window"]["fullscreen"], true);
+    EXPECT_EQ(prefs["window"]["width"], 360) << "the window to come back to";
 }
 
 }  // namespace
