@@ -32,6 +32,9 @@
 #include "platform/sdl/DesktopPreferences.hpp"
 #include "platform/sdl/FrameMeter.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPlatform.hpp"
+#endif
 
 namespace glumo::app {
 
@@ -67,21 +70,38 @@ replay::ReplayHeader HeaderOf(Engine& engine, const Options& options) {
     return header;
 }
 
-// Everything between start-up and the end of the run, the same for both platforms.
+// What the frames use, on the heap: in the browser the platform's Run never returns, and the
+// stack below it is used again by the browser's calls.
+struct Game {
+    Game(Clock& clock, Log& log, SettingsStore& store, std::uint64_t seed)
+        : engine(clock, log, store, seed) {}
+    Engine engine;
+    std::optional<replay::StateHash> state;
+    std::optional<replay::ReplayPlayer> player;
+    std::unique_ptr<ScriptRunner> runner;
+    std::optional<SessionLog> events;
+    std::optional<replay::ReplayWriter> writer;
+    std::optional<Autoplay> bot;
+    bool quitAfterScript = false;
+};
+
+// Everything between start-up and the end of the run, the same for every platform.
 template <class Platform>
 int Play(Platform& platform, const Options& options, std::optional<Script> script, Log& log,
          SettingsStore& store, ScriptRunner::FileAction screenshot, const Recording& recording = {}) {
     const replay::Replay* played = recording.replay;
-    Engine engine(platform.clock(), log, store, played != nullptr ? played->header.seed : options.seed);
+    auto game = std::make_unique<Game>(platform.clock(), log, store,
+                                       played != nullptr ? played->header.seed : options.seed);
+    Engine& engine = game->engine;
     engine.application().showFrameRate = options.showFps;
     // Before anything can play: sounds started on the first load would be lost in a swap.
     engine.audio().SetBackend(platform.CreateAudio());
     game::RegisterScenes(engine.scenes());
-    replay::StateHash state(
-        {engine.scene(), engine.time(), engine.random(), engine.store(), engine.scenes()});
+    replay::StateHash& state = game->state.emplace(replay::StateHash::Parts{
+        engine.scene(), engine.time(), engine.random(), engine.store(), engine.scenes()});
     RegisterComponentHashes(state);
 
-    std::optional<replay::ReplayPlayer> player;
+    std::optional<replay::ReplayPlayer>& player = game->player;
     if (played != nullptr) {
         player.emplace(
             replay::ReplayPlayer::Parts{engine.input(), engine.ui(), engine.sdk(), engine.store(),
@@ -91,7 +111,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
         player->PrepareStore();
         engine.SetRecorder(&*player);
     }
-    std::unique_ptr<ScriptRunner> runner;
+    std::unique_ptr<ScriptRunner>& runner = game->runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(
             std::move(*script), engine,
@@ -99,7 +119,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
             std::move(screenshot));
         runner->RunPreamble();  // before the first scene, so `set` can prepare saved data
     }
-    std::optional<SessionLog> events;
+    std::optional<SessionLog>& events = game->events;
     if (!options.events.empty()) {
         events.emplace(engine, options.events, options.seed, FindBotSkill(options.skill));
         if (!events->open()) {
@@ -108,7 +128,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
         }
     }
     // The recording starts from the settings as the first scene finds them.
-    std::optional<replay::ReplayWriter> writer;
+    std::optional<replay::ReplayWriter>& writer = game->writer;
     if (!recording.files.empty()) {
         writer.emplace(replay::ReplayWriter::Parts{state, engine.time(), engine.ui(), engine.application(),
                                                    engine.clock(), log},
@@ -117,25 +137,28 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
     }
     const std::string& scene = played != nullptr ? played->header.scene : options.scene;
     if (!engine.application().quitRequested() && !engine.scenes().LoadNow(scene)) return 1;
-    std::optional<Autoplay> bot;
+    std::optional<Autoplay>& bot = game->bot;
     if (options.autoplay) bot.emplace(engine, options.seed, FindBotSkill(options.skill));
+    // The page's tests read the game's own state through the platform.
+    if constexpr (requires { platform.SetStateReader([] { return std::string(); }); })
+        platform.SetStateReader([&engine] { return DumpState(engine).dump(); });
 
     // Headless, a script without --seconds ends the run when it is done.
-    const bool quitAfterScript = runner && options.headless && !options.seconds;
-    platform.Run(engine, options.seconds, [&] {
-        if (player) {
-            if (!player->BeforeFrame()) engine.application().Quit();
+    game->quitAfterScript = runner && options.headless && !options.seconds;
+    platform.Run(engine, options.seconds, [g = game.get()] {
+        if (g->player) {
+            if (!g->player->BeforeFrame()) g->engine.application().Quit();
             return;
         }
-        if (runner) {
-            runner->BeforeFrame();
-            if (quitAfterScript && runner->finished()) engine.application().Quit();
+        if (g->runner) {
+            g->runner->BeforeFrame();
+            if (g->quitAfterScript && g->runner->finished()) g->engine.application().Quit();
         }
         // After the script: a finger both put down in one frame goes down the script's first, and
         // the game reads the first finger.
-        if (bot) bot->BeforeFrame();
+        if (g->bot) g->bot->BeforeFrame();
         // Last: the game as the frame about to run starts from.
-        if (events) events->BeforeFrame();
+        if (g->events) g->events->BeforeFrame();
     });
     if (bot) {
         bot->Finish();
@@ -330,7 +353,10 @@ int RunProgram(const std::vector<std::string>& args) {
         }
     }
 
-    Log log(Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
+    // On the heap, as the store is: in the browser both outlive this function's stack.
+    auto logOwner = std::make_unique<Log>(
+        Log::Options{.toStderr = true, .filePath = DefaultLogFile().string(), .capture = false});
+    Log& log = *logOwner;
     if (options.verbose) log.SetLevel(LogLevel::Debug);
     if (options.quiet) log.SetLevel(LogLevel::Error);
     if (!options.replay.empty() || options.replayLast) return RunReplay(options, log);
@@ -351,6 +377,19 @@ int RunProgram(const std::vector<std::string>& args) {
     // One copy of the game per save: a second one has said so in one line and stops here.
     if (store->inUse()) return 1;
 
+#ifdef __EMSCRIPTEN__
+    // In the browser: the page's canvas, and a loop the browser owns. Run does not return, and
+    // what the frames use must outlive this stack: the log, the store and the platform are
+    // handed to the page for good. A page's session is not recorded: it never ends, and its
+    // replays would fill the site's storage.
+    if (!options.headless) {
+        SettingsStore& pageStore = *store.release();
+        logOwner.release();
+        auto* web = new WebPlatform(log);
+        if (!web->Open()) return 1;
+        return Play(*web, options, std::move(script), log, pageStore, {});
+    }
+#endif
     // Every session keeps its replay with the last few; --record writes it where asked too.
     Recording recording;
     if (const auto kept = NewSessionReplay(dataDir, log)) recording.files.push_back(*kept);

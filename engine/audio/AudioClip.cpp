@@ -22,7 +22,8 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
 }
 
 bool AudioClip::ready() const {
-    return !later_.valid() || later_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // A deferred clip (made where no thread can be started) is ready: get() makes it there and then.
+    return !later_.valid() || later_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 double AudioClip::length() const {

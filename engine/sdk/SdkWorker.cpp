@@ -1,10 +1,20 @@
 #include "engine/sdk/SdkWorker.hpp"
 
+#include <system_error>
+
 namespace glumo {
 
-SdkWorker::SdkWorker() : thread_([this] { Loop(); }) {}
+SdkWorker::SdkWorker() {
+    // Where no thread can be started (the browser build has none), the jobs run in WaitIdle.
+    try {
+        thread_ = std::thread([this] { Loop(); });
+    } catch (const std::system_error&) {
+        inline_ = true;
+    }
+}
 
 SdkWorker::~SdkWorker() {
+    if (inline_) return;  // jobs still queued are dropped, as on the thread
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -22,6 +32,15 @@ void SdkWorker::Submit(std::function<void()> job) {
 }
 
 void SdkWorker::WaitIdle() {
+    if (inline_) {
+        // One at a time in order; a job may submit more, which run before this returns.
+        while (!jobs_.empty()) {
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            job();
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }

@@ -9,7 +9,8 @@
 namespace glumo {
 
 // A thread of an SDK's own, on which a simulated SDK does its work and raises its callbacks, as
-// a real one would. Jobs run one at a time in the order given. Joined when destroyed.
+// a real one would. Jobs run one at a time in the order given. Joined when destroyed. Where the
+// system starts no threads, jobs run on the caller's thread in WaitIdle, in the same order.
 class SdkWorker {
 public:
     SdkWorker();
@@ -21,7 +22,7 @@ public:
     void Submit(std::function<void()> job);
     // Blocks until every job submitted so far has finished.
     void WaitIdle();
-    // The worker thread's id, to tell its callbacks from the main thread's.
+    // The worker thread's id, to tell its callbacks from the main thread's (none when inline).
     [[nodiscard]] std::thread::id threadId() const { return thread_.get_id(); }
 
 private:
@@ -33,7 +34,8 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once everything above exists
+    bool inline_ = false;  // no thread: WaitIdle runs the jobs
+    std::thread thread_;   // started once everything above exists
 };
 
 }  // namespace glumo

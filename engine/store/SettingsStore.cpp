@@ -80,7 +80,12 @@ std::string LocalDate(const fs::path& file) {
     std::error_code error;
     const auto written = fs::last_write_time(file, error);
     if (error) return "an unknown date";
-    const std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    // The file clock's distance from now, on the system clock: every standard library has both
+    // clocks' now(), not all have file_clock::to_sys.
+    const auto age = std::chrono::file_clock::now() - written;
+    const std::time_t when = std::chrono::system_clock::to_time_t(
+        std::chrono::system_clock::now() -
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(age));
     std::tm local{};
     localtime_r(&when, &local);
     char buffer[32];

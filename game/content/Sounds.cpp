@@ -299,6 +299,13 @@ void ComposeMenuMusic(Synth& synth) {
     }
 }
 
+// The browser build starts no threads: there a loop is made when it first plays.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kAside = std::launch::deferred;
+#else
+constexpr std::launch kAside = std::launch::async;
+#endif
+
 // A loop made on a worker thread: the clip is handed out at once, with its length, and its
 // samples follow some milliseconds later, so no scene waits for them to be built.
 std::shared_ptr<const AudioClip> MadeAside(std::string name, double seconds, float volume,
@@ -307,7 +314,7 @@ std::shared_ptr<const AudioClip> MadeAside(std::string name, double seconds, flo
     const std::size_t count = synth.sampleCount();
     const int rate = synth.sampleRate();
     std::shared_future<std::vector<std::int16_t>> samples =
-        std::async(std::launch::async, [synth = std::move(synth), volume, compose]() mutable {
+        std::async(kAside, [synth = std::move(synth), volume, compose]() mutable {
             compose(synth);
             return synth.Samples(volume);
         }).share();

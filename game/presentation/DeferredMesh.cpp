@@ -11,12 +11,17 @@ DeferredMesh::Worker DeferredMesh::MakeAside(
     auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<const Mesh>>>>(makes.size());
     Worker worker;
     for (auto& promise : *promises) worker.meshes.push_back(promise.get_future().share());
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // The browser build starts no threads: the meshes are made here and now.
+    for (std::size_t i = 0; i < makes.size(); ++i) (*promises)[i].set_value(makes[i]());
+#else
     // The future of std::async waits for its thread when it goes: held by every DeferredMesh, it
     // goes with the last of them.
     worker.thread = std::make_shared<std::future<void>>(
         std::async(std::launch::async, [makes = std::move(makes), promises] {
             for (std::size_t i = 0; i < makes.size(); ++i) (*promises)[i].set_value(makes[i]());
         }));
+#endif
     return worker;
 }
 

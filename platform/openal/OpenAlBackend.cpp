@@ -1,6 +1,12 @@
 #include "platform/openal/OpenAlBackend.hpp"
 
+// Emscripten's OpenAL has no alext.h; of it only ALC_EXT_disconnect's query is used.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
+#ifndef ALC_CONNECTED
+#define ALC_CONNECTED 0x313
+#endif
 
 #include <algorithm>
 #include <climits>

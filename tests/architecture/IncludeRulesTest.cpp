@@ -49,6 +49,11 @@ TEST(IncludeRules, NoLayerReachesUpOrIntoThePlatform) {
             EXPECT_FALSE(i.angled && StartsWithAny(i.target, {"SDL", "GL/", "GLES", "EGL", "AL/", "KHR/"}))
                 << i.from << " includes <" << i.target << ">: the engine stays free of SDL, GL and OpenAL";
         }
+        // The browser is one platform among others: its headers belong to platform/web alone.
+        if (!StartsWithAny(i.from, {"platform/web/"})) {
+            EXPECT_FALSE(i.angled && StartsWithAny(i.target, {"emscripten"}))
+                << i.from << " includes <" << i.target << ">: only platform/web knows the browser";
+        }
         if (StartsWithAny(i.from, {"game/"})) {
             EXPECT_FALSE(StartsWithAny(i.target, {"app/", "platform/"}))
                 << i.from << " includes " << i.target;

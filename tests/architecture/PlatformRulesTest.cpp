@@ -1,6 +1,7 @@
 // The platform's libraries, read from their includes: the renderer (gles) knows no window and is
 // handed the frame, not the engine; audio (openal) knows no window and no GL; headless knows none
-// of the desktop's libraries; and only the loops that run the frame see the whole engine. Each
+// of the desktop's libraries; only the browser's part (web) knows emscripten, and it stands on
+// the desktop's pieces, never on headless; and only the loops that run the frame see the whole engine. Each
 // rule fails on the include that breaks it, named with the file that makes it.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ bool StartsWithAny(const std::string& text, const std::vector<std::string>& pref
 const std::vector<std::string> kSdl{"SDL"};
 const std::vector<std::string> kGl{"GL/", "GLES", "EGL/", "KHR/"};
 const std::vector<std::string> kOpenAl{"AL/"};
+const std::vector<std::string> kEmscripten{"emscripten"};
 
 // What a library's files may not include: our folders (quoted) and the system's headers (angled).
 struct Rule {
@@ -37,17 +39,19 @@ struct Rule {
 
 const std::vector<Rule> kRules{
     {"platform/gles/",
-     {"platform/sdl/", "platform/openal/", "platform/headless/"},
-     {kSdl, kOpenAl},
+     {"platform/sdl/", "platform/openal/", "platform/headless/", "platform/web/"},
+     {kSdl, kOpenAl, kEmscripten},
      "the renderer knows no window and no sound"},
     {"platform/openal/",
-     {"platform/sdl/", "platform/gles/", "platform/headless/"},
-     {kSdl, kGl},
+     {"platform/sdl/", "platform/gles/", "platform/headless/", "platform/web/"},
+     {kSdl, kGl, kEmscripten},
      "audio knows no window and no GL"},
     {"platform/headless/",
-     {"platform/sdl/", "platform/gles/", "platform/openal/"},
-     {kSdl, kGl, kOpenAl},
+     {"platform/sdl/", "platform/gles/", "platform/openal/", "platform/web/"},
+     {kSdl, kGl, kOpenAl, kEmscripten},
      "headless runs on the engine alone"},
+    {"platform/sdl/", {"platform/web/", "platform/headless/"}, {kEmscripten}, "the desktop knows no browser"},
+    {"platform/web/", {"platform/headless/"}, {}, "the page plays the real game, not the simulated clock"},
 };
 
 // The one place the renderer reaches SDL: its text atlas rasterises glyphs with SDL2_ttf.
@@ -56,11 +60,13 @@ const std::vector<std::pair<std::string, std::string>> kFontException{
     {"platform/gles/TextAtlas.cpp", "SDL_ttf.h"},
 };
 
-// The files that run the frame: the desktop loop with its events, and the headless loop.
+// The files that run the frame: the desktop loop with its events, the headless loop and the
+// browser's.
 const std::vector<std::string> kRunTheFrame{
     "platform/sdl/EventMapper.cpp",
     "platform/sdl/SdlPlatform.cpp",
     "platform/headless/HeadlessPlatform.cpp",
+    "platform/web/WebPlatform.cpp",
 };
 constexpr const char* kEngine = "engine/Engine.hpp";
 
