@@ -189,19 +189,20 @@ bool TextAtlas::Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& 
     return true;
 }
 
-std::optional<TextAtlas::Glyph> TextAtlas::GetRun(const std::string& utf8, int pixelSize, bool bold,
+std::optional<TextAtlas::Glyph> TextAtlas::GetRun(std::string_view utf8, int pixelSize, bool bold,
                                                   int wrapPixels, Align align) {
     if (!available() || utf8.empty()) return std::nullopt;
-    RunKey key{utf8, pixelSize, bold, std::max(wrapPixels, 0), align};
-    if (const auto it = runs_.find(key); it != runs_.end()) return it->second;
+    const RunView view{utf8, pixelSize, bold, std::max(wrapPixels, 0), align};
+    if (const auto it = runs_.find(view); it != runs_.end()) return it->second;
     if (full_) return std::nullopt;
     TTF_Font* font = Font(pixelSize, bold);
     if (font == nullptr) return std::nullopt;
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(std::max(wrapPixels, 0)));
+    RunKey key{std::string(utf8), view.pixelSize, bold, view.wrapPixels, align};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapPixels, 0)));
     if (surface == nullptr) return std::nullopt;  // nothing to draw, or text SDL2_ttf refuses
     SDL_LockSurface(surface);
     Glyph run;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
@@ -59,15 +60,41 @@ public:
     // A whole run of UTF-8 text, shaped and kerned, wrapped at wrapPixels (0: only at '\n') with
     // its lines aligned; its offset is 0 and its size the picture's (lines x line height high).
     // None without a font, for empty text, or when the texture has no room left this frame.
-    [[nodiscard]] std::optional<Glyph> GetRun(const std::string& utf8, int pixelSize, bool bold,
-                                              int wrapPixels, Align align);
+    [[nodiscard]] std::optional<Glyph> GetRun(std::string_view utf8, int pixelSize, bool bold, int wrapPixels,
+                                              Align align);
     // Start of a frame: empties the texture if it ran full during the last one.
     void BeginFrame();
     [[nodiscard]] GLuint texture() const { return texture_; }
 
 private:
     using Key = std::tuple<char32_t, int, bool>;
-    using RunKey = std::tuple<std::string, int, bool, int, Align>;
+    // A run is found by its text without copying it (the map compares views of its keys).
+    struct RunKey {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapPixels = 0;
+        Align align = Align::Left;
+    };
+    struct RunView {
+        std::string_view text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapPixels = 0;
+        Align align = Align::Left;
+    };
+    struct RunOrder {
+        using is_transparent = void;
+        static RunView View(const RunKey& k) { return {k.text, k.pixelSize, k.bold, k.wrapPixels, k.align}; }
+        static const RunView& View(const RunView& v) { return v; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const RunView& x = View(a);
+            const RunView& y = View(b);
+            return std::tie(x.text, x.pixelSize, x.bold, x.wrapPixels, x.align) <
+                   std::tie(y.text, y.pixelSize, y.bold, y.wrapPixels, y.align);
+        }
+    };
 
     TTF_Font* Font(int pixelSize, bool bold);
     std::optional<Glyph> Rasterise(char32_t code, int pixelSize, bool bold);
@@ -82,7 +109,7 @@ private:
     bool ttfStarted_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Glyph> glyphs_;
-    std::map<RunKey, Glyph> runs_;
+    std::map<RunKey, Glyph, RunOrder> runs_;
     GLuint texture_ = 0;
     glm::ivec2 pen_{1, 1};  // where the next glyph goes on the current shelf
     int shelfHeight_ = 0;
