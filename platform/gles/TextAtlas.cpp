@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -14,7 +15,9 @@
 namespace glumo {
 
 namespace {
-constexpr int kPadding = 1;  // keeps neighbours from bleeding in when sampled linearly
+constexpr int kPadding = 1;     // keeps neighbours from bleeding in when sampled linearly
+constexpr int kBlankRows = 64;  // rows of the texture blanked by one upload
+static_assert(TextAtlas::kTextureSize % kBlankRows == 0);
 }  // namespace
 
 TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
@@ -41,8 +44,8 @@ TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
 }
 
 TextAtlas::~TextAtlas() {
-    for (auto& [key, font] : fonts_) {
-        if (font != nullptr) TTF_CloseFont(font);
+    for (Face& face : faces_) {
+        if (face.font != nullptr) TTF_CloseFont(face.font);
     }
     if (texture_ != 0) glDeleteTextures(1, &texture_);
     if (ttfStarted_) TTF_Quit();
@@ -59,10 +62,14 @@ void TextAtlas::Clear() {
     pen_ = {kPadding, kPadding};
     shelfHeight_ = 0;
     full_ = false;
-    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kTextureSize) * kTextureSize, 0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    calls_.TexImage2D(GL_R8, kTextureSize, kTextureSize, GL_RED, blank.data());
+    calls_.TexImage2D(GL_R8, kTextureSize, kTextureSize, GL_RED, nullptr);
+    // Blanked band by band from one small zeroed band, so the texture's 4 MiB are not made a
+    // second time on the CPU (where the heap would keep them).
+    static const std::array<std::uint8_t, static_cast<std::size_t>(kTextureSize) * kBlankRows> blank{};
+    for (int y = 0; y < kTextureSize; y += kBlankRows)
+        calls_.TexSubImage2D(0, y, kTextureSize, kBlankRows, GL_RED, blank.data());
 }
 
 void TextAtlas::BeginFrame() {
@@ -70,25 +77,36 @@ void TextAtlas::BeginFrame() {
 }
 
 TTF_Font* TextAtlas::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& file = bold && !boldFile_.empty() ? boldFile_ : regularFile_;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (font == nullptr) {
-        if (!fontErrorReported_)
-            log_.Error("text: cannot open {} ({}); that text is not drawn", file, TTF_GetError());
-        fontErrorReported_ = true;
-    } else if (bold && boldFile_.empty()) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    Face& face = faces_[bold ? 1 : 0];
+    if (face.font == nullptr) {
+        if (face.failed) return nullptr;
+        const std::string& file = bold && !boldFile_.empty() ? boldFile_ : regularFile_;
+        face.font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (face.font == nullptr) {
+            face.failed = true;
+            if (!fontErrorReported_)
+                log_.Error("text: cannot open {} ({}); that text is not drawn", file, TTF_GetError());
+            fontErrorReported_ = true;
+            return nullptr;
+        }
+        if (bold && boldFile_.empty()) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+        face.pixelSize = pixelSize;
+    } else if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.pixelSize = pixelSize;
     }
-    fonts_.emplace(key, font);
-    return font;
+    return face.font;
 }
 
 TextAtlas::LineMetrics TextAtlas::Metrics(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (const auto it = metrics_.find(key); it != metrics_.end()) return it->second;
     TTF_Font* font = available() ? Font(pixelSize, bold) : nullptr;
     if (font == nullptr) return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
-    return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontLineSkip(font))};
+    const LineMetrics metrics{static_cast<float>(TTF_FontAscent(font)),
+                              static_cast<float>(TTF_FontLineSkip(font))};
+    metrics_.emplace(key, metrics);
+    return metrics;
 }
 
 std::optional<TextAtlas::Glyph> TextAtlas::GetGlyph(char32_t code, int pixelSize, bool bold) {

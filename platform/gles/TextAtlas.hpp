@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
@@ -107,7 +108,15 @@ private:
     std::string regularFile_;
     std::string boldFile_;  // empty: the regular face made bold by SDL2_ttf
     bool ttfStarted_ = false;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    // One face a style (regular, bold), set to whichever size it is asked for next: a face
+    // opened for every size kept about 0.1 MiB each, and a menu asks for a dozen sizes.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+        bool failed = false;  // reported once, not tried again
+    };
+    std::array<Face, 2> faces_;
+    std::map<std::pair<int, bool>, LineMetrics> metrics_;
     std::map<Key, Glyph> glyphs_;
     std::map<RunKey, Glyph, RunOrder> runs_;
     GLuint texture_ = 0;
