@@ -26,13 +26,11 @@ TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
         return;
     }
     ttfStarted_ = true;
-    const std::optional<std::string> regular = FontLocator::Find(FontLocator::kFamily, log_);
-    if (!regular) return;
-    regularFile_ = *regular;
-    if (const auto bold = FontLocator::Find(std::string(FontLocator::kFamily) + ":bold", log_);
-        bold && *bold != regularFile_) {
-        boldFile_ = *bold;
-    }
+    const std::vector<std::optional<std::string>> files =
+        FontLocator::Find({FontLocator::kFamily, std::string(FontLocator::kFamily) + ":bold"}, log_);
+    if (!files[0]) return;
+    regularFile_ = *files[0];
+    if (const std::optional<std::string>& bold = files[1]; bold && *bold != regularFile_) boldFile_ = *bold;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
