@@ -117,6 +117,29 @@ std::optional<TextAtlas::Glyph> TextAtlas::GetGlyph(char32_t code, int pixelSize
     return glyph;
 }
 
+std::optional<TextAtlas::InkBox> TextAtlas::Ink(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    const auto alphaAt = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        Uint32 pixel = 0;
+        std::copy_n(row + x * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4),
+                    reinterpret_cast<std::uint8_t*>(&pixel));
+        return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
+    };
+    InkBox box{surface.w, surface.h, -1, -1};
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (alphaAt(x, y) == 0) continue;
+            box.x0 = std::min(box.x0, x);
+            box.x1 = std::max(box.x1, x);
+            box.y0 = std::min(box.y0, y);
+            box.y1 = std::max(box.y1, y);
+        }
+    }
+    if (box.x1 < 0) return std::nullopt;
+    return box;
+}
+
 std::optional<TextAtlas::Glyph> TextAtlas::Rasterise(char32_t code, int pixelSize, bool bold) {
     TTF_Font* font = Font(pixelSize, bold);
     if (font == nullptr) return std::nullopt;
@@ -134,36 +157,16 @@ std::optional<TextAtlas::Glyph> TextAtlas::Rasterise(char32_t code, int pixelSiz
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return glyph;  // nothing to draw (a space, a control character)
     SDL_LockSurface(surface);
-    const SDL_PixelFormat& format = *surface->format;
-    const auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        Uint32 pixel = 0;
-        std::copy_n(row + x * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4),
-                    reinterpret_cast<std::uint8_t*>(&pixel));
-        return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
-    };
     // Only the inked part goes into the texture.
-    int x0 = surface->w;
-    int y0 = surface->h;
-    int x1 = -1;
-    int y1 = -1;
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
-            if (alphaAt(x, y) == 0) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-    }
-    if (x1 < 0) {
+    const std::optional<InkBox> ink = Ink(*surface);
+    if (!ink) {
         SDL_UnlockSurface(surface);
         SDL_FreeSurface(surface);
         return glyph;
     }
-    const int w = x1 - x0 + 1;
-    const int h = y1 - y0 + 1;
-    const bool packed = Pack(*surface, x0, y0, w, h, glyph);
+    const int x0 = ink->x0;
+    const int y0 = ink->y0;
+    const bool packed = Pack(*surface, x0, y0, ink->x1 - x0 + 1, ink->y1 - y0 + 1, glyph);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     if (!packed) return std::nullopt;
@@ -222,8 +225,22 @@ std::optional<TextAtlas::Glyph> TextAtlas::GetRun(std::string_view utf8, int pix
     if (surface == nullptr) return std::nullopt;  // nothing to draw, or text SDL2_ttf refuses
     SDL_LockSurface(surface);
     Glyph run;
-    const bool packed = Pack(*surface, 0, 0, surface->w, surface->h, run);
     run.advance = static_cast<float>(surface->w);
+    run.extent = glm::vec2(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    // Only the ink is kept and drawn: the rest of the picture is see-through pixels that would
+    // each cost a texture read and a blend.
+    std::optional<InkBox> ink = Ink(*surface);
+    if (ink) {
+        // One see-through pixel kept round the ink, as the whole picture had it: sampled
+        // linearly, the ink's edge bleeds half a pixel into it.
+        ink->x0 = std::max(ink->x0 - 1, 0);
+        ink->y0 = std::max(ink->y0 - 1, 0);
+        ink->x1 = std::min(ink->x1 + 1, surface->w - 1);
+        ink->y1 = std::min(ink->y1 + 1, surface->h - 1);
+    }
+    const bool packed =
+        !ink || Pack(*surface, ink->x0, ink->y0, ink->x1 - ink->x0 + 1, ink->y1 - ink->y0 + 1, run);
+    if (ink) run.offset = glm::vec2(static_cast<float>(ink->x0), static_cast<float>(ink->y0));
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     if (!packed) return std::nullopt;

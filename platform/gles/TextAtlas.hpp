@@ -37,6 +37,8 @@ public:
         glm::vec2 offset{0.0f};  // from the pen position at the top of the line to the glyph's corner
         glm::vec2 size{0.0f};    // zero for a blank such as a space
         float advance = 0.0f;
+        glm::vec2 extent{0.0f};  // a run's whole picture, which its alignment places; its ink is
+                                 // the part at offset, of size, that the texture holds
     };
     struct LineMetrics {
         float ascent = 0.0f;
@@ -59,7 +61,8 @@ public:
     // How the lines of a run line up.
     enum class Align { Left, Center, Right };
     // A whole run of UTF-8 text, shaped and kerned, wrapped at wrapPixels (0: only at '\n') with
-    // its lines aligned; its offset is 0 and its size the picture's (lines x line height high).
+    // its lines aligned; its extent is the picture's (lines x line height high), and only the
+    // inked part of it, at offset and of size, is kept and drawn.
     // None without a font, for empty text, or when the texture has no room left this frame.
     [[nodiscard]] std::optional<Glyph> GetRun(std::string_view utf8, int pixelSize, bool bold, int wrapPixels,
                                               Align align);
@@ -99,6 +102,12 @@ private:
 
     TTF_Font* Font(int pixelSize, bool bold);
     std::optional<Glyph> Rasterise(char32_t code, int pixelSize, bool bold);
+    // The smallest box (inclusive corners) around a locked surface's pixels that are not wholly
+    // see-through; none when all are.
+    struct InkBox {
+        int x0, y0, x1, y1;
+    };
+    static std::optional<InkBox> Ink(const SDL_Surface& surface);
     // Copies the alpha of a rendered surface's rectangle into the texture; false when full.
     bool Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& glyph);
     void Clear();

@@ -158,16 +158,20 @@ void UiRenderer::AddText(std::string_view text, const Rect& box, const glm::mat4
     if (!Counter(text)) {
         const int wrap = static_cast<int>(std::floor(boxPixels.x / stretch));
         if (const auto run = atlas_.GetRun(text, pixelSize, bold, std::max(wrap, 1), RunAlign(alignment))) {
-            const glm::vec2 size = run->size * stretch;
+            const glm::vec2 size = run->extent * stretch;
             const float x0 = LeftColumn(alignment)    ? 0.0f
                              : RightColumn(alignment) ? boxPixels.x - size.x
                                                       : (boxPixels.x - size.x) * 0.5f;
             const float y0 = UpperRow(alignment)   ? 0.0f
                              : LowerRow(alignment) ? boxPixels.y - size.y
                                                    : (boxPixels.y - size.y) * 0.5f;
+            if (!(run->size.x > 0.0f)) return;  // no ink
+            // The quad covers the ink only, placed where it sits in the aligned picture.
+            const glm::vec2 low = glm::vec2(x0, y0) + run->offset * stretch;
+            const glm::vec2 high = low + run->size * stretch;
             UiBatch::Quad q;
-            q.corners = {toScreen(x0, y0 + size.y), toScreen(x0, y0), toScreen(x0 + size.x, y0),
-                         toScreen(x0 + size.x, y0 + size.y)};
+            q.corners = {toScreen(low.x, high.y), toScreen(low.x, low.y), toScreen(high.x, low.y),
+                         toScreen(high.x, high.y)};
             q.uv = {glm::vec2(run->uvMin.x, run->uvMax.y), run->uvMin, glm::vec2(run->uvMax.x, run->uvMin.y),
                     run->uvMax};
             q.colour = colour;
