@@ -25,6 +25,15 @@ std::string Mesh::Problem() const {
     return {};
 }
 
+void Mesh::ReleaseGeometry() const {
+    // Swapped with empty lists, so their memory really goes.
+    std::vector<glm::vec3>().swap(positions);
+    std::vector<glm::vec3>().swap(normals);
+    std::vector<glm::vec4>().swap(colors);
+    std::vector<std::uint32_t>().swap(indices);
+    released_ = true;
+}
+
 void Mesh::RecalculateNormals() {
     normals.assign(positions.size(), glm::vec3(0.0f));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -23,16 +23,4 @@ Camera* RenderWorld::mainCamera() const {
     return nullptr;
 }
 
-void RenderWorld::ForEachVisibleRenderer(const std::function<void(MeshRenderer&)>& fn) const {
-    for (MeshRenderer* renderer : renderers_) {
-        if (renderer->visible()) fn(*renderer);
-    }
-}
-
-void RenderWorld::ForEachLiveParticleSystem(const std::function<void(ParticleSystem&)>& fn) const {
-    for (ParticleSystem* system : particleSystems_) {
-        if (system->gameObject().activeInHierarchy() && system->particleCount() > 0) fn(*system);
-    }
-}
-
 }  // namespace glumo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/ShaderGlobals.hpp"
 
@@ -10,8 +12,6 @@ namespace glumo {
 
 class Camera;
 class Log;
-class MeshRenderer;
-class ParticleSystem;
 
 // What there is to draw: the cameras, mesh renderers and particle systems of the scene, the
 // render settings and the global shader values. Holds state only; the platform draws it.
@@ -29,10 +29,21 @@ public:
     // The first enabled camera, in the order they woke, on an active object tagged "MainCamera";
     // nullptr when there is none.
     [[nodiscard]] Camera* mainCamera() const;
-    // Each renderer that is enabled on an active object and has a mesh and a material.
-    void ForEachVisibleRenderer(const std::function<void(MeshRenderer&)>& fn) const;
+    // Each renderer that is enabled on an active object and has a mesh and a material. A
+    // template, so that the renderer's walk each frame makes no std::function (no allocation).
+    template <class Fn>
+    void ForEachVisibleRenderer(Fn&& fn) const {
+        for (MeshRenderer* renderer : renderers_) {
+            if (renderer->visible()) fn(*renderer);
+        }
+    }
     // Each particle system with particles in flight, on an active object.
-    void ForEachLiveParticleSystem(const std::function<void(ParticleSystem&)>& fn) const;
+    template <class Fn>
+    void ForEachLiveParticleSystem(Fn&& fn) const {
+        for (ParticleSystem* system : particleSystems_) {
+            if (system->gameObject().activeInHierarchy() && system->particleCount() > 0) fn(*system);
+        }
+    }
 
     // Component side: renderers, cameras and particle systems join when they wake and leave when
     // they are destroyed.

@@ -8,12 +8,9 @@
 
 namespace glumo {
 
-std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& log) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) {
-        log.Error("text: fontconfig could not load its configuration; no font for the interface's text");
-        return std::nullopt;
-    }
+namespace {
+
+std::optional<std::string> Match(FcConfig* config, const std::string& pattern, Log& log) {
     std::optional<std::string> found;
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (wanted != nullptr) {
@@ -27,15 +24,14 @@ std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& lo
             file != nullptr) {
             found = reinterpret_cast<const char*>(file);
             if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr &&
-                std::string(reinterpret_cast<const char*>(family)) != kFamily) {
-                log.Info("text: '{}' is not installed; using '{}' ({})", kFamily,
+                std::string(reinterpret_cast<const char*>(family)) != FontLocator::kFamily) {
+                log.Info("text: '{}' is not installed; using '{}' ({})", FontLocator::kFamily,
                          reinterpret_cast<const char*>(family), *found);
             }
         }
         if (match != nullptr) FcPatternDestroy(match);
         FcPatternDestroy(wanted);
     }
-    FcConfigDestroy(config);
     std::error_code error;
     if (found && !std::filesystem::is_regular_file(*found, error)) found.reset();
     if (!found) {
@@ -44,6 +40,28 @@ std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& lo
             "interface's text",
             pattern);
     }
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& log) {
+    return Find(std::vector<std::string>{pattern}, log).front();
+}
+
+std::vector<std::optional<std::string>> FontLocator::Find(const std::vector<std::string>& patterns,
+                                                          Log& log) {
+    std::vector<std::optional<std::string>> found(patterns.size());
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        log.Error("text: fontconfig could not load its configuration; no font for the interface's text");
+        return found;
+    }
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        found[i] = Match(config, patterns[i], log);
+        if (!found[i]) break;
+    }
+    FcConfigDestroy(config);
     return found;
 }
 

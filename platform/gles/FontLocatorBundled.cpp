@@ -20,4 +20,14 @@ std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& lo
     return file;
 }
 
+std::vector<std::optional<std::string>> FontLocator::Find(const std::vector<std::string>& patterns,
+                                                          Log& log) {
+    std::vector<std::optional<std::string>> found(patterns.size());
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        found[i] = Find(patterns[i], log);
+        if (!found[i]) break;  // as fontconfig's: the rest are none
+    }
+    return found;
+}
+
 }  // namespace glumo

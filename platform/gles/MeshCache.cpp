@@ -46,14 +46,19 @@ const MeshCache::GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh
     if (it == entries_.end()) {
         it = entries_.emplace(mesh.get(), Entry{}).first;
         it->second.mesh = mesh;
+        if (mesh->released()) {
+            log_.Error("render: not drawing mesh '{}': another renderer let its geometry go", mesh->name);
+            return nullptr;
+        }
         if (const std::string problem = mesh->Problem(); !problem.empty()) {
             log_.Error("render: not drawing a mesh: {}", problem);
             return nullptr;
         }
         Upload(*mesh, it->second);
-    } else if (it->second.drawable && (it->second.vertexCount != mesh->vertexCount() ||
-                                       it->second.indexCount != mesh->indices.size())) {
-        // Content code filled the mesh again after it was first drawn.
+    } else if (it->second.drawable && !mesh->released() &&
+               (it->second.released || it->second.vertexCount != mesh->vertexCount() ||
+                it->second.indexCount != mesh->indices.size())) {
+        // Content code filled the mesh again after it was first drawn (and its lists let go).
         if (const std::string problem = mesh->Problem(); !problem.empty()) {
             log_.Error("render: not drawing a mesh: {}", problem);
             Free(it->second);
@@ -70,6 +75,7 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     entry.vertexCount = mesh.vertexCount();
     entry.indexCount = mesh.indices.size();
     entry.drawable = true;
+    entry.released = false;
     if (mesh.indices.empty()) return;
 
     Mesh normalsSource;
@@ -135,6 +141,9 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     DescribeFloatAttributes({3, 3, 4});  // Vertex
     glBindVertexArray(0);
     entry.gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    // The GPU holds it now, and nothing else reads a built mesh's lists.
+    mesh.ReleaseGeometry();
+    entry.released = true;
 }
 
 void MeshCache::Collect() {

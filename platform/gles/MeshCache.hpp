@@ -16,9 +16,9 @@ class GlCalls;
 class Log;
 class Mesh;
 
-// The GPU copies of the meshes drawn: uploaded the first time a mesh is drawn and dropped once
-// nothing holds the mesh any more. A mesh that cannot be drawn (bad indices, mismatched normals
-// or colours) is skipped, with one log line for that mesh.
+// The GPU copies of the meshes drawn: uploaded the first time a mesh is drawn, which lets the
+// mesh's own lists go (Mesh::ReleaseGeometry), and dropped once nothing holds the mesh any more. A mesh that
+// cannot be drawn (bad indices, mismatched normals or colours) is skipped, with one log line for that mesh.
 class MeshCache {
 public:
     // Vertex buffer, index buffer and their vertex array (position, normal, colour at 0, 1, 2).
@@ -55,6 +55,7 @@ private:
         std::size_t vertexCount = 0;
         std::size_t indexCount = 0;
         bool drawable = false;
+        bool released = false;  // the mesh's lists were let go once uploaded
     };
 
     void Upload(const Mesh& mesh, Entry& entry);

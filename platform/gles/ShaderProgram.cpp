@@ -86,10 +86,12 @@ bool ShaderProgram::Use() const {
 
 GLint ShaderProgram::Uniform(std::string_view uniformName) {
     if (program_ == 0) return -1;
+    for (const auto& [name, location] : locations_) {
+        if (name == uniformName) return location;
+    }
     std::string key(uniformName);
-    if (auto it = locations_.find(key); it != locations_.end()) return it->second;
     const GLint location = glGetUniformLocation(program_, key.c_str());
-    locations_.emplace(std::move(key), location);
+    locations_.emplace_back(std::move(key), location);
     return location;
 }
 

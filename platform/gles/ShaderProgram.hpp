@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace glumo {
@@ -37,6 +38,7 @@ public:
     // Makes it the current program; false when it is not valid.
     bool Use() const;
     // The location of a uniform, -1 when the program has none of that name (setting -1 is a no-op).
+    // Asked of GL once a name; after that found in a small table without allocating.
     [[nodiscard]] GLint Uniform(std::string_view uniformName);
     // Sets a uniform of this program, which must be the current one; location -1 sets nothing.
     void Set(GLint location, int value);
@@ -63,7 +65,9 @@ private:
     GlCalls& calls_;
     std::string name_;
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    // Names looked up so far, with their locations: a program has a dozen or two, so a search
+    // along them is cheaper than hashing, and finding one makes no key.
+    std::vector<std::pair<std::string, GLint>> locations_;
     std::unordered_map<GLint, Sent> sent_;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -14,7 +15,9 @@
 namespace glumo {
 
 namespace {
-constexpr int kPadding = 1;  // keeps neighbours from bleeding in when sampled linearly
+constexpr int kPadding = 1;     // keeps neighbours from bleeding in when sampled linearly
+constexpr int kBlankRows = 64;  // rows of the texture blanked by one upload
+static_assert(TextAtlas::kTextureSize % kBlankRows == 0);
 }  // namespace
 
 TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
@@ -23,13 +26,11 @@ TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
         return;
     }
     ttfStarted_ = true;
-    const std::optional<std::string> regular = FontLocator::Find(FontLocator::kFamily, log_);
-    if (!regular) return;
-    regularFile_ = *regular;
-    if (const auto bold = FontLocator::Find(std::string(FontLocator::kFamily) + ":bold", log_);
-        bold && *bold != regularFile_) {
-        boldFile_ = *bold;
-    }
+    const std::vector<std::optional<std::string>> files =
+        FontLocator::Find({FontLocator::kFamily, std::string(FontLocator::kFamily) + ":bold"}, log_);
+    if (!files[0]) return;
+    regularFile_ = *files[0];
+    if (const std::optional<std::string>& bold = files[1]; bold && *bold != regularFile_) boldFile_ = *bold;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -41,8 +42,8 @@ TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
 }
 
 TextAtlas::~TextAtlas() {
-    for (auto& [key, font] : fonts_) {
-        if (font != nullptr) TTF_CloseFont(font);
+    for (Face& face : faces_) {
+        if (face.font != nullptr) TTF_CloseFont(face.font);
     }
     if (texture_ != 0) glDeleteTextures(1, &texture_);
     if (ttfStarted_) TTF_Quit();
@@ -59,10 +60,14 @@ void TextAtlas::Clear() {
     pen_ = {kPadding, kPadding};
     shelfHeight_ = 0;
     full_ = false;
-    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kTextureSize) * kTextureSize, 0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    calls_.TexImage2D(GL_R8, kTextureSize, kTextureSize, GL_RED, blank.data());
+    calls_.TexImage2D(GL_R8, kTextureSize, kTextureSize, GL_RED, nullptr);
+    // Blanked band by band from one small zeroed band, so the texture's 4 MiB are not made a
+    // second time on the CPU (where the heap would keep them).
+    static const std::array<std::uint8_t, static_cast<std::size_t>(kTextureSize) * kBlankRows> blank{};
+    for (int y = 0; y < kTextureSize; y += kBlankRows)
+        calls_.TexSubImage2D(0, y, kTextureSize, kBlankRows, GL_RED, blank.data());
 }
 
 void TextAtlas::BeginFrame() {
@@ -70,25 +75,36 @@ void TextAtlas::BeginFrame() {
 }
 
 TTF_Font* TextAtlas::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& file = bold && !boldFile_.empty() ? boldFile_ : regularFile_;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (font == nullptr) {
-        if (!fontErrorReported_)
-            log_.Error("text: cannot open {} ({}); that text is not drawn", file, TTF_GetError());
-        fontErrorReported_ = true;
-    } else if (bold && boldFile_.empty()) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    Face& face = faces_[bold ? 1 : 0];
+    if (face.font == nullptr) {
+        if (face.failed) return nullptr;
+        const std::string& file = bold && !boldFile_.empty() ? boldFile_ : regularFile_;
+        face.font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (face.font == nullptr) {
+            face.failed = true;
+            if (!fontErrorReported_)
+                log_.Error("text: cannot open {} ({}); that text is not drawn", file, TTF_GetError());
+            fontErrorReported_ = true;
+            return nullptr;
+        }
+        if (bold && boldFile_.empty()) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+        face.pixelSize = pixelSize;
+    } else if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.pixelSize = pixelSize;
     }
-    fonts_.emplace(key, font);
-    return font;
+    return face.font;
 }
 
 TextAtlas::LineMetrics TextAtlas::Metrics(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (const auto it = metrics_.find(key); it != metrics_.end()) return it->second;
     TTF_Font* font = available() ? Font(pixelSize, bold) : nullptr;
     if (font == nullptr) return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
-    return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontLineSkip(font))};
+    const LineMetrics metrics{static_cast<float>(TTF_FontAscent(font)),
+                              static_cast<float>(TTF_FontLineSkip(font))};
+    metrics_.emplace(key, metrics);
+    return metrics;
 }
 
 std::optional<TextAtlas::Glyph> TextAtlas::GetGlyph(char32_t code, int pixelSize, bool bold) {
@@ -99,6 +115,29 @@ std::optional<TextAtlas::Glyph> TextAtlas::GetGlyph(char32_t code, int pixelSize
     std::optional<Glyph> glyph = Rasterise(code, pixelSize, bold);
     if (glyph) glyphs_.emplace(key, *glyph);
     return glyph;
+}
+
+std::optional<TextAtlas::InkBox> TextAtlas::Ink(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    const auto alphaAt = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        Uint32 pixel = 0;
+        std::copy_n(row + x * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4),
+                    reinterpret_cast<std::uint8_t*>(&pixel));
+        return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
+    };
+    InkBox box{surface.w, surface.h, -1, -1};
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (alphaAt(x, y) == 0) continue;
+            box.x0 = std::min(box.x0, x);
+            box.x1 = std::max(box.x1, x);
+            box.y0 = std::min(box.y0, y);
+            box.y1 = std::max(box.y1, y);
+        }
+    }
+    if (box.x1 < 0) return std::nullopt;
+    return box;
 }
 
 std::optional<TextAtlas::Glyph> TextAtlas::Rasterise(char32_t code, int pixelSize, bool bold) {
@@ -118,36 +157,16 @@ std::optional<TextAtlas::Glyph> TextAtlas::Rasterise(char32_t code, int pixelSiz
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return glyph;  // nothing to draw (a space, a control character)
     SDL_LockSurface(surface);
-    const SDL_PixelFormat& format = *surface->format;
-    const auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        Uint32 pixel = 0;
-        std::copy_n(row + x * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4),
-                    reinterpret_cast<std::uint8_t*>(&pixel));
-        return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
-    };
     // Only the inked part goes into the texture.
-    int x0 = surface->w;
-    int y0 = surface->h;
-    int x1 = -1;
-    int y1 = -1;
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
-            if (alphaAt(x, y) == 0) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-    }
-    if (x1 < 0) {
+    const std::optional<InkBox> ink = Ink(*surface);
+    if (!ink) {
         SDL_UnlockSurface(surface);
         SDL_FreeSurface(surface);
         return glyph;
     }
-    const int w = x1 - x0 + 1;
-    const int h = y1 - y0 + 1;
-    const bool packed = Pack(*surface, x0, y0, w, h, glyph);
+    const int x0 = ink->x0;
+    const int y0 = ink->y0;
+    const bool packed = Pack(*surface, x0, y0, ink->x1 - x0 + 1, ink->y1 - y0 + 1, glyph);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     if (!packed) return std::nullopt;
@@ -189,24 +208,39 @@ bool TextAtlas::Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& 
     return true;
 }
 
-std::optional<TextAtlas::Glyph> TextAtlas::GetRun(const std::string& utf8, int pixelSize, bool bold,
+std::optional<TextAtlas::Glyph> TextAtlas::GetRun(std::string_view utf8, int pixelSize, bool bold,
                                                   int wrapPixels, Align align) {
     if (!available() || utf8.empty()) return std::nullopt;
-    RunKey key{utf8, pixelSize, bold, std::max(wrapPixels, 0), align};
-    if (const auto it = runs_.find(key); it != runs_.end()) return it->second;
+    const RunView view{utf8, pixelSize, bold, std::max(wrapPixels, 0), align};
+    if (const auto it = runs_.find(view); it != runs_.end()) return it->second;
     if (full_) return std::nullopt;
     TTF_Font* font = Font(pixelSize, bold);
     if (font == nullptr) return std::nullopt;
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(std::max(wrapPixels, 0)));
+    RunKey key{std::string(utf8), view.pixelSize, bold, view.wrapPixels, align};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapPixels, 0)));
     if (surface == nullptr) return std::nullopt;  // nothing to draw, or text SDL2_ttf refuses
     SDL_LockSurface(surface);
     Glyph run;
-    const bool packed = Pack(*surface, 0, 0, surface->w, surface->h, run);
     run.advance = static_cast<float>(surface->w);
+    run.extent = glm::vec2(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    // Only the ink is kept and drawn: the rest of the picture is see-through pixels that would
+    // each cost a texture read and a blend.
+    std::optional<InkBox> ink = Ink(*surface);
+    if (ink) {
+        // One see-through pixel kept round the ink, as the whole picture had it: sampled
+        // linearly, the ink's edge bleeds half a pixel into it.
+        ink->x0 = std::max(ink->x0 - 1, 0);
+        ink->y0 = std::max(ink->y0 - 1, 0);
+        ink->x1 = std::min(ink->x1 + 1, surface->w - 1);
+        ink->y1 = std::min(ink->y1 + 1, surface->h - 1);
+    }
+    const bool packed =
+        !ink || Pack(*surface, ink->x0, ink->y0, ink->x1 - ink->x0 + 1, ink->y1 - ink->y0 + 1, run);
+    if (ink) run.offset = glm::vec2(static_cast<float>(ink->x0), static_cast<float>(ink->y0));
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     if (!packed) return std::nullopt;

@@ -2,11 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
@@ -35,6 +37,8 @@ public:
         glm::vec2 offset{0.0f};  // from the pen position at the top of the line to the glyph's corner
         glm::vec2 size{0.0f};    // zero for a blank such as a space
         float advance = 0.0f;
+        glm::vec2 extent{0.0f};  // a run's whole picture, which its alignment places; its ink is
+                                 // the part at offset, of size, that the texture holds
     };
     struct LineMetrics {
         float ascent = 0.0f;
@@ -57,20 +61,53 @@ public:
     // How the lines of a run line up.
     enum class Align { Left, Center, Right };
     // A whole run of UTF-8 text, shaped and kerned, wrapped at wrapPixels (0: only at '\n') with
-    // its lines aligned; its offset is 0 and its size the picture's (lines x line height high).
+    // its lines aligned; its extent is the picture's (lines x line height high), and only the
+    // inked part of it, at offset and of size, is kept and drawn.
     // None without a font, for empty text, or when the texture has no room left this frame.
-    [[nodiscard]] std::optional<Glyph> GetRun(const std::string& utf8, int pixelSize, bool bold,
-                                              int wrapPixels, Align align);
+    [[nodiscard]] std::optional<Glyph> GetRun(std::string_view utf8, int pixelSize, bool bold, int wrapPixels,
+                                              Align align);
     // Start of a frame: empties the texture if it ran full during the last one.
     void BeginFrame();
     [[nodiscard]] GLuint texture() const { return texture_; }
 
 private:
     using Key = std::tuple<char32_t, int, bool>;
-    using RunKey = std::tuple<std::string, int, bool, int, Align>;
+    // A run is found by its text without copying it (the map compares views of its keys).
+    struct RunKey {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapPixels = 0;
+        Align align = Align::Left;
+    };
+    struct RunView {
+        std::string_view text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapPixels = 0;
+        Align align = Align::Left;
+    };
+    struct RunOrder {
+        using is_transparent = void;
+        static RunView View(const RunKey& k) { return {k.text, k.pixelSize, k.bold, k.wrapPixels, k.align}; }
+        static const RunView& View(const RunView& v) { return v; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const RunView& x = View(a);
+            const RunView& y = View(b);
+            return std::tie(x.text, x.pixelSize, x.bold, x.wrapPixels, x.align) <
+                   std::tie(y.text, y.pixelSize, y.bold, y.wrapPixels, y.align);
+        }
+    };
 
     TTF_Font* Font(int pixelSize, bool bold);
     std::optional<Glyph> Rasterise(char32_t code, int pixelSize, bool bold);
+    // The smallest box (inclusive corners) around a locked surface's pixels that are not wholly
+    // see-through; none when all are.
+    struct InkBox {
+        int x0, y0, x1, y1;
+    };
+    static std::optional<InkBox> Ink(const SDL_Surface& surface);
     // Copies the alpha of a rendered surface's rectangle into the texture; false when full.
     bool Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& glyph);
     void Clear();
@@ -80,9 +117,17 @@ private:
     std::string regularFile_;
     std::string boldFile_;  // empty: the regular face made bold by SDL2_ttf
     bool ttfStarted_ = false;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    // One face a style (regular, bold), set to whichever size it is asked for next: a face
+    // opened for every size kept about 0.1 MiB each, and a menu asks for a dozen sizes.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+        bool failed = false;  // reported once, not tried again
+    };
+    std::array<Face, 2> faces_;
+    std::map<std::pair<int, bool>, LineMetrics> metrics_;
     std::map<Key, Glyph> glyphs_;
-    std::map<RunKey, Glyph> runs_;
+    std::map<RunKey, Glyph, RunOrder> runs_;
     GLuint texture_ = 0;
     glm::ivec2 pen_{1, 1};  // where the next glyph goes on the current shelf
     int shelfHeight_ = 0;

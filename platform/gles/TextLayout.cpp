@@ -14,6 +14,12 @@ bool Continuation(unsigned char byte) {
 
 std::u32string TextLayout::Decode(std::string_view utf8) {
     std::u32string out;
+    Decode(utf8, out);
+    return out;
+}
+
+void TextLayout::Decode(std::string_view utf8, std::u32string& out) {
+    out.clear();
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -53,28 +59,37 @@ std::u32string TextLayout::Decode(std::string_view utf8) {
             ++i;
         }
     }
-    return out;
 }
 
-float TextLayout::Width(const std::u32string& line, const Advance& advance) {
+float TextLayout::Width(std::u32string_view line, Advance advance) {
     float width = 0.0f;
     for (const char32_t c : line) width += advance(c);
     return width;
 }
 
-std::vector<std::u32string> TextLayout::Wrap(const std::u32string& text, float maxWidth,
-                                             const Advance& advance) {
-    std::vector<std::u32string> lines;
-    std::u32string line;
+std::vector<std::u32string> TextLayout::Wrap(std::u32string_view text, float maxWidth, Advance advance) {
+    Lines lines;
+    Wrap(text, maxWidth, advance, lines);
+    std::vector<std::u32string> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out.emplace_back(lines[i]);
+    return out;
+}
+
+void TextLayout::Wrap(std::u32string_view text, float maxWidth, Advance advance, Lines& out) {
+    out.text_.clear();
+    out.ends_.clear();
+    std::u32string& written = out.text_;
+    std::size_t lineStart = 0;  // where the line in progress begins in written
     float lineWidth = 0.0f;
     const bool wraps = maxWidth > 0.0f;
+    const auto lineEmpty = [&] { return written.size() == lineStart; };
     const auto finish = [&] {
-        while (!line.empty() && line.back() == U' ') {
+        while (!lineEmpty() && written.back() == U' ') {
             lineWidth -= advance(U' ');
-            line.pop_back();
+            written.pop_back();
         }
-        lines.push_back(line);
-        line.clear();
+        out.ends_.push_back(written.size());
+        lineStart = written.size();
         lineWidth = 0.0f;
     };
 
@@ -93,8 +108,8 @@ std::vector<std::u32string> TextLayout::Wrap(const std::u32string& text, float m
         }
         if (text[i] == U' ') {
             // Spaces the author typed at the start of a line stay; those at a wrap go.
-            if (!line.empty() || !wrapped) {
-                line.push_back(U' ');
+            if (!lineEmpty() || !wrapped) {
+                written.push_back(U' ');
                 lineWidth += advance(U' ');
             }
             ++i;
@@ -102,25 +117,24 @@ std::vector<std::u32string> TextLayout::Wrap(const std::u32string& text, float m
         }
         std::size_t end = i;
         while (end < text.size() && text[end] != U' ' && text[end] != U'\n') ++end;
-        const std::u32string word = text.substr(i, end - i);
+        const std::u32string_view word = text.substr(i, end - i);
         const float wordWidth = Width(word, advance);
-        if (wraps && lineWidth + wordWidth > maxWidth && !line.empty()) wrap();
+        if (wraps && lineWidth + wordWidth > maxWidth && !lineEmpty()) wrap();
         if (wraps && wordWidth > maxWidth) {
             // Too long for any line: break between letters, at least one letter a line.
             for (const char32_t c : word) {
                 const float w = advance(c);
-                if (lineWidth + w > maxWidth && !line.empty()) wrap();
-                line.push_back(c);
+                if (lineWidth + w > maxWidth && !lineEmpty()) wrap();
+                written.push_back(c);
                 lineWidth += w;
             }
         } else {
-            line += word;
+            written += word;
             lineWidth += wordWidth;
         }
         i = end;
     }
     finish();
-    return lines;
 }
 
 }  // namespace glumo

@@ -29,12 +29,8 @@ constexpr glm::vec4 kFocusEdge{0.0f, 0.0f, 0.0f, 0.55f};
 
 // The tint of the nearest button on the object or above it: the one a touch there would press.
 glm::vec4 ButtonTint(const GameObject& object) {
-    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        for (const Button* button : o->GetComponents<Button>()) {
-            if (button->isActiveAndEnabled()) return button->tint();
-        }
-    }
-    return glm::vec4(1.0f);
+    const Button* button = Button::NearestTo(object);
+    return button != nullptr ? button->tint() : glm::vec4(1.0f);
 }
 
 bool UpperRow(TextAlignment a) {
@@ -53,8 +49,8 @@ bool RightColumn(TextAlignment a) {
 
 // Counters (the score, the gem count, a countdown) change from frame to frame and are drawn glyph
 // by glyph; any other text is drawn as a whole shaped run, kerned and wrapped by SDL2_ttf.
-bool Counter(const std::string& text) {
-    return text.find_first_not_of("0123456789 .,:+-") == std::string::npos;
+bool Counter(std::string_view text) {
+    return text.find_first_not_of("0123456789 .,:+-") == std::string_view::npos;
 }
 
 TextAtlas::Align RunAlign(TextAlignment a) {
@@ -141,7 +137,7 @@ void UiRenderer::AddLabel(const Text& text, glm::vec4 tint) {
             static_cast<float>(text.fontSize), text.alignment, text.bold, text.color * tint);
 }
 
-void UiRenderer::AddText(const std::string& text, const Rect& box, const glm::mat4& toWorld,
+void UiRenderer::AddText(std::string_view text, const Rect& box, const glm::mat4& toWorld,
                          glm::vec2 pixelsPerUnit, float fontUnits, TextAlignment alignment, bool bold,
                          glm::vec4 colour) {
     const float wanted = fontUnits * pixelsPerUnit.y;
@@ -162,16 +158,20 @@ void UiRenderer::AddText(const std::string& text, const Rect& box, const glm::ma
     if (!Counter(text)) {
         const int wrap = static_cast<int>(std::floor(boxPixels.x / stretch));
         if (const auto run = atlas_.GetRun(text, pixelSize, bold, std::max(wrap, 1), RunAlign(alignment))) {
-            const glm::vec2 size = run->size * stretch;
+            const glm::vec2 size = run->extent * stretch;
             const float x0 = LeftColumn(alignment)    ? 0.0f
                              : RightColumn(alignment) ? boxPixels.x - size.x
                                                       : (boxPixels.x - size.x) * 0.5f;
             const float y0 = UpperRow(alignment)   ? 0.0f
                              : LowerRow(alignment) ? boxPixels.y - size.y
                                                    : (boxPixels.y - size.y) * 0.5f;
+            if (!(run->size.x > 0.0f)) return;  // no ink
+            // The quad covers the ink only, placed where it sits in the aligned picture.
+            const glm::vec2 low = glm::vec2(x0, y0) + run->offset * stretch;
+            const glm::vec2 high = low + run->size * stretch;
             UiBatch::Quad q;
-            q.corners = {toScreen(x0, y0 + size.y), toScreen(x0, y0), toScreen(x0 + size.x, y0),
-                         toScreen(x0 + size.x, y0 + size.y)};
+            q.corners = {toScreen(low.x, high.y), toScreen(low.x, low.y), toScreen(high.x, low.y),
+                         toScreen(high.x, high.y)};
             q.uv = {glm::vec2(run->uvMin.x, run->uvMax.y), run->uvMin, glm::vec2(run->uvMax.x, run->uvMin.y),
                     run->uvMax};
             q.colour = colour;
@@ -180,16 +180,17 @@ void UiRenderer::AddText(const std::string& text, const Rect& box, const glm::ma
         }
         return;
     }
-    const std::vector<std::u32string> lines =
-        TextLayout::Wrap(TextLayout::Decode(text), boxPixels.x, advance);
+    TextLayout::Decode(text, decoded_);
+    TextLayout::Wrap(decoded_, boxPixels.x, advance, lines_);
     const TextAtlas::LineMetrics metrics = atlas_.Metrics(pixelSize, bold);
     const float lineHeight = metrics.height * stretch;
-    const float total = lineHeight * static_cast<float>(lines.size());
+    const float total = lineHeight * static_cast<float>(lines_.size());
     float top = UpperRow(alignment)   ? 0.0f
                 : LowerRow(alignment) ? boxPixels.y - total
                                       : (boxPixels.y - total) * 0.5f;
 
-    for (const std::u32string& line : lines) {
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+        const std::u32string_view line = lines_[l];
         const float width = TextLayout::Width(line, advance);
         float pen = LeftColumn(alignment)    ? 0.0f
                     : RightColumn(alignment) ? boxPixels.x - width

@@ -4,11 +4,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/Text.hpp"
 #include "platform/gles/Overlays.hpp"
 #include "platform/gles/TextAtlas.hpp"
+#include "platform/gles/TextLayout.hpp"
 #include "platform/gles/UiBatch.hpp"
 #include "platform/gles/UiDrawList.hpp"
 
@@ -41,11 +43,14 @@ private:
     void AddOverlays(const Overlays& overlays, glm::vec2 screen);
     // Lays out text in a box given in some local space (y up) and adds its glyphs; toWorld takes
     // that space to window pixels, pixelsPerUnit says how many pixels one local unit covers.
-    void AddText(const std::string& text, const Rect& box, const glm::mat4& toWorld, glm::vec2 pixelsPerUnit,
+    void AddText(std::string_view text, const Rect& box, const glm::mat4& toWorld, glm::vec2 pixelsPerUnit,
                  float fontUnits, TextAlignment alignment, bool bold, glm::vec4 colour);
 
     TextAtlas atlas_;
     UiBatch batch_;
+    // Kept from label to label, so laying out a counter allocates nothing once they have grown.
+    std::u32string decoded_;
+    TextLayout::Lines lines_;
 };
 
 }  // namespace glumo

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -233,6 +234,8 @@ void WorldRenderer::Collect(const RenderWorld& world, const View& view) {
         }
         ++drawn_;
         item.distance = glm::length(bounds.center - view.position);
+        // A placement gone NaN sorts last rather than breaking the sort's ordering.
+        if (std::isnan(item.distance)) item.distance = std::numeric_limits<float>::infinity();
         const Material& material = *renderer.sharedMaterial();
         shadows_.Add(item.model, material);
         (seeThrough                                        ? seeThrough_
@@ -241,13 +244,18 @@ void WorldRenderer::Collect(const RenderWorld& world, const View& view) {
             .push_back(item);
     });
     // Near to far, so the depth test turns away what hides behind the near things unshaded;
-    // see-through things far to near, so each blends over what lies behind it.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    std::stable_sort(glossy_.begin(), glossy_.end(),
-                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    // see-through things far to near, so each blends over what lies behind it. Equal distances
+    // keep the order collected (firstRange grows with it): a stable order without stable_sort's
+    // buffer, so the frame allocates nothing.
+    const auto nearFirst = [](const Item& a, const Item& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.firstRange < b.firstRange;
+    };
+    const auto farFirst = [](const Item& a, const Item& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.firstRange < b.firstRange;
+    };
+    std::sort(opaque_.begin(), opaque_.end(), nearFirst);
+    std::sort(glossy_.begin(), glossy_.end(), nearFirst);
+    std::sort(seeThrough_.begin(), seeThrough_.end(), farFirst);
 }
 
 void WorldRenderer::SetShared(ShaderProgram& program, const RenderWorld& world, const View& view) {

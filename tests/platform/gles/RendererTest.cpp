@@ -154,6 +154,24 @@ TEST_F(RendererTest, AMeshWithBadIndicesIsSkippedWithOneLogLine) {
     EXPECT_EQ(log.Count("OpenGL reported"), 0u);
 }
 
+// The GPU copy is all a drawn mesh needs: its lists go once it is uploaded and it is drawn as
+// before; a mesh filled again afterwards is sent again.
+TEST_F(RendererTest, AnUploadedMeshLetsItsListsGoAndOneFilledAgainIsSentAgain) {
+    BuildRoad();
+    const std::shared_ptr<Mesh> road = Plane(2.0f, 300.0f);
+    engine->scene().Find("road")->GetComponent<MeshRenderer>()->SetMesh(road);
+    const Picture first = Draw();
+    EXPECT_TRUE(road->released());
+    EXPECT_TRUE(road->positions.empty() && road->indices.empty() && road->colors.empty());
+    EXPECT_EQ(Draw().rgba, first.rgba) << "drawn from the GPU copy";
+
+    *road = *Plane(2.0f, 30.0f);  // a shorter road in its place
+    EXPECT_FALSE(road->released());
+    EXPECT_GT(TopmostBrightRow(Draw()), TopmostBrightRow(first) + 10) << "the new geometry is drawn";
+    EXPECT_TRUE(road->released());
+    EXPECT_EQ(log.Count("not drawing mesh"), 0u);
+}
+
 TEST_F(RendererTest, AShaderThatDoesNotCompileIsLoggedWithTheCompilersWordsAndDrawsNothing) {
     GlCalls calls;
     ShaderProgram broken(log, calls, "broken", "void main() { gl_Position = undefinedThing; }\n",
@@ -289,6 +307,8 @@ TEST_F(RendererTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatWouldBeKept) 
     });
     ASSERT_NE(canvas, nullptr);
     platform->RunFrames(*engine, 2);  // the scene settles and its meshes reach the GPU
+    // The window's renderer let the road's lists go once it held them; this one needs its own.
+    engine->scene().Find("road")->GetComponent<MeshRenderer>()->SetMesh(Plane(2.0f, 300.0f));
 
     GlRenderer renderer(log);
     const glm::ivec2 size(kWidth, kHeight);
@@ -360,7 +380,10 @@ TEST_F(RendererTest, ALongMeshDrawnByItsClustersInViewShowsWhatItShowsWhole) {
         globals.SetGlobalVector("_Scale", {1.0f, 1.0f, 1.0f, 0.0f});
         globals.SetGlobalFloat("_FlatMargin", 10.0f);
         globals.SetGlobalFloat("_Curvature", 0.0015f);
-        platform->RunFrames(*engine, 2);
+        // Settled without the window's renderer, which would let the meshes' lists go before
+        // this test's own renderer had them.
+        engine->Frame();
+        engine->Frame();
     };
     GlRenderer renderer(log);
     const glm::ivec2 size(kWidth, kHeight);

@@ -142,9 +142,9 @@ TEST_P(GameOverTitleTest, TheTitleAsDrawnKeepsClearOfTheCloseX) {
     const auto run = atlas.GetRun(text.text, pixelSize, text.bold, 0, TextAtlas::Align::Center);
     ASSERT_TRUE(run.has_value());
     const float lineHeight = atlas.Metrics(pixelSize, text.bold).height;
-    EXPECT_LT(run->size.y, lineHeight * 1.5f) << "one line";
-    EXPECT_LE(run->size.x, box.high.x - box.low.x) << "the title is wider than its box";
-    EXPECT_LE(run->size.y, box.high.y - box.low.y);
+    EXPECT_LT(run->extent.y, lineHeight * 1.5f) << "one line";
+    EXPECT_LE(run->extent.x, box.high.x - box.low.x) << "the title is wider than its box";
+    EXPECT_LE(run->extent.y, box.high.y - box.low.y);
     engine.reset();
 }
 

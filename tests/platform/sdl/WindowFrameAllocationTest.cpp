@@ -1,8 +1,7 @@
 // Every scene in a real window, once warm, allocates nothing in a steady frame: events, the
-// engine's frame, the pacer and the swap make no call to operator new from our code. The
-// renderer's own allocations (everything under GlRenderer) are left out: they are its to mend.
-// The counter replaces operator new for this executable only. Needs a display (Xvfb in
-// scripts/test).
+// engine's frame, the renderer (the sort, the uniforms, the text, the button tints), the pacer
+// and the swap make no call to operator new. The counter replaces operator new for this
+// executable only. Needs a display (Xvfb in scripts/test).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,7 +30,7 @@ class CountingProbe final : public LoopProbe {
 public:
     CountingProbe(int warm, int counted) : warm_(warm), end_(warm + counted) {}
     void FrameBegins() override {
-        if (frames_ == warm_) testing::AllocationCounter::Start("glumo::GlRenderer");
+        if (frames_ == warm_) testing::AllocationCounter::Start();
     }
     void FrameShown() override {
         if (++frames_ == end_) report = testing::AllocationCounter::Stop();
