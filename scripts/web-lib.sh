@@ -39,7 +39,10 @@ glumo_web_test_modules() {
   dir="$(glumo_root)/tests/web"
   command -v npm >/dev/null 2>&1 || { echo "web: npm is missing (it comes with Node.js)"; return 1; }
   if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
-    (cd "$dir" && npm ci --no-audit --no-fund >/tmp/glumo-npm.log 2>&1) || { cat /tmp/glumo-npm.log; return 1; }
+    local log
+    log="$(glumo_root)/build/web/npm.log"
+    mkdir -p "$(dirname "$log")"
+    (cd "$dir" && npm ci --no-audit --no-fund >"$log" 2>&1) || { cat "$log"; return 1; }
   fi
 }
 
@@ -95,8 +98,10 @@ glumo_web_ensure_deb_src() {
   done
   rm -rf "$tmp"
   [ $wrote -eq 1 ] || { echo "web: no deb entry found to mirror as deb-src"; return 1; }
-  glumo_web_as_root apt-get update >/tmp/glumo-apt-update.log 2>&1 ||
-    { cat /tmp/glumo-apt-update.log; return 1; }
+  local log
+  log="$(glumo_root)/build/web/apt-update.log"
+  mkdir -p "$(dirname "$log")"
+  glumo_web_as_root apt-get update >"$log" 2>&1 || { cat "$log"; return 1; }
 }
 
 # The newest source version apt would fetch for a package.
