@@ -22,10 +22,15 @@
 #include "game/scenes/Scenes.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/EventMapper.hpp"
+#include "tests/platform/sdl/SdlEvents.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace glumo::app {
 namespace {
+
+using testing::Key;
+using testing::PadButton;
+using testing::WindowChange;
 
 using Kind = InputEvent::Kind;
 
@@ -49,31 +54,6 @@ struct Session {
     }
 };
 
-SDL_Event Key(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event Pad(Uint8 button) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.button = button;
-    event.cbutton.state = SDL_PRESSED;
-    return event;
-}
-
-SDL_Event Focus(Uint8 change) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = change;
-    return event;
-}
-
 TEST(ReplayInputTest, KeysPadAndFocusReplayIntoAFreshEngineToTheSameGame) {
     const testing::TempDir temp;
     const std::filesystem::path file = temp.path() / "keys.glumo-replay";
@@ -95,13 +75,13 @@ TEST(ReplayInputTest, KeysPadAndFocusReplayIntoAFreshEngineToTheSameGame) {
         // Show the focus, answer the rating prompt, play; then a lane left, a pause, a lost window.
         const std::vector<SDL_Event> events{Key(SDLK_RETURN),
                                             Key(SDLK_RETURN),
-                                            Pad(SDL_CONTROLLER_BUTTON_A),
+                                            PadButton(SDL_CONTROLLER_BUTTON_A),
                                             Key(SDLK_SPACE),
                                             Key(SDLK_LEFT),
                                             Key(SDLK_TAB),
-                                            Pad(SDL_CONTROLLER_BUTTON_B),
-                                            Focus(SDL_WINDOWEVENT_FOCUS_LOST),
-                                            Focus(SDL_WINDOWEVENT_FOCUS_GAINED),
+                                            PadButton(SDL_CONTROLLER_BUTTON_B),
+                                            WindowChange(SDL_WINDOWEVENT_FOCUS_LOST),
+                                            WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED),
                                             Key(SDLK_ESCAPE)};
         for (const SDL_Event& event : events) {
             mapper.Handle(event, recorded.engine, recorded.engine.ui().screenSize());

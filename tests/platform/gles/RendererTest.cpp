@@ -24,6 +24,7 @@
 #include "platform/gles/ShaderSources.hpp"
 #include "platform/sdl/FrameDescription.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "tests/platform/sdl/WindowFixture.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 
 namespace glumo {
@@ -58,22 +59,9 @@ std::shared_ptr<Mesh> Plane(float halfWidth, float length, int slices = 40, floa
     return mesh;
 }
 
-struct RendererTest : ::testing::Test {
-    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
-    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory(log);
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<Engine> engine;
+struct RendererTest : testing::WindowFixture {
+    RendererTest() : WindowFixture(kWidth, kHeight) {}
 
-    void SetUp() override {
-        if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
-        platform = std::make_unique<SdlPlatform>(log);
-        ASSERT_TRUE(platform->Open(kWidth, kHeight));
-        engine = std::make_unique<Engine>(platform->clock(), log, *store, 1);
-    }
-    void TearDown() override {
-        engine.reset();  // the engine's scene goes before the window it was drawn in
-        platform.reset();
-    }
     void Build(std::function<void(Scene&)> builder) {
         engine->scenes().Register("T", std::move(builder));
         ASSERT_TRUE(engine->scenes().LoadNow("T"));

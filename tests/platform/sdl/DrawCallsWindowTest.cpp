@@ -14,6 +14,7 @@
 #include "game/scenes/Scenes.hpp"
 #include "platform/gles/GlErrors.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "tests/platform/sdl/WindowFixture.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 
 namespace glumo {
@@ -23,22 +24,11 @@ namespace {
 constexpr int kMostDraws = 150;
 constexpr std::size_t kMostBufferBytes = 64 * 1024;
 
-struct DrawCallsWindowTest : ::testing::Test {
-    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
-    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory(log);
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<Engine> engine;
-
+struct DrawCallsWindowTest : testing::WindowFixture {
     void SetUp() override {
-        if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
-        platform = std::make_unique<SdlPlatform>(log);
-        ASSERT_TRUE(platform->Open(270, 480));
-        engine = std::make_unique<Engine>(platform->clock(), log, *store, 1);
+        WindowFixture::SetUp();
+        if (Stopped()) return;
         game::RegisterScenes(engine->scenes());
-    }
-    void TearDown() override {
-        engine.reset();  // the engine's scene goes before the window it was drawn in
-        platform.reset();
     }
     // The most any of that many frames called, field by field.
     GlCalls::Counts Most(int frames) {

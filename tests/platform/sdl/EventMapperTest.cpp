@@ -16,10 +16,15 @@
 #include "engine/ui/RectTransform.hpp"
 #include "platform/gles/OverlayLayout.hpp"
 #include "platform/sdl/EventMapper.hpp"
+#include "tests/platform/sdl/SdlEvents.hpp"
 #include "tests/support/EngineFixture.hpp"
 
 namespace glumo {
 namespace {
+
+using testing::Key;
+using testing::PadButton;
+using testing::WindowChange;
 
 constexpr glm::vec2 kWindow{540.0f, 960.0f};
 
@@ -43,26 +48,6 @@ SDL_Event MouseButton(Uint32 type, Uint32 which, Sint32 x, Sint32 y) {
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = x;
     event.button.y = y;
-    return event;
-}
-
-SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.repeat = repeat;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event PadButton(Uint8 button, SDL_JoystickID pad = 0) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.which = pad;
-    event.cbutton.button = button;
-    event.cbutton.state = SDL_PRESSED;
     return event;
 }
 
@@ -201,16 +186,11 @@ TEST_F(EventMapperTest, FullScreenKeyFocusAndQuitGoWhereTheyBelong) {
     Send(Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.5f));
     Send(Key(SDLK_LEFT));
     Frame();
-    SDL_Event lost{};
-    lost.type = SDL_WINDOWEVENT;
-    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Send(lost);
+    Send(WindowChange(SDL_WINDOWEVENT_FOCUS_LOST));
     Frame();
     EXPECT_FALSE(engine.application().isFocused());
     EXPECT_EQ(mapper.fingersDown(), 0u) << "nothing stays down while the game cannot see it";
-    SDL_Event gained = lost;
-    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    Send(gained);
+    Send(WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED));
     Frame();
     EXPECT_TRUE(engine.application().isFocused());
 

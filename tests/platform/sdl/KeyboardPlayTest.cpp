@@ -12,31 +12,17 @@
 #include "game/run/KarakterHARAKET.hpp"
 #include "game/scenes/shop/ShopObjectNames.hpp"
 #include "platform/sdl/EventMapper.hpp"
+#include "tests/platform/sdl/SdlEvents.hpp"
 #include "tests/support/MenuSceneFixture.hpp"
 
 namespace glumo {
 namespace {
 
+using testing::Key;
+using testing::PadButton;
+
 namespace names = game::names;
 namespace menunames = game::menunames;
-
-SDL_Event Key(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event Pad(Uint8 button) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.button = button;
-    event.cbutton.state = SDL_PRESSED;
-    return event;
-}
 
 // What each way of playing sends for the few things a player does.
 struct Controls {
@@ -155,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         Controls{
             "keyboard", Key(SDLK_RETURN), Key(SDLK_ESCAPE), Key(SDLK_LEFT), {Key(SDLK_TAB)}, {Key(SDLK_TAB)}},
         Controls{"pad",
-                 Pad(SDL_CONTROLLER_BUTTON_A),
-                 Pad(SDL_CONTROLLER_BUTTON_B),
-                 Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-                 {Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
-                 {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)}}),
+                 PadButton(SDL_CONTROLLER_BUTTON_A),
+                 PadButton(SDL_CONTROLLER_BUTTON_B),
+                 PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                 {PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
+                 {PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN)}}),
     [](const ::testing::TestParamInfo<Controls>& param) { return std::string(param.param.name); });
 
 }  // namespace

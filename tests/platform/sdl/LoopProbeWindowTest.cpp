@@ -13,6 +13,7 @@
 #include "game/scenes/Scenes.hpp"
 #include "platform/sdl/FrameMeter.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "tests/platform/sdl/WindowFixture.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 
 namespace glumo {
@@ -39,23 +40,12 @@ private:
     int shown_ = 0;
 };
 
-struct LoopProbeWindowTest : ::testing::Test {
-    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
-    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory(log);
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<Engine> engine;
-
+struct LoopProbeWindowTest : testing::WindowFixture {
     void SetUp() override {
-        if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
-        platform = std::make_unique<SdlPlatform>(log);
-        ASSERT_TRUE(platform->Open(270, 480));
-        engine = std::make_unique<Engine>(platform->clock(), log, *store, 1);
+        WindowFixture::SetUp();
+        if (Stopped()) return;
         game::RegisterScenes(engine->scenes());
         ASSERT_TRUE(engine->scenes().LoadNow(game::kMenuScene));
-    }
-    void TearDown() override {
-        engine.reset();  // the engine's scene goes before the window it was drawn in
-        platform.reset();
     }
 };
 

@@ -13,19 +13,14 @@
 #include "game/common/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "tests/platform/sdl/SdlEvents.hpp"
 #include "tests/platform/sdl/WindowSupport.hpp"
 
 namespace glumo {
 namespace {
 
-SDL_Event Key(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    return event;
-}
+using testing::Key;
+using testing::WindowChange;
 
 TEST(WatchOnlyWindowTest, TheWindowsOwnInputIsIgnoredAndEscapeEndsTheWatching) {
     if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
@@ -53,9 +48,7 @@ TEST(WatchOnlyWindowTest, TheWindowsOwnInputIsIgnoredAndEscapeEndsTheWatching) {
             SDL_PushEvent(&finger);
             SDL_Event left = Key(SDLK_LEFT);
             SDL_PushEvent(&left);
-            SDL_Event lost{};
-            lost.type = SDL_WINDOWEVENT;
-            lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_Event lost = WindowChange(SDL_WINDOWEVENT_FOCUS_LOST);
             SDL_PushEvent(&lost);
         }
         if (frames == 12) {
