@@ -140,11 +140,11 @@ void UiRenderer::AddLabel(const Text& text, glm::vec4 tint) {
 void UiRenderer::AddText(std::string_view text, const Rect& box, const glm::mat4& toWorld,
                          glm::vec2 pixelsPerUnit, float fontUnits, TextAlignment alignment, bool bold,
                          glm::vec4 colour) {
-    const float wanted = fontUnits * pixelsPerUnit.y;
+    float wanted = fontUnits * pixelsPerUnit.y;
     if (!(wanted >= 1.0f) || !(pixelsPerUnit.x > 0.0f) || !std::isfinite(wanted)) return;
-    const int pixelSize = TextAtlas::ClampSize(wanted);
+    int pixelSize = TextAtlas::ClampSize(wanted);
     // Past the largest rasterised size the glyphs are stretched rather than cut down.
-    const float stretch = wanted / static_cast<float>(pixelSize);
+    float stretch = wanted / static_cast<float>(pixelSize);
     const auto advance = [&](char32_t c) {
         const auto glyph = atlas_.GetGlyph(c, pixelSize, bold);
         return glyph ? glyph->advance * stretch : 0.0f;
@@ -181,6 +181,18 @@ void UiRenderer::AddText(std::string_view text, const Rect& box, const glm::mat4
         return;
     }
     TextLayout::Decode(text, decoded_);
+    // A number reads whole: one wider than its box is drawn smaller rather than broken.
+    if (decoded_.find(U'\n') == std::u32string::npos) {
+        for (int tries = 0; tries < 3; ++tries) {
+            const float width = TextLayout::Width(decoded_, advance);
+            if (!(width > boxPixels.x) || !(boxPixels.x > 0.0f)) break;
+            const float smaller = wanted * boxPixels.x / width * 0.98f;
+            if (!(smaller >= 1.0f)) break;
+            wanted = smaller;
+            pixelSize = TextAtlas::ClampSize(wanted);
+            stretch = wanted / static_cast<float>(pixelSize);
+        }
+    }
     TextLayout::Wrap(decoded_, boxPixels.x, advance, lines_);
     const TextAtlas::LineMetrics metrics = atlas_.Metrics(pixelSize, bold);
     const float lineHeight = metrics.height * stretch;

@@ -230,6 +230,54 @@ TEST_F(RendererTest, ImagesShowTheirFillAndAPressedButtonIsDarker) {
     EXPECT_EQ(Draw().At(120, kHeight - 160).r, normal);
 }
 
+// A number wider than its box (a big gem balance) is drawn on one line, smaller, inside the box,
+// and one that fits keeps its size: a count broken over two lines reads as two numbers.
+TEST_F(RendererTest, ANumberWiderThanItsBoxShrinksOntoOneLine) {
+    Text* label = nullptr;
+    Build([&label](Scene& scene) {
+        GameObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};
+        GameObject& widget = scene.CreateObject("count", &root);
+        auto* rect = widget.AddComponent<RectTransform>();
+        rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect->SetAnchoredPosition({120.0f, 160.0f});
+        rect->SetSizeDelta({100.0f, 120.0f});
+        label = widget.AddComponent<Text>();
+        label->fontSize = 40;
+        label->alignment = TextAlignment::MiddleLeft;
+        label->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    });
+    struct Ink {
+        int top = kHeight, bottom = -1, left = kWidth, right = -1;
+    };
+    const auto inkOf = [this] {
+        const Picture p = Draw();
+        Ink ink;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                if (p.At(x, y).r <= 128) continue;
+                ink = {std::min(ink.top, y), std::max(ink.bottom, y), std::min(ink.left, x),
+                       std::max(ink.right, x)};
+            }
+        }
+        return ink;
+    };
+    label->text = "42";
+    const Ink small = inkOf();
+    const int digitHeight = small.bottom - small.top + 1;
+    ASSERT_GT(digitHeight, 20) << "drawn at its size";
+    for (const char* count : {"99999", "1234567"}) {
+        SCOPED_TRACE(count);
+        label->text = count;
+        const Ink wide = inkOf();
+        ASSERT_GE(wide.bottom, 0);
+        EXPECT_LE(wide.bottom - wide.top + 1, digitHeight) << "one line";
+        EXPECT_GE(wide.left, 70 - 1);  // the box spans x 70..170
+        EXPECT_LE(wide.right, 170);
+    }
+}
+
 // Opaque rectangles go without blending and see-through ones blend, each in its turn: the
 // see-through one over an opaque one shows both, and an opaque one drawn after covers it.
 TEST_F(RendererTest, SeeThroughRectanglesBlendBetweenOpaqueOnes) {
