@@ -94,6 +94,7 @@ int Play(Platform& platform, const Options& options, std::optional<Script> scrip
                                        played != nullptr ? played->header.seed : options.seed);
     Engine& engine = game->engine;
     engine.application().showFrameRate = options.showFps;
+    if constexpr (requires { Platform::kCanQuit; }) engine.application().canQuit = Platform::kCanQuit;
     // Before anything can play: sounds started on the first load would be lost in a swap.
     engine.audio().SetBackend(platform.CreateAudio());
     game::RegisterScenes(engine.scenes());

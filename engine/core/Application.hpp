@@ -27,6 +27,9 @@ public:
     // Asks the platform to end the program after the current frame.
     void Quit() { quitRequested_ = true; }
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+    // Whether the program can end itself: not in a browser, where the player closes the tab.
+    // The game offers no way out where it would only stop the game and leave the page frozen.
+    bool canQuit = true;
 
     // Frames per second the platform aims for; -1 leaves it to vertical sync or runs unpaced.
     int targetFrameRate = -1;

@@ -25,6 +25,8 @@ class WebPlatform {
 public:
     // The most device pixels per CSS pixel drawn: a phone's 3x costs more than it shows.
     static constexpr double kMaxPixelRatio = 2.0;
+    // A page is closed by its tab: ending the loop would only leave it frozen.
+    static constexpr bool kCanQuit = false;
 
     explicit WebPlatform(Log& log);
     ~WebPlatform();

@@ -1,3 +1,4 @@
+#include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -80,6 +81,8 @@ void BuildMenuLogic(Scene& scene, MenuSceneParts& parts) {
     parts.rate->gameObject().AddComponent<starVote>();
     scene.CreateObject(menunames::kNotifications).AddComponent<Bildirim>();
     parts.quit->gameObject().AddComponent<QuitPrompt>();
+    // Where the program cannot end itself (a browser's page), the menu offers no way out.
+    if (!scene.services().application.canQuit) parts.quit->gameObject().SetActive(false);
     parts.play->gameObject().AddComponent<BKani>()->pbtn =
         parts.play->gameObject().GetComponent<RectTransform>();
 

@@ -1,5 +1,6 @@
 // The menu's way out: going back on the main menu asks "quit Glumo?", "no" or going back again
-// keeps the game, "yes" ends it as closing the window does; the rating gate is left as it is.
+// keeps the game, "yes" ends it as closing the window does; the rating gate is left as it is. A
+// program that cannot end itself offers no way out.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.hpp"
@@ -58,6 +59,18 @@ TEST_F(QuitPromptTest, YesEndsTheGameAsClosingTheWindowDoes) {
     Tap(menunames::kQuitYes);
     Step();
     EXPECT_TRUE(engine.application().quitRequested());
+}
+
+// In a browser the page is closed by its tab; a way out there would only freeze it.
+TEST_F(QuitPromptTest, WhereTheProgramCannotEndItselfTheMenuOffersNoWayOut) {
+    engine.application().canQuit = false;
+    LoadRatedMenu();
+    EXPECT_FALSE(Object(menunames::kQuitButton).activeInHierarchy());
+    Back();
+    EXPECT_FALSE(Asking());
+    EXPECT_FALSE(engine.application().quitRequested());
+    EXPECT_TRUE(Object(menunames::kBtn).activeInHierarchy()) << "the rest of the menu is there";
+    EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(QuitPromptTest, TheRatingGateStaysInFrontAndGoingBackThereAsksNothing) {
