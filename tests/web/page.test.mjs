@@ -59,7 +59,8 @@ test("the page plays on a phone's screen and keeps the gems", { timeout: 600000 
     });
 
     await t.test("the menu is drawn, and looks like the native menu", async (t) => {
-      await until(page, (s) => s.scene === "ANAMENU" && object(s, "btn"), "the menu");
+      const menu = await until(page, (s) => s.scene === "ANAMENU" && object(s, "btn"), "the menu");
+      assert.ok(!object(menu, "quitButton"), "a page offers no quit button: its tab closes it");
       await page.waitForTimeout(1500);  // the title's tweens settle
       const drawn = await pictureStats(page, await keep(page, "menu"));
       assert.ok(drawn.colours > 40, `the menu shows ${drawn.colours} colours: blank`);
