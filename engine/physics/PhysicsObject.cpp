@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsObject.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
@@ -48,15 +48,14 @@ glm::vec3 Clean(const glm::vec3& v, float fallback, bool& repaired) {
 }
 
 // Equal bit for bit (so a NaN equals itself, and 0 differs from -0): whether a value is as it was,
-// which is all the checks below ask.
-bool Same(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-bool Same(const glm::vec3& a, const glm::vec3& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
-}
-bool Same(const glm::quat& a, const glm::quat& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+// which is all the checks below ask. Vectors and quaternions are floats without padding, so their
+// bytes are their floats' bits, compared in a few wide loads instead of a branch a float.
+static_assert(sizeof(glm::vec3) == 3 * sizeof(float) && sizeof(glm::quat) == 4 * sizeof(float));
+template <class Value>
+bool Same(const Value& a, const Value& b) {
+    static_assert(std::is_same_v<Value, float> || std::is_same_v<Value, glm::vec3> ||
+                  std::is_same_v<Value, glm::quat>);
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
 }  // namespace
@@ -134,9 +133,16 @@ void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
     }
     // Most objects stand still: their world pose is worked out again only after a change.
     if (!ChainUnchanged()) {
-        position_ = transform.position();
-        rotation_ = transform.rotation();
-        scale_ = transform.lossyScale();
+        if (transform.parent() == nullptr) {
+            // What position(), rotation() and lossyScale() give for an object without a parent.
+            position_ = transform.localPosition;
+            rotation_ = transform.localRotation;
+            scale_ = transform.localScale;
+        } else {
+            position_ = transform.position();
+            rotation_ = transform.rotation();
+            scale_ = transform.lossyScale();
+        }
         RememberChain();
     }
     bool rebuild = !built_;
@@ -194,11 +200,18 @@ bool PhysicsObject::ChainUnchanged() const {
     return transform == nullptr && !chain_.empty();
 }
 
+// Overwrites the links in place: a chain that only moved keeps its length, and its storage.
 void PhysicsObject::RememberChain() {
-    chain_.clear();
-    for (const Transform* t = &object_->transform(); t != nullptr; t = t->parent()) {
-        chain_.push_back(Link{t, t->localPosition, t->localRotation, t->localScale});
+    std::size_t length = 0;
+    for (const Transform* t = &object_->transform(); t != nullptr; t = t->parent(), ++length) {
+        const Link link{t, t->localPosition, t->localRotation, t->localScale};
+        if (length < chain_.size()) {
+            chain_[length] = link;
+        } else {
+            chain_.push_back(link);
+        }
     }
+    chain_.resize(length);
 }
 
 bool PhysicsObject::SameAsGiven() const {
@@ -339,6 +352,7 @@ void PhysicsObject::Teardown() {
 }
 
 void PhysicsObject::Place(const glm::vec3& position, const glm::quat& rotation, bool withBody) {
+    if (loose_.empty() && !(withBody && rigid_ != nullptr)) return;
     const btTransform frame = Frame(position, rotation);
     if (withBody && rigid_ != nullptr) {
         rigid_->setWorldTransform(frame);
