@@ -310,7 +310,7 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
         rigid_->forceActivationState(DISABLE_DEACTIVATION);
         rigid_->setUserPointer(this);
         rigid_->setUserIndex(-1);
-        world_.world().addRigidBody(rigid_.get(), BulletWorld::kBodyGroup, BulletWorld::kEverything);
+        world_.AddBody(*rigid_, BulletWorld::kBodyGroup, BulletWorld::kEverything);
         if (!layout.kinematic) rigid_->setLinearVelocity(ToBullet(body_->velocity_));
         appliedMass_ = mass;
     }
@@ -341,7 +341,7 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
 }
 
 void PhysicsObject::Teardown() {
-    if (rigid_ != nullptr) world_.world().removeRigidBody(rigid_.get());
+    if (rigid_ != nullptr) world_.RemoveBody(*rigid_);
     for (Loose& loose : loose_) world_.world().removeCollisionObject(loose.object.get());
     rigid_.reset();
     loose_.clear();
