@@ -126,13 +126,22 @@ void PhysicsObject::Describe(Layout& layout, const glm::vec3& scale) const {
 }
 
 void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
+    // Most objects are colliders without a body standing still, as they were built: nothing to
+    // do. (Without a body, the Bullet objects are placed where the chain last put them.)
+    const bool chainUnchanged = ChainUnchanged();
+    if (body_ == nullptr && built_ && chainUnchanged && SameAsGiven() && position_ == lastPosition_ &&
+        rotation_ == lastRotation_) {
+        return;
+    }
     Transform& transform = object_->transform();
+    bool moved = false;
     if (body_ != nullptr && body_->hasMoveTarget_) {
         transform.SetPosition(body_->moveTarget_);
         body_->hasMoveTarget_ = false;
+        moved = true;
     }
     // Most objects stand still: their world pose is worked out again only after a change.
-    if (!ChainUnchanged()) {
+    if (moved || !chainUnchanged) {
         if (transform.parent() == nullptr) {
             // What position(), rotation() and lossyScale() give for an object without a parent.
             position_ = transform.localPosition;

@@ -49,6 +49,7 @@ public:
     // body its velocity, gravity and gathered force.
     void SyncBeforeStep(const glm::vec3& gravity);
     // After a step: writes a dynamic body's position (and rotation, when free) to the transform.
+    // Does nothing to an object without a body.
     void SyncAfterStep();
 
     // The collider behind a Bullet object of a record (a child index picks the body's part).
