@@ -138,7 +138,7 @@ private:
     GameObject* object_;
     Rigidbody* body_ = nullptr;
     bool built_ = false;
-    std::vector<Link> chain_;   // the object's transform first
+    std::vector<Link> chain_;           // the object's transform first
     std::vector<Collider*> colliders_;  // in the order they joined
     std::vector<Given> given_;
     GivenBody givenBody_;

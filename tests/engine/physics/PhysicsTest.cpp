@@ -259,7 +259,7 @@ TEST_F(PhysicsTest, AKinematicBodyCarriedByItsTransformMeetsTriggersAndPushesABa
         pusher->AddComponent<Rigidbody>()->SetKinematic(true);
         pusher->AddComponent<Carrier>();
         gate = &MakeBox(scene, "gate", {0.0f, 0.0f, -1.5f}, {1.0f, 1.0f, 0.2f}, true);  // -1.6 to -1.4
-        ball = &MakeBall(scene, {0.0f, 0.0f, 1.0f});  // back at 0.5
+        ball = &MakeBall(scene, {0.0f, 0.0f, 1.0f});                                    // back at 0.5
     });
     engine.physics().SetGravity(glm::vec3(0.0f));
     Step(5);
