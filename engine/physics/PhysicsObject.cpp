@@ -223,22 +223,21 @@ void PhysicsObject::RememberChain() {
     chain_.resize(length);
 }
 
+// Asked only of a built record. Adding or removing a collider or the body tears the record down,
+// and building it again gives a new description, so the given list holds the colliders of the
+// list, in its order, and the body as it is: only their values need looking at.
 bool PhysicsObject::SameAsGiven() const {
-    const bool hasBody = body_ != nullptr;
-    if (givenBody_.hasBody != hasBody || !Same(givenBody_.scale, scale_) ||
-        given_.size() != colliders_.size())
-        return false;
-    if (hasBody &&
+    if (!Same(givenBody_.scale, scale_)) return false;
+    if (body_ != nullptr &&
         (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezePosition != body_->freezePosition_)) {
         return false;
     }
-    for (std::size_t i = 0; i < given_.size(); ++i) {
-        const Given& given = given_[i];
-        const Collider* collider = colliders_[i];
+    for (const Given& given : given_) {
+        const Collider* collider = given.collider;
         // The same collider has the same shape: its class says which.
-        if (given.collider != collider || given.trigger != collider->isTrigger ||
-            given.layer != collider->layer || !Same(given.center, collider->center) ||
-            !Same(given.friction, collider->friction) || !Same(given.bounciness, collider->bounciness)) {
+        if (given.trigger != collider->isTrigger || given.layer != collider->layer ||
+            !Same(given.center, collider->center) || !Same(given.friction, collider->friction) ||
+            !Same(given.bounciness, collider->bounciness)) {
             return false;
         }
         if (given.shape == ColliderShape::Box

@@ -126,7 +126,8 @@ private:
     // RememberChain: then the world pose and scale are what they were.
     [[nodiscard]] bool ChainUnchanged() const;
     void RememberChain();
-    // Whether the colliders, the body and the world scale are as given to the last description.
+    // Of a built record: whether its colliders' values, its body's kind and the world scale are
+    // as given to the last description.
     [[nodiscard]] bool SameAsGiven() const;
     void RememberGiven();
     void Build(const Layout& layout, const glm::vec3& position, const glm::quat& rotation);
