@@ -1,5 +1,7 @@
 #include "engine/physics/BulletWorld.hpp"
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsObject.hpp"
 
 namespace glumo {
@@ -23,8 +25,7 @@ BulletWorld::BulletWorld(const LayerMatrix& layers)
       dispatcher_(std::make_unique<Dispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())),
+      world_(std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
       filter_(layers) {
     // Gravity is set per body before each step; the world's own would only get in the way.
     world_->setGravity(btVector3(0, 0, 0));
@@ -39,6 +40,39 @@ BulletWorld::~BulletWorld() = default;
 void BulletWorld::Step(float dt) {
     // No sub-steps: the engine's fixed step is the physics step.
     world_->stepSimulation(dt, 0);
+}
+
+void BulletWorld::AddBody(btRigidBody& body, int group, int mask) {
+    world_->addRigidBody(&body, group, mask);
+    world_->bodies.push_back(&body);
+}
+
+void BulletWorld::RemoveBody(btRigidBody& body) {
+    world_->removeRigidBody(&body);
+    std::erase(world_->bodies, &body);
+}
+
+// Bullet's own walk refreshes every active object in the order of the world's array; a refresh
+// may find new pairs, which join the pair cache in the order they are found, so the bodies go in
+// that order too (the array's order changes as objects leave).
+void BulletWorld::World::updateAabbs() {
+    if (getForceUpdateAllAabbs()) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    std::sort(bodies.begin(), bodies.end(), [](const btRigidBody* a, const btRigidBody* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    for (btRigidBody* body : bodies) {
+        if (body->isActive()) updateSingleAabb(body);
+    }
+}
+
+void BulletWorld::World::saveKinematicState(btScalar timeStep) {
+    for (btRigidBody* body : bodies) {
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
 }
 
 void BulletWorld::MovedObject(btCollisionObject& object) {

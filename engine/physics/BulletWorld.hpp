@@ -42,6 +42,9 @@ public:
     // Bullet's manifold order (repeats possible); the vector's storage is reused.
     void TouchingPairs(std::vector<std::pair<Collider*, Collider*>>& pairs) const;
 
+    // Brings a body into the world, or takes it out.
+    void AddBody(btRigidBody& body, int group, int mask);
+    void RemoveBody(btRigidBody& body);
     // Refreshes the bounds of a collision object that was moved. Bullet refreshes only those of
     // the bodies by itself; colliders without a body rest until they are moved.
     void MovedObject(btCollisionObject& object);
@@ -49,6 +52,18 @@ public:
     void AddResting(btCollisionObject& object, int group, int mask);
 
 private:
+    // Bullet's world, with two of its walks over every collision object in each step cut to the
+    // bodies: colliders without a body are static and rest from the moment they join (nothing
+    // but a forced change wakes a static object, and only bodies are forced awake), so the
+    // bodies are the only objects whose bounds a step refreshes and the only ones that can be
+    // kinematic.
+    struct World : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override;
+        void saveKinematicState(btScalar timeStep) override;
+        std::vector<btRigidBody*> bodies;  // every body in the world
+    };
+
     // Decides on a pair by the filter alone: Bullet would skip a pair of two resting objects,
     // and colliders without a body rest, so that their bounds are not refreshed every step.
     struct Dispatcher : btCollisionDispatcher {
@@ -68,7 +83,7 @@ private:
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<World> world_;
     PairFilter filter_;
 };
 

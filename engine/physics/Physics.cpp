@@ -85,7 +85,9 @@ void Physics::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (const auto& record : objects_) record->SyncBeforeStep(gravity_);
     world_->Step(dt);
-    for (const auto& record : objects_) record->SyncAfterStep();
+    for (const auto& record : objects_) {
+        if (record->body() != nullptr) record->SyncAfterStep();  // nothing to write back without one
+    }
 
     world_->TouchingPairs(touchingColliders_);
     touching_.clear();

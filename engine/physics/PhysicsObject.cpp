@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsObject.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
@@ -48,15 +48,14 @@ glm::vec3 Clean(const glm::vec3& v, float fallback, bool& repaired) {
 }
 
 // Equal bit for bit (so a NaN equals itself, and 0 differs from -0): whether a value is as it was,
-// which is all the checks below ask.
-bool Same(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-bool Same(const glm::vec3& a, const glm::vec3& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
-}
-bool Same(const glm::quat& a, const glm::quat& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+// which is all the checks below ask. Vectors and quaternions are floats without padding, so their
+// bytes are their floats' bits, compared in a few wide loads instead of a branch a float.
+static_assert(sizeof(glm::vec3) == 3 * sizeof(float) && sizeof(glm::quat) == 4 * sizeof(float));
+template <class Value>
+bool Same(const Value& a, const Value& b) {
+    static_assert(std::is_same_v<Value, float> || std::is_same_v<Value, glm::vec3> ||
+                  std::is_same_v<Value, glm::quat>);
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
 }  // namespace
@@ -127,16 +126,32 @@ void PhysicsObject::Describe(Layout& layout, const glm::vec3& scale) const {
 }
 
 void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
+    // Most objects are colliders without a body standing still, as they were built: nothing to
+    // do. (Without a body, the Bullet objects are placed where the chain last put them.)
+    const bool chainUnchanged = ChainUnchanged();
+    if (body_ == nullptr && built_ && chainUnchanged && SameAsGiven() && position_ == lastPosition_ &&
+        rotation_ == lastRotation_) {
+        return;
+    }
     Transform& transform = object_->transform();
+    bool moved = false;
     if (body_ != nullptr && body_->hasMoveTarget_) {
         transform.SetPosition(body_->moveTarget_);
         body_->hasMoveTarget_ = false;
+        moved = true;
     }
     // Most objects stand still: their world pose is worked out again only after a change.
-    if (!ChainUnchanged()) {
-        position_ = transform.position();
-        rotation_ = transform.rotation();
-        scale_ = transform.lossyScale();
+    if (moved || !chainUnchanged) {
+        if (transform.parent() == nullptr) {
+            // What position(), rotation() and lossyScale() give for an object without a parent.
+            position_ = transform.localPosition;
+            rotation_ = transform.localRotation;
+            scale_ = transform.localScale;
+        } else {
+            position_ = transform.position();
+            rotation_ = transform.rotation();
+            scale_ = transform.lossyScale();
+        }
         RememberChain();
     }
     bool rebuild = !built_;
@@ -194,29 +209,35 @@ bool PhysicsObject::ChainUnchanged() const {
     return transform == nullptr && !chain_.empty();
 }
 
+// Overwrites the links in place: a chain that only moved keeps its length, and its storage.
 void PhysicsObject::RememberChain() {
-    chain_.clear();
-    for (const Transform* t = &object_->transform(); t != nullptr; t = t->parent()) {
-        chain_.push_back(Link{t, t->localPosition, t->localRotation, t->localScale});
+    std::size_t length = 0;
+    for (const Transform* t = &object_->transform(); t != nullptr; t = t->parent(), ++length) {
+        const Link link{t, t->localPosition, t->localRotation, t->localScale};
+        if (length < chain_.size()) {
+            chain_[length] = link;
+        } else {
+            chain_.push_back(link);
+        }
     }
+    chain_.resize(length);
 }
 
+// Asked only of a built record. Adding or removing a collider or the body tears the record down,
+// and building it again gives a new description, so the given list holds the colliders of the
+// list, in its order, and the body as it is: only their values need looking at.
 bool PhysicsObject::SameAsGiven() const {
-    const bool hasBody = body_ != nullptr;
-    if (givenBody_.hasBody != hasBody || !Same(givenBody_.scale, scale_) ||
-        given_.size() != colliders_.size())
-        return false;
-    if (hasBody &&
+    if (!Same(givenBody_.scale, scale_)) return false;
+    if (body_ != nullptr &&
         (givenBody_.kinematic != body_->kinematic_ || givenBody_.freezePosition != body_->freezePosition_)) {
         return false;
     }
-    for (std::size_t i = 0; i < given_.size(); ++i) {
-        const Given& given = given_[i];
-        const Collider* collider = colliders_[i];
+    for (const Given& given : given_) {
+        const Collider* collider = given.collider;
         // The same collider has the same shape: its class says which.
-        if (given.collider != collider || given.trigger != collider->isTrigger ||
-            given.layer != collider->layer || !Same(given.center, collider->center) ||
-            !Same(given.friction, collider->friction) || !Same(given.bounciness, collider->bounciness)) {
+        if (given.trigger != collider->isTrigger || given.layer != collider->layer ||
+            !Same(given.center, collider->center) || !Same(given.friction, collider->friction) ||
+            !Same(given.bounciness, collider->bounciness)) {
             return false;
         }
         if (given.shape == ColliderShape::Box
@@ -297,7 +318,7 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
         rigid_->forceActivationState(DISABLE_DEACTIVATION);
         rigid_->setUserPointer(this);
         rigid_->setUserIndex(-1);
-        world_.world().addRigidBody(rigid_.get(), BulletWorld::kBodyGroup, BulletWorld::kEverything);
+        world_.AddBody(*rigid_, BulletWorld::kBodyGroup, BulletWorld::kEverything);
         if (!layout.kinematic) rigid_->setLinearVelocity(ToBullet(body_->velocity_));
         appliedMass_ = mass;
     }
@@ -328,7 +349,7 @@ void PhysicsObject::Build(const Layout& layout, const glm::vec3& position, const
 }
 
 void PhysicsObject::Teardown() {
-    if (rigid_ != nullptr) world_.world().removeRigidBody(rigid_.get());
+    if (rigid_ != nullptr) world_.RemoveBody(*rigid_);
     for (Loose& loose : loose_) world_.world().removeCollisionObject(loose.object.get());
     rigid_.reset();
     loose_.clear();
@@ -339,6 +360,7 @@ void PhysicsObject::Teardown() {
 }
 
 void PhysicsObject::Place(const glm::vec3& position, const glm::quat& rotation, bool withBody) {
+    if (loose_.empty() && !(withBody && rigid_ != nullptr)) return;
     const btTransform frame = Frame(position, rotation);
     if (withBody && rigid_ != nullptr) {
         rigid_->setWorldTransform(frame);

@@ -49,6 +49,7 @@ public:
     // body its velocity, gravity and gathered force.
     void SyncBeforeStep(const glm::vec3& gravity);
     // After a step: writes a dynamic body's position (and rotation, when free) to the transform.
+    // Does nothing to an object without a body.
     void SyncAfterStep();
 
     // The collider behind a Bullet object of a record (a child index picks the body's part).
@@ -125,7 +126,8 @@ private:
     // RememberChain: then the world pose and scale are what they were.
     [[nodiscard]] bool ChainUnchanged() const;
     void RememberChain();
-    // Whether the colliders, the body and the world scale are as given to the last description.
+    // Of a built record: whether its colliders' values, its body's kind and the world scale are
+    // as given to the last description.
     [[nodiscard]] bool SameAsGiven() const;
     void RememberGiven();
     void Build(const Layout& layout, const glm::vec3& position, const glm::quat& rotation);
@@ -133,29 +135,30 @@ private:
     void Place(const glm::vec3& position, const glm::quat& rotation, bool withBody);
     btCollisionShape* MakeShape(const Part& part, const glm::vec3& scale);
 
+    // What every step reads first, together; the descriptions and Bullet's objects after them.
     GameObject* object_;
-    BulletWorld& world_;
-    Log& log_;
     Rigidbody* body_ = nullptr;
-    std::vector<Collider*> colliders_;  // in the order they joined
     bool built_ = false;
-    Layout layout_;   // as last built
-    Layout current_;  // as of the last description, compared with layout_
+    std::vector<Link> chain_;           // the object's transform first
+    std::vector<Collider*> colliders_;  // in the order they joined
     std::vector<Given> given_;
     GivenBody givenBody_;
-    LayerMatrix::Mask bodyLayers_ = 0;
-    std::vector<Link> chain_;   // the object's transform first
     glm::vec3 position_{0.0f};  // the world pose and scale as of the chain
     glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale_{1.0f};
     glm::vec3 lastPosition_{0.0f};  // where the Bullet objects are
     glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::unique_ptr<btRigidBody> rigid_;
+    std::vector<Loose> loose_;  // by the Bullet object's user index
     float appliedMass_ = 0.0f;
+    BulletWorld& world_;
+    Log& log_;
+    Layout layout_;   // as last built
+    Layout current_;  // as of the last description, compared with layout_
+    LayerMatrix::Mask bodyLayers_ = 0;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::unique_ptr<btCompoundShape> compound_;
-    std::unique_ptr<btRigidBody> rigid_;
     std::vector<Collider*> bodyParts_;  // by the compound's child index
-    std::vector<Loose> loose_;          // by the Bullet object's user index
 };
 
 }  // namespace glumo

@@ -13,23 +13,23 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
-    Place();
+    Place(ParentRect());
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
     Sync();
     pivot_ = pivot;
-    Place();
+    Place(ParentRect());
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
-    return (!synced_ || MovedOutside()) ? LocalXY() - AnchorReference() : anchored_;
+    return (!synced_ || MovedOutside()) ? LocalXY() - AnchorReference(ParentRect()) : anchored_;
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     Sync();
     anchored_ = position;
-    Place();
+    Place(ParentRect());
 }
 
 void RectTransform::SetWidth(float width) {
@@ -37,7 +37,11 @@ void RectTransform::SetWidth(float width) {
 }
 
 Rect RectTransform::rect() const {
-    const glm::vec2 size = ParentRect().size * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const glm::vec2 size = parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect{-pivot_ * size, size};
 }
 
@@ -59,14 +63,18 @@ bool RectTransform::ContainsWorldPoint(glm::vec2 point) const {
 }
 
 void RectTransform::Sync() {
+    Sync(ParentRect());
+}
+
+void RectTransform::Sync(const Rect& parent) {
     if (!synced_ || MovedOutside()) {
         // First sight, or moved through the Transform: the Transform is right.
-        anchored_ = LocalXY() - AnchorReference();
+        anchored_ = LocalXY() - AnchorReference(parent);
         written_ = LocalXY();
         synced_ = true;
         return;
     }
-    Place();
+    Place(parent);
 }
 
 Rect RectTransform::ParentRect() const {
@@ -76,8 +84,7 @@ Rect RectTransform::ParentRect() const {
     return Rect{};
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect();
+glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.min + parent.size * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
@@ -90,8 +97,8 @@ bool RectTransform::MovedOutside() const {
     return synced_ && LocalXY() != written_;
 }
 
-void RectTransform::Place() {
-    const glm::vec2 wanted = AnchorReference() + anchored_;
+void RectTransform::Place(const Rect& parent) {
+    const glm::vec2 wanted = AnchorReference(parent) + anchored_;
     glm::vec3& local = transform().localPosition;
     local.x = wanted.x;
     local.y = wanted.y;

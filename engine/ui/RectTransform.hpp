@@ -46,13 +46,18 @@ public:
     // Layout side: brings the Transform in line with the anchored position after the parent's
     // rectangle changed, or the anchored position in line with a move made through the Transform.
     void Sync();
+    // The same, and rect(), given the parent's rectangle as rect() would find it (the parent's
+    // rect(), or an empty one without a parent RectTransform): a layout walking down the tree
+    // works each rectangle out once instead of once for every widget below it.
+    void Sync(const Rect& parent);
+    [[nodiscard]] Rect RectIn(const Rect& parent) const;
 
 private:
     [[nodiscard]] Rect ParentRect() const;
-    [[nodiscard]] glm::vec2 AnchorReference() const;
+    [[nodiscard]] glm::vec2 AnchorReference(const Rect& parent) const;
     [[nodiscard]] glm::vec2 LocalXY() const;
     [[nodiscard]] bool MovedOutside() const;
-    void Place();
+    void Place(const Rect& parent);
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

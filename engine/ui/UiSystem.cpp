@@ -45,19 +45,25 @@ void UiSystem::Layout() {
         order_[j] = canvas;
     }
     for (Canvas* canvas : order_) {
-        if (canvas->Fit(screenSize_)) Collect(canvas->gameObject());
+        if (canvas->Fit(screenSize_)) Collect(canvas->gameObject(), Rect{});  // a canvas is at the root
     }
 }
 
 // Walks the components in place (no list is made), so a steady frame's layout allocates nothing.
-void UiSystem::Collect(GameObject& object) {
+// Each rectangle is worked out once and handed down; a layout changes no rectangle, only where
+// the Transforms stand, so it is the one each child's rect() would find.
+void UiSystem::Collect(GameObject& object, const Rect& parent) {
     if (!object.activeInHierarchy()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+    Rect own{};  // what the children sit in: empty without a RectTransform, as rect() has it
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        rect->Sync(parent);
+        own = rect->RectIn(parent);
+    }
     for (const auto& component : object.components()) {
         if (component->family() == ComponentFamily::Graphic && component->isActiveAndEnabled())
             drawList_.push_back(static_cast<Graphic*>(component.get()));
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
+    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), own);
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 point) const {

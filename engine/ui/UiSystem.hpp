@@ -6,6 +6,7 @@
 
 #include "engine/core/Weak.hpp"
 #include "engine/input/Touch.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/UiFocus.hpp"
 
 namespace glumo {
@@ -71,7 +72,9 @@ private:
         glm::vec2 position{0.0f};
     };
 
-    void Collect(GameObject& object);
+    // Lays out the object's subtree and adds its graphics; `parent` is the rectangle its
+    // RectTransform sits in (see RectTransform::Sync).
+    void Collect(GameObject& object, const Rect& parent);
     void RefreshPressed();
 
     Scene& scene_;

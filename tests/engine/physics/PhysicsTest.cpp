@@ -251,6 +251,31 @@ TEST_F(PhysicsTest, TransformMovesAreKeptAndTheBodyKeepsItsVelocity) {
     EXPECT_NEAR(at.y, 20.0f + body()->velocity().y * kStep, 1e-3f);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyCarriedByItsTransformMeetsTriggersAndPushesABall) {
+    GameObject* pusher = nullptr;
+    GameObject* gate = nullptr;
+    Build([&](Scene& scene) {
+        pusher = &MakeBox(scene, "pusher", {0.0f, 0.0f, -3.0f}, glm::vec3(1.0f), false);  // front at -2.5
+        pusher->AddComponent<Rigidbody>()->SetKinematic(true);
+        pusher->AddComponent<Carrier>();
+        gate = &MakeBox(scene, "gate", {0.0f, 0.0f, -1.5f}, {1.0f, 1.0f, 0.2f}, true);  // -1.6 to -1.4
+        ball = &MakeBall(scene, {0.0f, 0.0f, 1.0f});                                    // back at 0.5
+    });
+    engine.physics().SetGravity(glm::vec3(0.0f));
+    Step(5);
+    EXPECT_EQ(contacts(gate).Count("trigger"), 0);
+    Step(10);  // the front passes -1.6 after 9 steps
+    ASSERT_EQ(contacts(gate).Count("trigger"), 1) << "its bounds follow the transform";
+    EXPECT_EQ(contacts(gate).entries[0].tag, "pusher");
+    EXPECT_TRUE(contacts(gate).entries[0].otherHasBody);
+
+    ASSERT_TRUE(RunUntil(ball, "collision", 1, 1.0));
+    EXPECT_EQ(contacts(ball).entries[0].tag, "pusher");
+    Step(20);
+    EXPECT_GT(ball->transform().position().z, 1.5f) << "pushed ahead";
+    EXPECT_EQ(pusher->transform().position().y, 0.0f) << "nothing pushes a kinematic body back";
+}
+
 TEST_F(PhysicsTest, AFrozenAxisIsNeverMovedByTheSolverButStillByTheTransform) {
     // A ball landing on the edge of a box is pushed sideways, unless that axis is frozen.
     Build([&](Scene& scene) {
