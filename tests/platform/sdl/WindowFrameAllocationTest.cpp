@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/Engine.hpp"
+#include "engine/core/FrameClock.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/log/Log.hpp"
@@ -54,6 +55,9 @@ TEST(WindowFrameAllocation, EverySceneAllocatesNothingInASteadyFrameOnceWarm) {
     ASSERT_TRUE(platform.Open(270, 480));
     auto engine = std::make_unique<Engine>(platform.clock(), log, *store, 1);
     game::RegisterScenes(engine->scenes());
+    // The game sees 1/60 s a frame however long a frame takes on a loaded machine, so the counted
+    // frames are the ones meant (the run's first case would otherwise reach its crash).
+    engine->clock().Feed(FrameClock::kTicksPerSecond / 60, false);
 
     struct Case {
         const char* scene;
