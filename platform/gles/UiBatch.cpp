@@ -56,6 +56,9 @@ int UiBatch::ProgramOf(const Quad& q) {
 }
 
 void UiBatch::Add(const Quad& q) {
+    // Quads that would colour no pixel: fully transparent, or a fill of nothing (a bar at zero, a
+    // gauge's empty segment). Every program discards all of their pixels; left out, they cost none.
+    if (q.colour.a <= 0.0f || (q.fillMethod != 0 && !(q.fillAmount > 0.0f))) return;
     const int program = ProgramOf(q);
     if (program == kShapeProgram && q.kind <= Kind::RoundedRectangle && Upright(q) && AddSplit(q)) return;
     Append(q, program);

@@ -125,5 +125,45 @@ TEST_F(UiBatchWindowTest, QuadsJoinedIntoRunsDrawThePictureOfTheirOrder) {
     EXPECT_GT(drawsOneByOne, 3 * drawsJoined);
 }
 
+// A bar filled to nothing, a gauge's empty segment and a fully transparent panel colour no pixel:
+// they are not drawn at all, and the picture is the one without them.
+TEST_F(UiBatchWindowTest, QuadsThatColourNothingAreLeftOut) {
+    GlCalls calls;
+    UiBatch batch(log, calls);
+    const auto visible = [&batch] {
+        batch.AddRect({30.0f, 40.0f}, {120.0f, 50.0f}, {0.9f, 0.5f, 0.2f, 1.0f});
+    };
+    calls.BeginFrame();
+    const std::vector<std::uint8_t> alone = Draw(batch, visible);
+    ASSERT_EQ(calls.counts().draws, 1);
+
+    const auto filled = [&batch](glm::vec2 min, UiBatch::Kind kind, int method, float amount) {
+        UiBatch::Quad q;
+        const glm::vec2 half(40.0f, 30.0f);
+        const glm::vec2 max = min + 2.0f * half;
+        q.corners = {min, glm::vec2(min.x, max.y), max, glm::vec2(max.x, min.y)};
+        q.local = {-half, glm::vec2(-half.x, half.y), half, glm::vec2(half.x, -half.y)};
+        q.uv = {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
+        q.colour = {0.3f, 1.0f, 0.4f, 1.0f};
+        q.kind = kind;
+        q.fillMethod = method;
+        q.fillAmount = amount;
+        q.halfSize = half;
+        q.ringThickness = 10.0f;
+        batch.Add(q);
+    };
+    calls.BeginFrame();
+    const std::vector<std::uint8_t> withNothings = Draw(batch, [&] {
+        filled({100.0f, 60.0f}, UiBatch::Kind::RoundedRectangle, 1, 0.0f);  // across the visible one
+        filled({20.0f, 150.0f}, UiBatch::Kind::Ring, 3, 0.0f);
+        filled({120.0f, 150.0f}, UiBatch::Kind::Rectangle, 2, -0.5f);
+        visible();
+        batch.AddRect({0.0f, 0.0f}, {240.0f, 320.0f}, {1.0f, 1.0f, 1.0f, 0.0f},
+                      UiBatch::Kind::RoundedRectangle, 16.0f);
+    });
+    EXPECT_EQ(withNothings, alone) << "the same picture to the byte";
+    EXPECT_EQ(calls.counts().draws, 1);
+}
+
 }  // namespace
 }  // namespace glumo
