@@ -372,8 +372,11 @@ const char* const ShaderSources::kUiFragment =
     "#elif defined(SHAPE)\n"
     "    float coverage = Coverage();\n"
     "#else\n"
-    "    if (!Filled()) discard;\n"
+    // The outline before the fill, which can cost an arc tangent: a pixel outside the shape is
+    // let go first.
     "    float coverage = Coverage();\n"
+    "    if (vColor.a * coverage <= 0.0) discard;\n"
+    "    if (!Filled()) discard;\n"
     "#endif\n"
     "    float alpha = vColor.a * coverage;\n"
     "    if (alpha <= 0.0) discard;\n"

@@ -50,6 +50,34 @@ SkyGrid::SkyGrid() {
     }
     colours_.resize(corners_.size());
     indices_.reserve(kMostIndices);
+    reachedQuads_.reserve(kMostIndices);
+    // Until told otherwise, the world may be anywhere.
+    reached_.assign(static_cast<std::size_t>(kRows * kColumns), true);
+}
+
+void SkyGrid::ClearReached() {
+    std::fill(reached_.begin(), reached_.end(), false);
+}
+
+void SkyGrid::Reach(glm::vec2 min, glm::vec2 max) {
+    // Cells are 2 / kColumns wide and 2 / kRows high from (-1, -1); one that only touches the box
+    // counts as met, and so does one a rounding away from it.
+    constexpr float kMargin = 1e-3f;
+    min -= kMargin;
+    max += kMargin;
+    const auto cellAt = [](float at, int cells) {
+        return std::clamp(static_cast<int>(std::floor((at + 1.0f) * 0.5f * static_cast<float>(cells))), 0,
+                          cells);
+    };
+    if (!(min.x <= max.x && min.y <= max.y)) return;
+    const int column0 = cellAt(min.x, kColumns);
+    const int column1 = std::min(cellAt(max.x, kColumns), kColumns - 1);
+    const int row0 = cellAt(min.y, kRows);
+    const int row1 = std::min(cellAt(max.y, kRows), kRows - 1);
+    for (int row = row0; row <= row1; ++row) {
+        for (int column = column0; column <= column1; ++column)
+            reached_[static_cast<std::size_t>(row * kColumns + column)] = true;
+    }
 }
 
 glm::vec3 SkyGrid::Colour(const Look& look, glm::vec2 corner) {
@@ -74,6 +102,7 @@ glm::vec3 SkyGrid::Colour(const Look& look, glm::vec2 corner) {
 const std::vector<std::uint16_t>& SkyGrid::Triangles(const Look& look, float tolerance) {
     for (std::size_t i = 0; i < corners_.size(); ++i) colours_[i] = Colour(look, corners_[i]);
     indices_.clear();
+    reachedQuads_.clear();
     for (int row = 0; row < kRows; ++row) {
         int first = 0;
         while (first < kColumns) {
@@ -86,10 +115,15 @@ const std::vector<std::uint16_t>& SkyGrid::Triangles(const Look& look, float tol
             const std::uint16_t b = Index(row, last);
             const std::uint16_t c = Index(row + 1, first);
             const std::uint16_t d = Index(row + 1, last);
-            indices_.insert(indices_.end(), {a, b, d, a, d, c});
+            const auto cell = reached_.begin() + row * kColumns;
+            const bool reached = std::any_of(cell + first, cell + last, [](bool r) { return r; });
+            (reached ? reachedQuads_ : indices_)
+                .insert((reached ? reachedQuads_ : indices_).end(), {a, b, d, a, d, c});
             first = last;
         }
     }
+    open_ = indices_.size();
+    indices_.insert(indices_.end(), reachedQuads_.begin(), reachedQuads_.end());
     return indices_;
 }
 

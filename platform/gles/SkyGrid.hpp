@@ -37,14 +37,23 @@ public:
     [[nodiscard]] const std::vector<glm::vec2>& corners() const { return corners_; }
     // The sky's colour at a corner (the vertex shader's sum, on the CPU).
     static glm::vec3 Colour(const Look& look, glm::vec2 corner);
-    // Triangles over the whole screen as indices into corners(), cells joined as above. Made once a
-    // frame, so the storage is kept: the answer stands until the next call.
+    // Cells the world drawn before the sky may have covered: none until marked, each frame anew.
+    void ClearReached();
+    // Marks every cell that meets a box in normalised device coordinates.
+    void Reach(glm::vec2 min, glm::vec2 max);
+    // Triangles over the whole screen as indices into corners(), cells joined as above: first the
+    // quads whose cells no box reached (openIndices() of them), which need no depth test, then the
+    // rest. Made once a frame, so the storage is kept: the answer stands until the next call.
     const std::vector<std::uint16_t>& Triangles(const Look& look, float tolerance);
+    [[nodiscard]] std::size_t openIndices() const { return open_; }
 
 private:
     std::vector<glm::vec2> corners_;
     std::vector<glm::vec3> colours_;
     std::vector<std::uint16_t> indices_;
+    std::vector<std::uint16_t> reachedQuads_;  // the quads of reached cells, before they join indices_
+    std::vector<bool> reached_;                // a flag a cell, row by row from the bottom
+    std::size_t open_ = 0;
 };
 
 }  // namespace glumo

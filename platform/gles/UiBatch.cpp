@@ -1,6 +1,7 @@
 #include "platform/gles/UiBatch.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <optional>
 #include <string>
@@ -20,12 +21,51 @@ constexpr std::size_t kJoinedGap = 4;
 constexpr const char* kProgramKeywords[] = {"GLYPH", "PLAIN", "SHAPE", "FILLED"};
 constexpr int kPlainProgram = 1;
 constexpr int kShapeProgram = 2;
+constexpr int kFilledProgram = 3;
+constexpr int kRadialFill = 3;
 // This many pixels inside its outline a soft-edged shape is wholly covered: its edge blends over
 // one distance width, and the distance changes by at most a pixel per pixel along either axis.
 constexpr float kSolidInset = 2.0f;
 
 bool Upright(const UiBatch::Quad& q) {
     return q.corners[0].x == q.corners[1].x && q.corners[1].y == q.corners[2].y;
+}
+
+// Where a radial fill of less than a whole turn can colour, as the fill program measures it: the
+// box, in the quad's 0..1 coordinates, round its centre and the wedge's reach to the quad's edge
+// from its first to its last angle (and every corner between). None when that is most of it.
+std::optional<std::array<glm::vec2, 2>> WedgeBox(const UiBatch::Quad& q) {
+    constexpr float kTau = 6.28318530718f;
+    // The fill's starting direction from the centre, by origin: bottom, right, top, left.
+    constexpr float kStart[4] = {-0.25f * kTau, 0.0f, 0.25f * kTau, 0.5f * kTau};
+    const float first = kStart[q.fillOrigin];
+    const float sweep = (q.clockwise ? -1.0f : 1.0f) * q.fillAmount * kTau;
+    const float from = std::min(first, first + sweep);
+    const float to = std::max(first, first + sweep);
+    // The point where a ray from the centre at an angle leaves the square -0.5..0.5.
+    const auto edge = [](float angle) {
+        const glm::vec2 d(std::cos(angle), std::sin(angle));
+        return d * (0.5f / std::max(std::abs(d.x), std::abs(d.y)));
+    };
+    glm::vec2 low(0.0f);
+    glm::vec2 high(0.0f);
+    const auto take = [&](glm::vec2 p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    };
+    take(edge(from));
+    take(edge(to));
+    for (int k = -8; k <= 8; ++k) {  // the corners at 45 + 90k degrees inside the sweep
+        const float corner = (0.125f + 0.25f * static_cast<float>(k)) * kTau;
+        if (corner > from && corner < to) take(edge(corner));
+    }
+    // A pixel's worth of slack in each direction, for the rounding of the interpolated coordinates.
+    const glm::vec2 slack = 1.0f / glm::max(2.0f * q.halfSize, glm::vec2(1.0f));
+    low = glm::clamp(low + 0.5f - slack, 0.0f, 1.0f);
+    high = glm::clamp(high + 0.5f + slack, 0.0f, 1.0f);
+    const glm::vec2 size = high - low;
+    if (size.x * size.y > 0.75f) return std::nullopt;
+    return std::array<glm::vec2, 2>{low, high};
 }
 }  // namespace
 
@@ -56,8 +96,12 @@ int UiBatch::ProgramOf(const Quad& q) {
 }
 
 void UiBatch::Add(const Quad& q) {
+    // Quads that would colour no pixel: fully transparent, or a fill of nothing (a bar at zero, a
+    // gauge's empty segment). Every program discards all of their pixels; left out, they cost none.
+    if (q.colour.a <= 0.0f || (q.fillMethod != 0 && !(q.fillAmount > 0.0f))) return;
     const int program = ProgramOf(q);
     if (program == kShapeProgram && q.kind <= Kind::RoundedRectangle && Upright(q) && AddSplit(q)) return;
+    if (program == kFilledProgram && q.fillMethod == kRadialFill && AddWedge(q)) return;
     Append(q, program);
 }
 
@@ -99,6 +143,33 @@ bool UiBatch::AddSplit(const Quad& q) {
     piece(0, 1, 1, 2, kShapeProgram);
     piece(2, 3, 1, 2, kShapeProgram);
     piece(1, 2, 1, 2, kPlainProgram);
+    return true;
+}
+
+bool UiBatch::AddWedge(const Quad& q) {
+    // The program measures the fill in the quad's 0..1 coordinates, laid over its corners in order.
+    const std::array<glm::vec2, 4> unit = {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1),
+                                           glm::vec2(1, 0)};
+    if (q.uv != unit || q.fillOrigin < 0 || q.fillOrigin > 3) return false;
+    // Upright or turned, its sides must be parallel for the cut to be a part of it.
+    const glm::vec2 skew = q.corners[0] + q.corners[2] - q.corners[1] - q.corners[3];
+    if (!(std::abs(skew.x) < 0.01f && std::abs(skew.y) < 0.01f)) return false;
+    const auto box = WedgeBox(q);
+    if (!box) return false;
+    const glm::vec2 low = (*box)[0];
+    const glm::vec2 high = (*box)[1];
+    // The same quad cut to the box: every field at a point (s, t) of it, s from corner 0 towards 3
+    // and t towards 1, as the rasteriser would interpolate it over the whole quad.
+    Quad p = q;
+    std::array<glm::vec2, 4>* fields[3] = {&p.corners, &p.local, &p.uv};
+    const std::array<glm::vec2, 4>* from[3] = {&q.corners, &q.local, &q.uv};
+    const glm::vec2 at[4] = {low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)};
+    for (std::size_t f = 0; f < 3; ++f) {
+        const auto& v = *from[f];
+        for (std::size_t i = 0; i < 4; ++i)
+            (*fields[f])[i] = v[0] + (v[3] - v[0]) * at[i].x + (v[1] - v[0]) * at[i].y;
+    }
+    Append(p, kFilledProgram);
     return true;
 }
 

@@ -64,6 +64,9 @@ private:
     // wholly covered middle drawn as a plain rectangle, which costs a software rasteriser no
     // distance per pixel; false when it is too small to be worth it.
     bool AddSplit(const Quad& quad);
+    // A radial fill of a small part of a turn, as its quad (a parallelogram, upright or turned) cut
+    // to the box its wedge can reach; false when that is most of the quad.
+    bool AddWedge(const Quad& quad);
     void Append(const Quad& quad, int program);
     // Brings the buffer up to vertices_, sending only what differs from what it holds.
     void Send();

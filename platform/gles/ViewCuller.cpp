@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace glumo {
 
 ViewCuller::ViewCuller(const glm::mat4& viewProjection, const glm::vec3& eye, const Bend& bend,
                        std::optional<float> fogEnd)
-    : eye_(eye), bend_(bend), fogEnd_(fogEnd) {
+    : viewProjection_(viewProjection), eye_(eye), bend_(bend), fogEnd_(fogEnd) {
     // The planes of the clip volume -w <= x, y, z <= w, seen in world space: each row of the
     // matrix added to or taken from its last row.
     const glm::mat4 m = glm::transpose(viewProjection);
@@ -65,6 +67,27 @@ bool ViewCuller::Visible(const Sphere& sphere) const {
         if (glm::dot(glm::vec3(plane), sphere.center) + plane.w < -sphere.radius) return false;
     }
     return !fogEnd_ || glm::length(sphere.center - eye_) - sphere.radius <= *fogEnd_;
+}
+
+ViewCuller::ScreenBox ViewCuller::OnScreen(const Sphere& sphere) const {
+    const ScreenBox whole;
+    if (!std::isfinite(sphere.radius) || !std::isfinite(sphere.center.x + sphere.center.y + sphere.center.z))
+        return whole;
+    // The cube round the sphere: seen from in front of the eye, its picture is the hull of its
+    // corners' pictures, and the sphere's lies inside it.
+    ScreenBox box{glm::vec2(std::numeric_limits<float>::max()),
+                  glm::vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 offset((corner & 1) != 0 ? 1.0f : -1.0f, (corner & 2) != 0 ? 1.0f : -1.0f,
+                               (corner & 4) != 0 ? 1.0f : -1.0f);
+        const glm::vec4 clip = viewProjection_ * glm::vec4(sphere.center + offset * sphere.radius, 1.0f);
+        if (!(clip.w > 1e-4f)) return whole;
+        const glm::vec2 at = glm::vec2(clip) / clip.w;
+        box.min = glm::min(box.min, at);
+        box.max = glm::max(box.max, at);
+    }
+    if (!std::isfinite(box.min.x + box.min.y + box.max.x + box.max.y)) return whole;
+    return box;
 }
 
 }  // namespace glumo

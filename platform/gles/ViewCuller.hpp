@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -42,10 +43,18 @@ public:
     // Whether any of the sphere can be seen: inside all six planes of the view and nearer than
     // the fog's end.
     [[nodiscard]] bool Visible(const Sphere& sphere) const;
+    // A box in normalised device coordinates that holds every pixel the sphere can cover; the whole
+    // screen when the sphere reaches behind the eye or is not finite.
+    struct ScreenBox {
+        glm::vec2 min{-1.0f};
+        glm::vec2 max{1.0f};
+    };
+    [[nodiscard]] ScreenBox OnScreen(const Sphere& sphere) const;
     // The fall of the bend at a distance (weighted as above) from the curve origin.
     [[nodiscard]] float Fall(float distance) const;
 
 private:
+    glm::mat4 viewProjection_;
     std::array<glm::vec4, 6> planes_{};  // inward-facing, normalised
     glm::vec3 eye_;
     Bend bend_;

@@ -196,6 +196,11 @@ void WorldRenderer::Collect(const RenderWorld& world, const View& view) {
     glossy_.clear();
     ranges_.clear();
     shadows_.Clear();
+    skyGrid_.ClearReached();
+    const auto reach = [this, &culler](const ViewCuller::Sphere& sphere) {
+        const ViewCuller::ScreenBox box = culler.OnScreen(sphere);
+        skyGrid_.Reach(box.min, box.max);
+    };
     drawn_ = 0;
     culled_ = 0;
     clustersCulled_ = 0;
@@ -210,14 +215,18 @@ void WorldRenderer::Collect(const RenderWorld& world, const View& view) {
         }
         const bool seeThrough = SeeThrough(renderer);
         if (seeThrough || gpu->clusters.empty()) {
-            // See-through triangles blend in the mesh's own order.
+            // See-through triangles blend in the mesh's own order, after the sky.
             ranges_.push_back({0, static_cast<std::size_t>(gpu->indexCount)});
+            if (!seeThrough) reach(bounds);
         } else {
             for (const MeshClusters::Cluster& cluster : gpu->clusters) {
-                if (!culler.Visible(culler.Bounds(cluster.boundsMin, cluster.boundsMax, item.model))) {
+                const ViewCuller::Sphere clusterBounds =
+                    culler.Bounds(cluster.boundsMin, cluster.boundsMax, item.model);
+                if (!culler.Visible(clusterBounds)) {
                     ++clustersCulled_;
                     continue;
                 }
+                reach(clusterBounds);
                 // Clusters next to each other in the buffer go in one draw.
                 if (ranges_.size() > item.firstRange &&
                     ranges_.back().firstIndex + ranges_.back().indexCount == cluster.firstIndex) {
@@ -297,8 +306,8 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
     p.Set(p.Uniform("uFogOn"), look.fogOn ? 1.0f : 0.0f);
     // Fewer triangles where the colour runs straight; the shader still colours every corner drawn.
     const std::vector<std::uint16_t>& triangles = skyGrid_.Triangles(look, kSkyTolerance);
-    // At the far plane, behind everything drawn, and only where nothing was.
-    glEnable(GL_DEPTH_TEST);
+    // At the far plane, behind everything drawn, and only where nothing was; where nothing opaque
+    // can have been drawn, without reading the depth at all (a software rasteriser's saving).
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
@@ -310,7 +319,16 @@ void WorldRenderer::DrawSky(const RenderWorld& world, const Camera& camera, floa
                              triangles.data());
         skySent_ = triangles;
     }
-    calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, 0);
+    const std::size_t open = skyGrid_.openIndices();
+    if (open > 0) {
+        glDisable(GL_DEPTH_TEST);
+        calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(open), GL_UNSIGNED_SHORT, 0);
+    }
+    glEnable(GL_DEPTH_TEST);
+    if (triangles.size() > open) {
+        calls_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size() - open), GL_UNSIGNED_SHORT,
+                            open * sizeof(std::uint16_t));
+    }
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

@@ -83,5 +83,51 @@ TEST(SkyGridTest, JoinedCellsCoverTheScreenOnceAndKeepEveryCornersColour) {
     }
 }
 
+// Quads whose cells the world cannot have drawn over come first (drawn without a depth test): none
+// of them holds a cell that a box met, and the screen is still covered once.
+TEST(SkyGridTest, QuadsNoBoxReachedComeFirst) {
+    SkyGrid grid;
+    const SkyGrid::Look look = LookAt(12.0f, 0.0f, true);
+    // Until boxes are marked, the world may be anywhere.
+    EXPECT_EQ(grid.openIndices(), 0u);
+    grid.Triangles(look, kTolerance);
+    EXPECT_EQ(grid.openIndices(), 0u);
+
+    grid.ClearReached();
+    grid.Reach({-0.2f, -1.0f}, {0.3f, -0.1f});  // the ground ahead
+    grid.Reach({0.9f, 0.95f}, {2.0f, 3.0f});    // reaching off the screen's corner
+    const auto met = [](int row, int column) {
+        const glm::vec2 low(-1.0f + 2.0f * static_cast<float>(column) / SkyGrid::kColumns,
+                            -1.0f + 2.0f * static_cast<float>(row) / SkyGrid::kRows);
+        const glm::vec2 high = low + glm::vec2(2.0f / SkyGrid::kColumns, 2.0f / SkyGrid::kRows);
+        const auto meets = [&](glm::vec2 min, glm::vec2 max) {
+            return low.x <= max.x && min.x <= high.x && low.y <= max.y && min.y <= high.y;
+        };
+        return meets({-0.2f, -1.0f}, {0.3f, -0.1f}) || meets({0.9f, 0.95f}, {2.0f, 3.0f});
+    };
+    const std::vector<std::uint16_t> triangles = grid.Triangles(look, kTolerance);
+    const std::size_t open = grid.openIndices();
+    ASSERT_GT(open, 0u);
+    ASSERT_LT(open, triangles.size());
+    ASSERT_EQ(open % 6, 0u);
+    std::vector<int> covered(SkyGrid::kRows * SkyGrid::kColumns, 0);
+    for (std::size_t i = 0; i < triangles.size(); i += 6) {
+        const int row = triangles[i] / (SkyGrid::kColumns + 1);
+        const int first = triangles[i] % (SkyGrid::kColumns + 1);
+        const int last = triangles[i + 2] % (SkyGrid::kColumns + 1);
+        bool anyMet = false;
+        for (int column = first; column < last; ++column) {
+            ++covered[static_cast<std::size_t>(row * SkyGrid::kColumns + column)];
+            anyMet = anyMet || met(row, column);
+        }
+        EXPECT_EQ(anyMet, i >= open) << "row " << row << ", columns " << first << " to " << last;
+    }
+    for (std::size_t cell = 0; cell < covered.size(); ++cell) ASSERT_EQ(covered[cell], 1) << "cell " << cell;
+    // The same sky with nothing reached: as many quads, all of them open.
+    grid.ClearReached();
+    EXPECT_EQ(grid.Triangles(look, kTolerance).size(), triangles.size());
+    EXPECT_EQ(grid.openIndices(), triangles.size());
+}
+
 }  // namespace
 }  // namespace glumo

@@ -4,7 +4,10 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -123,6 +126,110 @@ TEST_F(UiBatchWindowTest, QuadsJoinedIntoRunsDrawThePictureOfTheirOrder) {
     EXPECT_EQ(joined, oneByOne) << "the same picture to the byte";
     EXPECT_LE(drawsJoined, 6) << "a run per kind before the panel, and the few the overlaps need after it";
     EXPECT_GT(drawsOneByOne, 3 * drawsJoined);
+}
+
+// A bar filled to nothing, a gauge's empty segment and a fully transparent panel colour no pixel:
+// they are not drawn at all, and the picture is the one without them.
+TEST_F(UiBatchWindowTest, QuadsThatColourNothingAreLeftOut) {
+    GlCalls calls;
+    UiBatch batch(log, calls);
+    const auto visible = [&batch] {
+        batch.AddRect({30.0f, 40.0f}, {120.0f, 50.0f}, {0.9f, 0.5f, 0.2f, 1.0f});
+    };
+    calls.BeginFrame();
+    const std::vector<std::uint8_t> alone = Draw(batch, visible);
+    ASSERT_EQ(calls.counts().draws, 1);
+
+    const auto filled = [&batch](glm::vec2 min, UiBatch::Kind kind, int method, float amount) {
+        UiBatch::Quad q;
+        const glm::vec2 half(40.0f, 30.0f);
+        const glm::vec2 max = min + 2.0f * half;
+        q.corners = {min, glm::vec2(min.x, max.y), max, glm::vec2(max.x, min.y)};
+        q.local = {-half, glm::vec2(-half.x, half.y), half, glm::vec2(half.x, -half.y)};
+        q.uv = {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
+        q.colour = {0.3f, 1.0f, 0.4f, 1.0f};
+        q.kind = kind;
+        q.fillMethod = method;
+        q.fillAmount = amount;
+        q.halfSize = half;
+        q.ringThickness = 10.0f;
+        batch.Add(q);
+    };
+    calls.BeginFrame();
+    const std::vector<std::uint8_t> withNothings = Draw(batch, [&] {
+        filled({100.0f, 60.0f}, UiBatch::Kind::RoundedRectangle, 1, 0.0f);  // across the visible one
+        filled({20.0f, 150.0f}, UiBatch::Kind::Ring, 3, 0.0f);
+        filled({120.0f, 150.0f}, UiBatch::Kind::Rectangle, 2, -0.5f);
+        visible();
+        batch.AddRect({0.0f, 0.0f}, {240.0f, 320.0f}, {1.0f, 1.0f, 1.0f, 0.0f},
+                      UiBatch::Kind::RoundedRectangle, 16.0f);
+    });
+    EXPECT_EQ(withNothings, alone) << "the same picture to the byte";
+    EXPECT_EQ(calls.counts().draws, 1);
+}
+
+// A radial fill of part of a turn is drawn on a quad cut to the box its wedge can reach; the
+// picture is the one of the whole quad (here the same quad with its corners listed from the
+// opposite one, which is drawn whole), for every origin, both ways round, on a turned quad.
+TEST_F(UiBatchWindowTest, AWedgeCutToItsBoxDrawsTheWholeQuadsPicture) {
+    GlCalls calls;
+    UiBatch batch(log, calls);
+    const auto ring = [&batch](glm::vec2 min, int origin, bool clockwise, float amount, bool whole) {
+        UiBatch::Quad q;
+        const glm::vec2 half(33.0f, 33.0f);
+        const glm::vec2 max = min + 2.0f * half;
+        q.local = {-half, glm::vec2(-half.x, half.y), half, glm::vec2(half.x, -half.y)};
+        // Turned by a fifth of a right angle about its centre, as a gauge's segments are.
+        const glm::vec2 centre = (min + max) * 0.5f;
+        const float c = std::cos(0.314f);
+        const float s = std::sin(0.314f);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec2 l = q.local[i];
+            q.corners[i] = centre + glm::vec2(c * l.x - s * l.y, s * l.x + c * l.y);
+        }
+        q.uv = {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
+        if (whole) {
+            std::rotate(q.corners.begin(), q.corners.begin() + 2, q.corners.end());
+            std::rotate(q.local.begin(), q.local.begin() + 2, q.local.end());
+            std::rotate(q.uv.begin(), q.uv.begin() + 2, q.uv.end());
+        }
+        q.colour = {0.3f, 1.0f, 0.4f, 0.9f};
+        q.kind = UiBatch::Kind::Ring;
+        q.fillMethod = 3;
+        q.fillAmount = amount;
+        q.fillOrigin = origin;
+        q.clockwise = clockwise;
+        q.halfSize = half;
+        q.ringThickness = 12.0f;
+        batch.Add(q);
+    };
+    const float amounts[] = {0.03f, 0.2f, 0.45f};
+    const auto all = [&](bool whole) {
+        for (int origin = 0; origin < 4; ++origin) {
+            for (int way = 0; way < 2; ++way) {
+                for (int a = 0; a < 3; ++a) {
+                    const glm::vec2 at(3.0f + 79.0f * static_cast<float>(a),
+                                       3.0f + 40.0f * static_cast<float>(origin * 2 + way));
+                    ring(at, origin, way == 1, amounts[a], whole);
+                }
+            }
+        }
+    };
+    const std::vector<std::uint8_t> cut = Draw(batch, [&] { all(false); });
+    const std::vector<std::uint8_t> whole = Draw(batch, [&] { all(true); });
+    // Listing the corners from the other end rounds an edge pixel here and there by a step on its
+    // own (as it does with fills the cut leaves whole); a wedge's pixel lost to the cut would be
+    // off by far more.
+    ASSERT_EQ(cut.size(), whole.size());
+    int differ = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        const int step = std::abs(static_cast<int>(cut[i]) - static_cast<int>(whole[i]));
+        differ += step > 0 ? 1 : 0;
+        most = std::max(most, step);
+    }
+    EXPECT_LE(most, 1);
+    EXPECT_LE(differ, 12);
 }
 
 }  // namespace

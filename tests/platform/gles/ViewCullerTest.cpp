@@ -1,8 +1,10 @@
 // Which meshes a frame sends to the GPU: bounds against the view, the bend and the fog's end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
 
 #include "platform/gles/ViewCuller.hpp"
 
@@ -74,6 +76,52 @@ TEST(ViewCullerTest, ALongMeshIsKeptWhileAnyOfItShows) {
     EXPECT_FALSE(culler.Visible(road(-130.0f)));
     // Non-finite placements are drawn rather than guessed about.
     EXPECT_TRUE(culler.Visible(ViewCuller::Sphere{glm::vec3(NAN), 1.0f}));
+}
+
+// The sky is drawn without a depth test outside these boxes, so a box must hold every point of its
+// sphere's picture; a sphere that reaches behind the eye may show anywhere.
+TEST(ViewCullerTest, ASpheresScreenBoxHoldsItsPicture) {
+    const glm::mat4 viewProjection = ViewProjection();
+    const ViewCuller culler(viewProjection, glm::vec3(0.0f), ViewCuller::Bend{}, std::nullopt);
+    const ViewCuller::Sphere spheres[] = {
+        {{0.0f, 0.0f, 10.0f}, 1.0f}, {{4.0f, -3.0f, 6.0f}, 2.5f}, {{-20.0f, 5.0f, 30.0f}, 4.0f},
+        {{0.0f, -2.0f, 1.0f}, 0.6f}, {{0.0f, 0.0f, 0.5f}, 1.0f},  {{0.0f, 0.0f, -5.0f}, 1.0f},
+    };
+    for (const ViewCuller::Sphere& sphere : spheres) {
+        SCOPED_TRACE(::testing::Message() << sphere.center.z << " ahead, radius " << sphere.radius);
+        const ViewCuller::ScreenBox box = culler.OnScreen(sphere);
+        // Points over the sphere's surface, every 15 degrees each way.
+        for (int a = 0; a < 24; ++a) {
+            for (int b = -6; b <= 6; ++b) {
+                const float azimuth = glm::radians(15.0f * static_cast<float>(a));
+                const float elevation = glm::radians(15.0f * static_cast<float>(b));
+                const glm::vec3 point =
+                    sphere.center + sphere.radius * glm::vec3(std::cos(elevation) * std::cos(azimuth),
+                                                              std::sin(elevation),
+                                                              std::cos(elevation) * std::sin(azimuth));
+                const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
+                if (clip.w <= 0.0f) continue;  // behind the eye: clipped away
+                const glm::vec2 at = glm::vec2(clip) / clip.w;
+                if (std::abs(at.x) > 1.0f || std::abs(at.y) > 1.0f) continue;  // off the screen
+                EXPECT_TRUE(at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y && at.y <= box.max.y)
+                    << "a point at " << at.x << ", " << at.y;
+            }
+        }
+    }
+    // Ahead and small: a small box round the middle. Reaching behind the eye, or not a number:
+    // the whole screen.
+    const ViewCuller::ScreenBox ahead = culler.OnScreen({{0.0f, 0.0f, 10.0f}, 1.0f});
+    EXPECT_GT(ahead.min.x, -0.3f);
+    EXPECT_LT(ahead.max.x, 0.3f);
+    for (const ViewCuller::Sphere& everywhere :
+         {ViewCuller::Sphere{{0.0f, 0.0f, 0.5f}, 1.0f},
+          ViewCuller::Sphere{{0.0f, std::numeric_limits<float>::quiet_NaN(), 5.0f}, 1.0f}}) {
+        const ViewCuller::ScreenBox box = culler.OnScreen(everywhere);
+        EXPECT_LE(box.min.x, -1.0f);
+        EXPECT_LE(box.min.y, -1.0f);
+        EXPECT_GE(box.max.x, 1.0f);
+        EXPECT_GE(box.max.y, 1.0f);
+    }
 }
 
 }  // namespace
