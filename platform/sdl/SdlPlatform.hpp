@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
+#include "platform/gles/FontLocator.hpp"
 #include "platform/gles/GlCalls.hpp"
 #include "platform/gles/Picture.hpp"
 #include "platform/sdl/EventMapper.hpp"
@@ -122,6 +124,10 @@ private:
     // time since the start is planned.
     double trimAt_ = 0.0;
     bool trimmedSinceStart_ = false;
+    // Game pads are looked for once the first frame is shown.
+    bool padsStarted_ = false;
+    // The sound device, opened on a worker while the renderer starts.
+    std::future<std::unique_ptr<AudioBackend>> audioAhead_;
 };
 
 }  // namespace glumo
