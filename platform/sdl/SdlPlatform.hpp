@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool Open(int width = SdlWindow::kDefaultWidth, int height = SdlWindow::kDefaultHeight);
     // The same, placed as asked (see SdlWindow::Open).
     [[nodiscard]] bool Open(const WindowPlacement& placement);
+    // SDL's video started ahead of the window (see SdlWindow::StartVideo).
+    [[nodiscard]] bool StartVideo() { return window_.StartVideo(); }
     // The window's placement to remember: size and place out of full screen, and full screen.
     [[nodiscard]] WindowPlacement windowPlacement() const { return window_.placement(); }
     // The player's volumes (0..100, both full to start with), full screen and reduced motion, as
