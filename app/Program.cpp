@@ -382,7 +382,7 @@ int RunProgram(const std::vector<std::string>& args) {
     if (desktop) {
         // A fresh store waits some milliseconds on the disk for its first writes, and SDL's
         // video takes some 13 ms of work to start: one goes on a worker while the other runs.
-        // A start without a display says so here; Open says no window can be opened.
+        // A start without a display says so here, once; Open then fails without a second line.
         std::future<std::unique_ptr<SettingsStore>> opening =
             std::async(std::launch::async, [&dataDir, &log] { return SettingsStore::Open(dataDir, log); });
         static_cast<void>(desktop->StartVideo());
