@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -374,7 +375,22 @@ int RunProgram(const std::vector<std::string>& args) {
     // The store is opened and checked before anything reads it, so a bad file is found first; it
     // logs the file it keeps the progress in.
     const std::filesystem::path dataDir = DataDirOf(options, log);
-    auto store = SettingsStore::Open(dataDir, log);
+    std::unique_ptr<SettingsStore> store;
+    std::optional<SdlPlatform> desktop;
+#ifndef __EMSCRIPTEN__
+    if (!options.headless) desktop.emplace(log);
+#endif
+    if (desktop) {
+        // A fresh store waits some milliseconds on the disk for its first writes, and SDL's
+        // video takes some 13 ms of work to start: one goes on a worker while the other runs.
+        // A start without a display says so here, once; Open then fails without a second line.
+        std::future<std::unique_ptr<SettingsStore>> opening =
+            std::async(std::launch::async, [&dataDir, &log] { return SettingsStore::Open(dataDir, log); });
+        static_cast<void>(desktop->StartVideo());
+        store = opening.get();
+    } else {
+        store = SettingsStore::Open(dataDir, log);
+    }
     // One copy of the game per save: a second one has said so in one line and stops here.
     if (store->inUse()) return 1;
 
@@ -405,7 +421,7 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options.effectsVolume) prefs.effectsVolume = *options.effectsVolume;
     WindowPlacement placement = prefs.window;
     if (options.window) placement = {.size = *options.window, .position = {}, .fullscreen = false};
-    SdlPlatform platform(log);
+    SdlPlatform& platform = *desktop;
     if (!platform.Open(placement)) return 1;
     platform.SetSettings(PlayerSettings{.musicVolume = prefs.musicVolume,
                                         .effectsVolume = prefs.effectsVolume,

@@ -315,8 +315,11 @@ std::shared_ptr<const AudioClip> MadeAside(std::string name, double seconds, flo
     const int rate = synth.sampleRate();
     std::shared_future<std::vector<std::int16_t>> samples =
         std::async(kAside, [synth = std::move(synth), volume, compose]() mutable {
-            compose(synth);
-            return synth.Samples(volume);
+            // The future keeps this function as long as the clip lives: the synthesiser's
+            // working buffer goes when its samples are made, not with the clip.
+            Synth working = std::move(synth);
+            compose(working);
+            return working.Samples(volume);
         }).share();
     return std::make_shared<const AudioClip>(std::move(name), count, rate, std::move(samples));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ public:
     // the rest are none.
     [[nodiscard]] static std::vector<std::optional<std::string>> Find(
         const std::vector<std::string>& patterns, Log& log);
+
+    // The interface's faces: the regular one first, then the bold. Needs no GL, so the desktop
+    // looks them up on a worker while its renderer compiles its shaders.
+    using Faces = std::vector<std::optional<std::string>>;
+    [[nodiscard]] static Faces FindInterfaceFaces(Log& log) {
+        return Find({kFamily, std::string(kFamily) + ":bold"}, log);
+    }
 };
 
 }  // namespace glumo

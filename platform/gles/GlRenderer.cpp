@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/log/Log.hpp"
 
@@ -21,8 +22,12 @@ bool SoftwareRenderer() {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Log& log)
-    : errors_(log, calls_), target_(log), world_(log, calls_), edges_(log, calls_), ui_(log, calls_) {
+GlRenderer::GlRenderer(Log& log, std::future<FontLocator::Faces> faces)
+    : errors_(log, calls_),
+      target_(log),
+      world_(log, calls_),
+      edges_(log, calls_),
+      ui_(log, calls_, std::move(faces)) {
     errors_.Check("setting up the renderer");
     // GLUMO_EDGE_SMOOTHING=on or off overrides the choice made from the renderer.
     const char* asked = std::getenv("GLUMO_EDGE_SMOOTHING");

@@ -24,7 +24,8 @@ class RenderWorld;
 // readable for screenshots, or the window itself. Needs a current GL context for its whole life.
 class GlRenderer {
 public:
-    explicit GlRenderer(Log& log);
+    // The interface's faces may be looked up elsewhere meanwhile (FontLocator::FindInterfaceFaces).
+    explicit GlRenderer(Log& log, std::future<FontLocator::Faces> faces = {});
 
     // Draws one frame at the drawable size (frame step 8).
     void Draw(const RenderWorld& world, const UiDrawList& ui, const Overlays& overlays, glm::ivec2 size);

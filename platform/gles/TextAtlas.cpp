@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Log.hpp"
@@ -20,15 +21,15 @@ constexpr int kBlankRows = 64;  // rows of the texture blanked by one upload
 static_assert(TextAtlas::kTextureSize % kBlankRows == 0);
 }  // namespace
 
-TextAtlas::TextAtlas(Log& log, GlCalls& calls) : log_(log), calls_(calls) {
+TextAtlas::TextAtlas(Log& log, GlCalls& calls, std::future<FontLocator::Faces> faces)
+    : log_(log), calls_(calls) {
     if (TTF_Init() != 0) {
         log_.Error("text: SDL2_ttf cannot start ({}); the interface's text is not drawn", TTF_GetError());
         return;
     }
     ttfStarted_ = true;
-    const std::vector<std::optional<std::string>> files =
-        FontLocator::Find({FontLocator::kFamily, std::string(FontLocator::kFamily) + ":bold"}, log_);
-    if (!files[0]) return;
+    const FontLocator::Faces files = faces.valid() ? faces.get() : FontLocator::FindInterfaceFaces(log_);
+    if (files.size() < 2 || !files[0]) return;
     regularFile_ = *files[0];
     if (const std::optional<std::string>& bold = files[1]; bold && *bold != regularFile_) boldFile_ = *bold;
     glGenTextures(1, &texture_);

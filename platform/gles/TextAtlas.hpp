@@ -11,6 +11,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/gles/FontLocator.hpp"
+
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
 
@@ -45,7 +47,8 @@ public:
         float height = 0.0f;  // from one line's top to the next
     };
 
-    TextAtlas(Log& log, GlCalls& calls);
+    // With the faces being looked up elsewhere (FontLocator::FindInterfaceFaces), or looked up now.
+    TextAtlas(Log& log, GlCalls& calls, std::future<FontLocator::Faces> faces = {});
     ~TextAtlas();
     TextAtlas(const TextAtlas&) = delete;
     TextAtlas& operator=(const TextAtlas&) = delete;

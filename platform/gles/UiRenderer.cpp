@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -61,7 +62,8 @@ TextAtlas::Align RunAlign(TextAlignment a) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(Log& log, GlCalls& calls) : atlas_(log, calls), batch_(log, calls) {}
+UiRenderer::UiRenderer(Log& log, GlCalls& calls, std::future<FontLocator::Faces> faces)
+    : atlas_(log, calls, std::move(faces)), batch_(log, calls) {}
 
 void UiRenderer::Draw(const UiDrawList& list, const Overlays& overlays, glm::ivec2 size) {
     atlas_.BeginFrame();

@@ -29,7 +29,7 @@ class Log;
 // "X".
 class UiRenderer {
 public:
-    UiRenderer(Log& log, GlCalls& calls);
+    UiRenderer(Log& log, GlCalls& calls, std::future<FontLocator::Faces> faces = {});
 
     // Draws over the bound framebuffer of that size.
     void Draw(const UiDrawList& list, const Overlays& overlays, glm::ivec2 size);

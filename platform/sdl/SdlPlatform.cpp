@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -50,8 +51,10 @@ float Unit(int volume) {
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlPlatform::CreateAudio() {
-    auto mixer = std::make_unique<VolumeMixer>(OpenAlBackend::Create(clock_, log_),
-                                               Unit(settings_.musicVolume), Unit(settings_.effectsVolume));
+    std::unique_ptr<AudioBackend> device = audioAhead_.valid() ? audioAhead_.get() : nullptr;
+    if (!device) device = OpenAlBackend::Create(clock_, log_);
+    auto mixer = std::make_unique<VolumeMixer>(std::move(device), Unit(settings_.musicVolume),
+                                               Unit(settings_.effectsVolume));
     mixer_ = mixer.get();
     return mixer;
 }
@@ -73,11 +76,16 @@ void SdlPlatform::ApplySettings(Engine& engine) {
 
 bool SdlPlatform::Open(const WindowPlacement& placement) {
     if (!window_.Open(placement)) return false;
-    // Pads already plugged in arrive as "added" events with the first frame's; later ones too.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        log_.Info("gamepads: none can be used ({}); the keyboard and the mouse still play", SDL_GetError());
-    }
-    renderer_ = std::make_unique<GlRenderer>(log_);
+    // While the renderer compiles its shaders, a worker looks up the interface's faces through
+    // fontconfig, then opens the sound device: neither needs the window, and each is some
+    // milliseconds of the first frame's time.
+    std::promise<FontLocator::Faces> faces;
+    std::future<FontLocator::Faces> found = faces.get_future();
+    audioAhead_ = std::async(std::launch::async, [this, faces = std::move(faces)]() mutable {
+        faces.set_value(FontLocator::FindInterfaceFaces(log_));
+        return OpenAlBackend::Create(clock_, log_);
+    });
+    renderer_ = std::make_unique<GlRenderer>(log_, std::move(found));
     drawable_ = window_.drawableSize();
     return true;
 }
@@ -186,6 +194,14 @@ void SdlPlatform::Frame(Engine& engine, const std::function<void()>& beforeFrame
     probe_->SwapBegins();
     window_.Swap();
     probe_->FrameShown();
+    // Pads already plugged in arrive as "added" events with the next frame's; later ones too.
+    if (!padsStarted_) {
+        padsStarted_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            log_.Info("gamepads: none can be used ({}); the keyboard and the mouse still play",
+                      SDL_GetError());
+        }
+    }
     if (screenshotAfter_ && clock_.Now() - runStart_ >= *screenshotAfter_) {
         screenshotAfter_.reset();
         SaveScreenshot(screenshotFile_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Clock.hpp"
+#include "platform/gles/FontLocator.hpp"
 #include "platform/gles/GlCalls.hpp"
 #include "platform/gles/Picture.hpp"
 #include "platform/sdl/EventMapper.hpp"
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] bool Open(int width = SdlWindow::kDefaultWidth, int height = SdlWindow::kDefaultHeight);
     // The same, placed as asked (see SdlWindow::Open).
     [[nodiscard]] bool Open(const WindowPlacement& placement);
+    // SDL's video started ahead of the window (see SdlWindow::StartVideo).
+    [[nodiscard]] bool StartVideo() { return window_.StartVideo(); }
     // The window's placement to remember: size and place out of full screen, and full screen.
     [[nodiscard]] WindowPlacement windowPlacement() const { return window_.placement(); }
     // The player's volumes (0..100, both full to start with), full screen and reduced motion, as
@@ -122,6 +126,10 @@ private:
     // time since the start is planned.
     double trimAt_ = 0.0;
     bool trimmedSinceStart_ = false;
+    // Game pads are looked for once the first frame is shown.
+    bool padsStarted_ = false;
+    // The sound device, opened on a worker while the renderer starts.
+    std::future<std::unique_ptr<AudioBackend>> audioAhead_;
 };
 
 }  // namespace glumo

@@ -73,7 +73,9 @@ bool SdlWindow::Open(int width, int height) {
         WindowPlacement{.size = glm::ivec2(width, height), .position = std::nullopt, .fullscreen = false});
 }
 
-bool SdlWindow::Open(const WindowPlacement& asked) {
+bool SdlWindow::StartVideo() {
+    if (videoStarted_) return *videoStarted_;
+    videoStarted_ = false;
     // Set before SDL starts: the mouse's left button becomes finger events, fingers never become
     // mouse events, so the game sees each press once and only as a touch.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
@@ -100,6 +102,12 @@ bool SdlWindow::Open(const WindowPlacement& asked) {
         std::fprintf(stderr, "glumo: no display found; use --headless to run without a window\n");
         return false;
     }
+    videoStarted_ = true;
+    return true;
+}
+
+bool SdlWindow::Open(const WindowPlacement& asked) {
+    if (!StartVideo()) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "platform/sdl/WindowPlacement.hpp"
 
@@ -25,6 +26,10 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Starts SDL's video, once (Open does when it has not been): some 13 ms that need nothing of
+    // the game, so the program may start it while other work waits on the disk. False, with one
+    // clear line on stderr, when there is no display to play on.
+    [[nodiscard]] bool StartVideo();
     // Starts SDL's video and opens a resizable window of that size with a current context.
     [[nodiscard]] bool Open(int width, int height);
     // The same, placed as asked: without a size it fits the screen it opens on, standing (nine by
@@ -56,6 +61,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    std::optional<bool> videoStarted_;  // what StartVideo found, once it has run
     bool swapRefusedReported_ = false;
     WindowPlacement windowed_;  // the placement out of full screen, as last seen
 };
