@@ -18,7 +18,7 @@ namespace glumo {
 namespace {
 constexpr int kPadding = 1;     // keeps neighbours from bleeding in when sampled linearly
 constexpr int kBlankRows = 64;  // rows of the texture blanked by one upload
-static_assert(TextAtlas::kTextureSize % kBlankRows == 0);
+static_assert(TextAtlas::kSmallTexture % kBlankRows == 0 && TextAtlas::kLargeTexture % kBlankRows == 0);
 }  // namespace
 
 TextAtlas::TextAtlas(Log& log, GlCalls& calls, std::future<FontLocator::Faces> faces)
@@ -38,7 +38,7 @@ TextAtlas::TextAtlas(Log& log, GlCalls& calls, std::future<FontLocator::Faces> f
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Clear();
+    // Its storage is made at the first frame, at the side the screen asks for.
     log_.Info("text: using {}", regularFile_);
 }
 
@@ -63,16 +63,29 @@ void TextAtlas::Clear() {
     full_ = false;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    calls_.TexImage2D(GL_R8, kTextureSize, kTextureSize, GL_RED, nullptr);
-    // Blanked band by band from one small zeroed band, so the texture's 4 MiB are not made a
+    calls_.TexImage2D(GL_R8, side_, side_, GL_RED, nullptr);
+    // Blanked band by band from one small zeroed band, so the texture's bytes are not made a
     // second time on the CPU (where the heap would keep them).
-    static const std::array<std::uint8_t, static_cast<std::size_t>(kTextureSize) * kBlankRows> blank{};
-    for (int y = 0; y < kTextureSize; y += kBlankRows)
-        calls_.TexSubImage2D(0, y, kTextureSize, kBlankRows, GL_RED, blank.data());
+    static const std::array<std::uint8_t, static_cast<std::size_t>(kLargeTexture) * kBlankRows> blank{};
+    for (int y = 0; y < side_; y += kBlankRows)
+        calls_.TexSubImage2D(0, y, side_, kBlankRows, GL_RED, blank.data());
 }
 
-void TextAtlas::BeginFrame() {
-    if (full_ && texture_ != 0) Clear();
+int TextAtlas::SideFor(glm::ivec2 screen) {
+    const long long pixels = static_cast<long long>(std::max(screen.x, 0)) * std::max(screen.y, 0);
+    return pixels <= kSmallScreenPixels ? kSmallTexture : kLargeTexture;
+}
+
+// A software renderer keeps the texture in the program's memory: a phone-sized screen's text
+// needs a quarter of the large one's 4 MiB.
+void TextAtlas::BeginFrame(glm::ivec2 size) {
+    if (texture_ == 0) return;
+    if (const int side = SideFor(size); side != side_) {
+        side_ = side;
+        Clear();
+    } else if (full_) {
+        Clear();
+    }
 }
 
 TTF_Font* TextAtlas::Font(int pixelSize, bool bold) {
@@ -189,18 +202,22 @@ bool TextAtlas::Pack(SDL_Surface& surface, int x0, int y0, int w, int h, Glyph& 
                 static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
         }
     }
-    if (pen_.x + w + kPadding > kTextureSize) {
+    if (side_ == 0) {  // asked before any frame: the small side until a frame says otherwise
+        side_ = kSmallTexture;
+        Clear();
+    }
+    if (pen_.x + w + kPadding > side_) {
         pen_ = {kPadding, pen_.y + shelfHeight_ + kPadding};
         shelfHeight_ = 0;
     }
-    if (w + 2 * kPadding > kTextureSize || pen_.y + h + kPadding > kTextureSize) {
+    if (w + 2 * kPadding > side_ || pen_.y + h + kPadding > side_) {
         full_ = true;  // emptied at the start of the next frame
         return false;
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     calls_.TexSubImage2D(pen_.x, pen_.y, w, h, GL_RED, ink.data());
-    const float size = static_cast<float>(kTextureSize);
+    const float size = static_cast<float>(side_);
     glyph.uvMin = glm::vec2(static_cast<float>(pen_.x), static_cast<float>(pen_.y)) / size;
     glyph.uvMax = glm::vec2(static_cast<float>(pen_.x + w), static_cast<float>(pen_.y + h)) / size;
     glyph.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));

@@ -28,7 +28,11 @@ class Log;
 // text is not drawn and the log says why once.
 class TextAtlas {
 public:
-    static constexpr int kTextureSize = 2048;
+    // The texture's side: the small one on a phone-sized screen of up to kSmallScreenPixels (the
+    // whole interface's text takes about 60% of it at 540x960), the large one above.
+    static constexpr int kSmallTexture = 1024;
+    static constexpr int kLargeTexture = 2048;
+    static constexpr int kSmallScreenPixels = 720 * 1008;
     static constexpr int kMinPixelSize = 4;
     static constexpr int kMaxPixelSize = 160;
 
@@ -69,8 +73,11 @@ public:
     // None without a font, for empty text, or when the texture has no room left this frame.
     [[nodiscard]] std::optional<Glyph> GetRun(std::string_view utf8, int pixelSize, bool bold, int wrapPixels,
                                               Align align);
-    // Start of a frame: empties the texture if it ran full during the last one.
-    void BeginFrame();
+    // Start of a frame on a screen of `size` pixels: empties the texture if it ran full during
+    // the last one, and makes it again at the side that screen asks for when that changed.
+    void BeginFrame(glm::ivec2 size);
+    [[nodiscard]] int textureSize() const { return side_; }
+    [[nodiscard]] static int SideFor(glm::ivec2 screen);
     [[nodiscard]] GLuint texture() const { return texture_; }
 
 private:
@@ -132,6 +139,7 @@ private:
     std::map<Key, Glyph> glyphs_;
     std::map<RunKey, Glyph, RunOrder> runs_;
     GLuint texture_ = 0;
+    int side_ = 0;          // the texture's side; 0 until the first frame says the screen's size
     glm::ivec2 pen_{1, 1};  // where the next glyph goes on the current shelf
     int shelfHeight_ = 0;
     bool full_ = false;

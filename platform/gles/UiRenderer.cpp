@@ -66,7 +66,7 @@ UiRenderer::UiRenderer(Log& log, GlCalls& calls, std::future<FontLocator::Faces>
     : atlas_(log, calls, std::move(faces)), batch_(log, calls) {}
 
 void UiRenderer::Draw(const UiDrawList& list, const Overlays& overlays, glm::ivec2 size) {
-    atlas_.BeginFrame();
+    atlas_.BeginFrame(size);
     for (const Graphic* graphic : list.graphics) {
         if (!graphic->isActiveAndEnabled()) continue;  // hidden by a handler since the layout
         const glm::vec4 tint = ButtonTint(graphic->gameObject());
