@@ -125,14 +125,7 @@ void PhysicsObject::Describe(Layout& layout, const glm::vec3& scale) const {
     }
 }
 
-void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
-    // Most objects are colliders without a body standing still, as they were built: nothing to
-    // do. (Without a body, the Bullet objects are placed where the chain last put them.)
-    const bool chainUnchanged = ChainUnchanged();
-    if (body_ == nullptr && built_ && chainUnchanged && SameAsGiven() && position_ == lastPosition_ &&
-        rotation_ == lastRotation_) {
-        return;
-    }
+void PhysicsObject::SyncChanged(const glm::vec3& gravity, bool chainUnchanged) {
     Transform& transform = object_->transform();
     bool moved = false;
     if (body_ != nullptr && body_->hasMoveTarget_) {
