@@ -12,22 +12,12 @@ Component::~Component() {
     if (owner_ != nullptr) services().routines.StopAll(*this);
 }
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (owner_ != nullptr) owner_->scene().Refresh(*this);
 }
 
-const Services& Component::services() const {
-    return owner_->scene().services();
-}
-Time& Component::time() const {
-    return services().time;
-}
 Clock& Component::clock() const {
     return services().clock;
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/Routine.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/core/Weak.hpp"
 
 namespace glumo {
@@ -61,7 +62,7 @@ public:
     virtual void OnApplicationQuit() {}
 
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
-    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] Transform& transform() const { return *transform_; }
 
     [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -71,7 +72,7 @@ public:
 
     // The engine's services, reached from one place; each type comes from its own header, and the
     // accessors of the folders built on engine/core are defined there, beside their service.
-    [[nodiscard]] Time& time() const;
+    [[nodiscard]] Time& time() const { return services_->time; }
     // The platform's real clock, read live: for pacing frames only. What the game does reads real
     // time through time(), which stands still within a frame, so that a replay sees the same.
     [[nodiscard]] Clock& clock() const;
@@ -98,7 +99,7 @@ public:
 protected:
     // All of the services at once, for the engine's own components (a collider joins the physics
     // world, a camera the render world) in the folders built on engine/core.
-    [[nodiscard]] const Services& services() const;
+    [[nodiscard]] const Services& services() const { return *services_; }
 
     // Copies carry the component's settings, never its owner or lifecycle.
     Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
@@ -128,6 +129,10 @@ private:
     }
 
     GameObject* owner_ = nullptr;
+    // The owner's transform and its scene's services, kept at hand: components reach them
+    // every frame, and neither changes while the component lives.
+    Transform* transform_ = nullptr;
+    const Services* services_ = nullptr;
     unsigned long long order_ = 0;  // creation order across the scene
     bool enabled_ = true;
     bool awake_ = false;

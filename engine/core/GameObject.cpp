@@ -53,6 +53,8 @@ GameObject* GameObject::GetChild(std::size_t index) const {
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
     Component& c = *component;
     c.owner_ = this;
+    c.transform_ = &transform_;
+    c.services_ = &scene_.services();
     components_.push_back(std::move(component));
     cloners_.push_back(clone);
     scene_.Register(c);

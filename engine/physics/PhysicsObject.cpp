@@ -125,14 +125,7 @@ void PhysicsObject::Describe(Layout& layout, const glm::vec3& scale) const {
     }
 }
 
-void PhysicsObject::SyncBeforeStep(const glm::vec3& gravity) {
-    // Most objects are colliders without a body standing still, as they were built: nothing to
-    // do. (Without a body, the Bullet objects are placed where the chain last put them.)
-    const bool chainUnchanged = ChainUnchanged();
-    if (body_ == nullptr && built_ && chainUnchanged && SameAsGiven() && position_ == lastPosition_ &&
-        rotation_ == lastRotation_) {
-        return;
-    }
+void PhysicsObject::SyncChanged(const glm::vec3& gravity, bool chainUnchanged) {
     Transform& transform = object_->transform();
     bool moved = false;
     if (body_ != nullptr && body_->hasMoveTarget_) {
@@ -211,16 +204,14 @@ bool PhysicsObject::ChainUnchanged() const {
 
 // Overwrites the links in place: a chain that only moved keeps its length, and its storage.
 void PhysicsObject::RememberChain() {
-    std::size_t length = 0;
-    for (const Transform* t = &object_->transform(); t != nullptr; t = t->parent(), ++length) {
-        const Link link{t, t->localPosition, t->localRotation, t->localScale};
-        if (length < chain_.size()) {
-            chain_[length] = link;
-        } else {
-            chain_.push_back(link);
-        }
+    const Transform* t = &object_->transform();
+    auto link = chain_.begin();
+    for (; t != nullptr && link != chain_.end(); t = t->parent(), ++link) {
+        *link = Link{t, t->localPosition, t->localRotation, t->localScale};
     }
-    chain_.resize(length);
+    chain_.erase(link, chain_.end());  // a shorter chain than before
+    for (; t != nullptr; t = t->parent())
+        chain_.push_back(Link{t, t->localPosition, t->localRotation, t->localScale});
 }
 
 // Asked only of a built record. Adding or removing a collider or the body tears the record down,

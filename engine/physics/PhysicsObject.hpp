@@ -46,8 +46,18 @@ public:
     [[nodiscard]] bool empty() const { return body_ == nullptr && colliders_.empty(); }
 
     // Before a step: rebuilds or moves the Bullet objects to match the object, and hands the
-    // body its velocity, gravity and gathered force.
-    void SyncBeforeStep(const glm::vec3& gravity);
+    // body its velocity, gravity and gathered force. Inline, as the step's walk over the objects
+    // reaches it: most objects are colliders without a body standing still, as they were built,
+    // and have nothing to do. (Without a body, the Bullet objects are placed where the chain last
+    // put them.)
+    void SyncBeforeStep(const glm::vec3& gravity) {
+        const bool chainUnchanged = ChainUnchanged();
+        if (body_ == nullptr && built_ && chainUnchanged && SameAsGiven() && position_ == lastPosition_ &&
+            rotation_ == lastRotation_) {
+            return;
+        }
+        SyncChanged(gravity, chainUnchanged);
+    }
     // After a step: writes a dynamic body's position (and rotation, when free) to the transform.
     // Does nothing to an object without a body.
     void SyncAfterStep();
@@ -120,6 +130,8 @@ private:
         std::unique_ptr<btCollisionObject> object;
     };
 
+    // SyncBeforeStep of an object that moved, changed or has a body.
+    void SyncChanged(const glm::vec3& gravity, bool chainUnchanged);
     // The object as it is now at that world scale, written over `layout` (storage reused).
     void Describe(Layout& layout, const glm::vec3& scale) const;
     // Whether no transform from the object up to its root has changed or moved since

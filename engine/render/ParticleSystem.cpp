@@ -52,35 +52,84 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     state_.particles.clear();
+    state_.pending.clear();
+    state_.pendingFirst = state_.steps;
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+    Fly();
+    return state_.particles;
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    // Most systems, most frames, only count towards their next particle: that path stays short.
     if (!std::isfinite(seconds) || seconds <= 0.0f) return;
-    for (Particle& p : state_.particles) {
-        p.velocity += kGravity * gravityModifier * seconds;
-        p.position += p.velocity * seconds;
-        p.age += seconds;
-    }
-    std::erase_if(state_.particles, [](const Particle& p) { return p.age >= p.lifetime; });
-
+    if (!state_.particles.empty()) Age(seconds);
     if (state_.emitting) {
         state_.elapsed += seconds;
         if (rateOverTime > 0.0f && std::isfinite(rateOverTime)) {
             state_.owed += rateOverTime * seconds;
-            const float whole = std::floor(state_.owed);
-            state_.owed -= whole;
-            Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));
+            // Below one, the floor is zero and takes nothing off.
+            if (state_.owed >= 1.0f) EmitOwed();
         }
-        if (state_.elapsed >= duration) {
-            if (looping) {
-                state_.elapsed = std::fmod(state_.elapsed, std::max(duration, 1e-3f));
-                Emit(burstCount);
-            } else {
-                state_.emitting = false;
-            }
-        }
+        if (state_.elapsed >= duration) EndCycle();
     }
     if (!state_.emitting && state_.particles.empty()) state_.playing = false;
+}
+
+void ParticleSystem::Age(float seconds) {
+    // The flight waits for a reader (particles()); the age cannot, deaths are counted now.
+    state_.pending.push_back({seconds, gravityModifier});
+    ++state_.steps;
+    bool died = false;
+    for (Particle& p : state_.particles) {
+        p.age += seconds;
+        died |= p.age >= p.lifetime;
+    }
+    if (!died) return;
+    std::erase_if(state_.particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    DropFlownSteps();
+}
+
+void ParticleSystem::EmitOwed() {
+    const float whole = std::floor(state_.owed);
+    state_.owed -= whole;
+    Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));
+}
+
+void ParticleSystem::EndCycle() {
+    if (looping) {
+        state_.elapsed = std::fmod(state_.elapsed, std::max(duration, 1e-3f));
+        Emit(burstCount);
+    } else {
+        state_.emitting = false;
+    }
+}
+
+void ParticleSystem::Fly() const {
+    for (Particle& p : state_.particles) {
+        for (std::uint32_t step = p.movedTo; step != state_.steps; ++step) {
+            const Step& s = state_.pending[step - state_.pendingFirst];
+            p.velocity += kGravity * s.gravityModifier * s.seconds;
+            p.position += p.velocity * s.seconds;
+        }
+        p.movedTo = state_.steps;
+    }
+    state_.pending.clear();
+    state_.pendingFirst = state_.steps;
+}
+
+void ParticleSystem::DropFlownSteps() {
+    if (state_.particles.empty()) {
+        state_.pending.clear();
+        state_.pendingFirst = state_.steps;
+        return;
+    }
+    // Particles are in the order they were born, and the oldest has the most steps to fly.
+    const std::uint32_t flown = state_.particles.front().movedTo - state_.pendingFirst;
+    if (flown == 0) return;
+    state_.pending.erase(state_.pending.begin(), state_.pending.begin() + flown);
+    state_.pendingFirst = state_.particles.front().movedTo;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -100,6 +149,7 @@ void ParticleSystem::Emit(int count) {
         p.color = startColor;
         p.size = startSize;
         p.lifetime = std::max(startLifetime, 1e-3f);
+        p.movedTo = state_.steps;
         state_.particles.push_back(p);
     }
 }

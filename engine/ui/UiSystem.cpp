@@ -51,9 +51,11 @@ void UiSystem::Layout() {
 
 // Walks the components in place (no list is made), so a steady frame's layout allocates nothing.
 // Each rectangle is worked out once and handed down; a layout changes no rectangle, only where
-// the Transforms stand, so it is the one each child's rect() would find.
+// the Transforms stand, so it is the one each child's rect() would find. A canvas's object is
+// active and the walk goes down only into active objects, so an object's own flag says whether it
+// is active in the hierarchy.
 void UiSystem::Collect(GameObject& object, const Rect& parent) {
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeSelf()) return;
     Rect own{};  // what the children sit in: empty without a RectTransform, as rect() has it
     if (auto* rect = object.GetComponent<RectTransform>()) {
         rect->Sync(parent);
@@ -63,7 +65,7 @@ void UiSystem::Collect(GameObject& object, const Rect& parent) {
         if (component->family() == ComponentFamily::Graphic && component->isActiveAndEnabled())
             drawList_.push_back(static_cast<Graphic*>(component.get()));
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), own);
+    for (Transform* child : object.transform().children()) Collect(child->gameObject(), own);
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 point) const {

@@ -1,5 +1,6 @@
 #include "game/presentation/PickupSpinner.hpp"
 
+#include <bit>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.hpp"
@@ -10,9 +11,17 @@
 namespace glumo::game {
 
 void PickupSpinner::Update() {
-    const float degrees = kDegreesPerSecond * time().deltaTime();
+    const float seconds = time().deltaTime();
+    if (std::bit_cast<std::uint32_t>(seconds) != turnFor_) {
+        turnFor_ = std::bit_cast<std::uint32_t>(seconds);
+        turn_ = Turn(seconds, axis_);
+    }
     Transform& own = transform();
-    own.localRotation = own.localRotation * glm::angleAxis(glm::radians(degrees), axis_);
+    own.localRotation = own.localRotation * turn_;
+}
+
+glm::quat PickupSpinner::Turn(float seconds, const glm::vec3& axis) {
+    return glm::angleAxis(glm::radians(kDegreesPerSecond * seconds), axis);
 }
 
 void PickupSpinner::OnTriggerEnter(Collider& other) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.hpp"
@@ -20,11 +22,18 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 protected:
-    explicit PickupSpinner(const glm::vec3& axis) : axis_(axis) {}
+    explicit PickupSpinner(const glm::vec3& axis) : axis_(axis), turn_(Turn(0.0f, axis)) {}
     PickupSpinner(const PickupSpinner&) = default;
 
 private:
+    // The turn about the axis in a frame of that many seconds.
+    [[nodiscard]] static glm::quat Turn(float seconds, const glm::vec3& axis);
+
     glm::vec3 axis_;
+    // The turn of the last frame time seen: frames of the same length turn by the same quaternion,
+    // so it is worked out again only when the length changes (compared bit for bit).
+    std::uint32_t turnFor_ = 0;  // the bits of 0.0f, which turn_ starts at
+    glm::quat turn_;
 };
 
 // Spins a gem about its up axis.

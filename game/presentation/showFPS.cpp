@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -23,7 +24,12 @@ void showFPS::Update() {
     // A paused game has a scaled frame time of 0, so the rate climbs without bound.
     const float rate =
         deltaTime > 0.0f ? std::ceil(1.0f / deltaTime) : std::numeric_limits<float>::infinity();
-    fpsText->text = Format(rate);
+    if (!formatted_ || std::bit_cast<std::uint32_t>(rate) != formattedRate_) {
+        formattedText_ = Format(rate);
+        formattedRate_ = std::bit_cast<std::uint32_t>(rate);
+        formatted_ = true;
+    }
+    fpsText->text = formattedText_;
 }
 
 std::string showFPS::Format(float framesPerSecond) {

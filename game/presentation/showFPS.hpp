@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -28,6 +29,10 @@ public:
 
 private:
     bool missingTextReported_ = false;
+    // The rate last formatted (its bits) and its text: the rate changes seldom, the frames often.
+    bool formatted_ = false;
+    std::uint32_t formattedRate_ = 0;
+    std::string formattedText_;
 };
 
 }  // namespace glumo::game

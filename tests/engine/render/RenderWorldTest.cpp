@@ -1,4 +1,5 @@
-// Global shader values and keywords, the main camera, and the particle systems' play state.
+// Global shader values and keywords, the main camera, and the particle systems' play state and
+// flight.
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.hpp"
@@ -106,6 +107,70 @@ TEST_F(RenderWorldTest, AContinuousEffectStopsEmittingAndRestartsWhenItsObjectIs
     EXPECT_EQ(boost->particleCount(), 0);
     boost->gameObject().SetActive(true);
     EXPECT_TRUE(boost->isPlaying());
+}
+
+TEST_F(RenderWorldTest, ParticlesReadNowAndThenFlyAsThoseReadEveryFrame) {
+    // Two systems alike, one read every frame as a drawing renderer reads it, one only now and then,
+    // as headless, where nothing draws: what the second shows must be the first's to the bit.
+    ParticleSystem* drawn = nullptr;
+    ParticleSystem* unseen = nullptr;
+    Build([&](Scene& scene) {
+        for (ParticleSystem** system : {&drawn, &unseen}) {
+            *system = scene.CreateObject("effect").AddComponent<ParticleSystem>();
+            (*system)->looping = true;
+            (*system)->playOnAwake = true;
+            (*system)->duration = 0.25f;
+            (*system)->burstCount = 3;
+            (*system)->rateOverTime = 40.0f;
+            (*system)->startLifetime = 0.4f;
+            (*system)->gravityModifier = 0.3f;
+            (*system)->shapeRadius = 0.5f;
+            (*system)->randomSeed = 7;
+        }
+    });
+    // Frames of uneven length, the emitters moving and their gravity changed in flight.
+    const double frames[] = {1.0 / 60, 1.0 / 30, 0.05, 1.0 / 240, 1.0 / 60, 0.1, 1.0 / 144};
+    for (std::size_t frame = 0; frame < 300; ++frame) {
+        const float gravity = frame < 150 ? 0.3f : -1.5f;
+        for (ParticleSystem* system : {drawn, unseen}) {
+            system->gravityModifier = gravity;
+            system->transform().localPosition = {0.01f * static_cast<float>(frame), 0.0f, 0.2f};
+        }
+        engine.Frame(frames[frame % std::size(frames)]);
+        static_cast<void>(drawn->particles());
+        if (frame % 37 != 36 && frame != 299) continue;
+        SCOPED_TRACE(frame);
+        const auto& seen = drawn->particles();
+        const auto& later = unseen->particles();
+        ASSERT_EQ(later.size(), seen.size());
+        ASSERT_GT(seen.size(), 0u);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(later[i].position, seen[i].position);
+            EXPECT_EQ(later[i].velocity, seen[i].velocity);
+            EXPECT_EQ(later[i].age, seen[i].age);
+            EXPECT_EQ(later[i].color, seen[i].color);
+        }
+    }
+}
+
+TEST_F(RenderWorldTest, AParticleReadAtTheEndHasFallenAsWorkedOutByHand) {
+    ParticleSystem* drop = nullptr;
+    Build([&](Scene& scene) {
+        drop = scene.CreateObject("drop").AddComponent<ParticleSystem>();
+        drop->burstCount = 1;
+        drop->startSpeed = 0.0f;
+        drop->startLifetime = 10.0f;
+        drop->gravityModifier = 1.0f;
+    });
+    drop->Play();
+    Step(60);
+    // Each 1/60 s step adds g/60 to the speed, then moves by the new speed: after n steps the
+    // drop is g * (1 + 2 + ... + n) / 3600 down.
+    ASSERT_EQ(drop->particleCount(), 1);
+    const ParticleSystem::Particle& p = drop->particles().front();
+    EXPECT_NEAR(p.velocity.y, -9.81f, 1e-4f);
+    EXPECT_NEAR(p.position.y, -9.81f * 1830.0f / 3600.0f, 1e-4f);
+    EXPECT_NEAR(p.age, 1.0f, 1e-5f);
 }
 
 }  // namespace
