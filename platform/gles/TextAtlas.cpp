@@ -71,19 +71,14 @@ void TextAtlas::Clear() {
         calls_.TexSubImage2D(0, y, side_, kBlankRows, GL_RED, blank.data());
 }
 
-int TextAtlas::SideFor(glm::ivec2 screen) {
-    const long long pixels = static_cast<long long>(std::max(screen.x, 0)) * std::max(screen.y, 0);
-    return pixels <= kSmallScreenPixels ? kSmallTexture : kLargeTexture;
-}
-
 // A software renderer keeps the texture in the program's memory: a phone-sized screen's text
 // needs a quarter of the large one's 4 MiB.
 void TextAtlas::BeginFrame(glm::ivec2 size) {
     if (texture_ == 0) return;
-    if (const int side = SideFor(size); side != side_) {
+    const long long pixels = static_cast<long long>(std::max(size.x, 0)) * std::max(size.y, 0);
+    const int side = pixels <= kSmallScreenPixels ? kSmallTexture : kLargeTexture;
+    if (side != side_ || full_) {
         side_ = side;
-        Clear();
-    } else if (full_) {
         Clear();
     }
 }

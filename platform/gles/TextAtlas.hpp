@@ -76,8 +76,6 @@ public:
     // Start of a frame on a screen of `size` pixels: empties the texture if it ran full during
     // the last one, and makes it again at the side that screen asks for when that changed.
     void BeginFrame(glm::ivec2 size);
-    [[nodiscard]] int textureSize() const { return side_; }
-    [[nodiscard]] static int SideFor(glm::ivec2 screen);
     [[nodiscard]] GLuint texture() const { return texture_; }
 
 private:
