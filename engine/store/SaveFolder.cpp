@@ -90,7 +90,6 @@ SaveFolder::Lock SaveFolder::TakeLock(int& fd, std::string& error) const {
 
 SaveFolder::Present SaveFolder::Look() const {
     Present present;
-    std::error_code error;
     present.file = Exists(file_);
     for (std::size_t i = 0; i < kCompanions.size(); ++i) present.companions[i] = Exists(Companion(i));
     return present;
@@ -100,7 +99,6 @@ bool SaveFolder::KeepAside(const Present& present, Moves& moves, std::string& er
     const std::string stamp = file_.string() + ".corrupt-" + UtcStamp();
     std::string aside = stamp;
     const auto taken = [](const std::string& base) {
-        std::error_code ignored;
         if (Exists(base)) return true;
         for (const char* suffix : kCompanions) {
             if (Exists(base + suffix)) return true;
@@ -120,7 +118,6 @@ bool SaveFolder::KeepAside(const Present& present, Moves& moves, std::string& er
         return true;
     };
     RemoveLeftovers(present);
-    std::error_code ignored;
     if (present.file && Exists(file_) && !move(file_, aside)) return false;
     for (std::size_t i = 0; i < kCompanions.size(); ++i) {
         const fs::path companion = Companion(i);

@@ -621,9 +621,11 @@ bool SettingsStore::Flush() {
         log_.Info("settings reach {} again; {} writes had failed, and their values are saved now",
                   path_.string(), failedWrites_);
         failedWrites_ = 0;
-        for (const std::size_t notice : failureNotices_) over_.insert(notice);
-        if (!failureNotices_.empty()) notices_.push_back(kSavedAgainNotice);
-        failureNotices_.clear();
+        if (failureNotice_) {
+            over_.insert(*failureNotice_);
+            notices_.push_back(kSavedAgainNotice);
+            failureNotice_.reset();
+        }
     }
     return true;
 }
@@ -694,8 +696,8 @@ void SettingsStore::WriteFailed(int code, std::string_view what) {
             path_.string(), what, failedWrites_);
     }
     // The player hears of the first write of a run that truly failed, not of an unconfirmed one.
-    if (!unconfirmed && failureNotices_.empty()) {
-        failureNotices_.push_back(notices_.size());
+    if (!unconfirmed && !failureNotice_) {
+        failureNotice_ = notices_.size();
         CannotSave((code & 0xff) == SQLITE_FULL);
     }
 }

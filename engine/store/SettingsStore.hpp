@@ -181,7 +181,7 @@ private:
     bool lastGoodKept_ = true;  // false when the path leaves no room for the copy's temporary name
     int lockFd_ = -1;           // the folder's lock file, held while the store is open
     std::vector<std::string> notices_;
-    std::vector<std::size_t> failureNotices_;  // notices raised by the current run of failures
+    std::optional<std::size_t> failureNotice_;  // the notice raised by the current run of failures
     std::set<std::size_t> over_;
     mutable std::set<std::string, std::less<>> mismatchReported_;
 };

@@ -16,11 +16,6 @@ namespace glumo {
 
 namespace {
 
-// The nearest enabled button on the object or above it: the one its graphic's touches go to.
-Button* OwnerOf(GameObject& object) {
-    return Button::NearestTo(object);
-}
-
 bool TakesTouches(const GameObject& object) {
     for (const auto& component : object.components()) {
         if (component->family() != ComponentFamily::Graphic) continue;
@@ -90,7 +85,7 @@ int UiFocus::LayerDepth(const GameObject& button) const {
 std::vector<UiFocus::Reachable> UiFocus::ReachableButtons() const {
     std::vector<Reachable> found;
     for (Graphic* graphic : ui_.drawList()) {
-        Button* button = OwnerOf(graphic->gameObject());
+        Button* button = Button::NearestTo(graphic->gameObject());  // the one its touches go to
         if (button == nullptr || !button->IsInteractable()) continue;
         if (std::any_of(found.begin(), found.end(), [&](const Reachable& r) { return r.button == button; }))
             continue;

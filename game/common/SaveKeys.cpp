@@ -81,17 +81,6 @@ std::span<const SaveKey> AllSaveKeys() {
     return all;
 }
 
-void WriteFirstStartDefaults(SettingsStore& store) {
-    {
-        // One commit for the lot: a first start cut short leaves all of them or none.
-        auto batch = store.BeginTransaction();
-        for (const SaveKey& key : AllSaveKeys()) {
-            if (key.firstStart == FirstStart::Default) Write(store, key);
-        }
-    }
-    store.Save();
-}
-
 bool HoldsReadableValue(const SettingsStore& store, const SaveKey& key) {
     const auto it = store.values().find(key.name);
     if (it == store.values().end()) return false;
@@ -106,18 +95,33 @@ bool HoldsReadableValue(const SettingsStore& store, const SaveKey& key) {
     return false;
 }
 
-int WriteMissingFirstStartDefaults(SettingsStore& store) {
+namespace {
+
+// The defaults (all of them, or only those the store holds no readable value for), in one
+// commit: a first start cut short leaves all of them or none. Returns how many were written.
+int WriteDefaults(SettingsStore& store, bool onlyMissing) {
     int written = 0;
     {
         auto batch = store.BeginTransaction();
         for (const SaveKey& key : AllSaveKeys()) {
-            if (key.firstStart != FirstStart::Default || HoldsReadableValue(store, key)) continue;
+            if (key.firstStart != FirstStart::Default || (onlyMissing && HoldsReadableValue(store, key)))
+                continue;
             Write(store, key);
             ++written;
         }
     }
     store.Save();
     return written;
+}
+
+}  // namespace
+
+void WriteFirstStartDefaults(SettingsStore& store) {
+    WriteDefaults(store, false);
+}
+
+int WriteMissingFirstStartDefaults(SettingsStore& store) {
+    return WriteDefaults(store, true);
 }
 
 void WriteFirstStartMarker(SettingsStore& store) {

@@ -23,7 +23,14 @@ void GameOverWallet::Start() {
 
 void GameOverWallet::Update() {
     const bool up = gameOver != nullptr && gameOver->activeInHierarchy();
-    if (up && wallet != nullptr) wallet->text = WalletText(store().Get(keys::kGem));
+    if (up && wallet != nullptr) {
+        if (const int gems = store().Get(keys::kGem); gems != walletGems_) {
+            wallet->text = WalletText(gems);
+            walletGems_ = gems;
+        }
+    } else {
+        walletGems_.reset();
+    }
     if (up && !shown_ && badge != nullptr && score != nullptr && score->scoreartis > bestAtStart_) {
         badge->SetActive(true);
         if (!application().settings.reducedMotion) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.hpp"
 
 namespace glumo {
@@ -33,7 +36,8 @@ public:
 
 private:
     float bestAtStart_ = 0.0f;
-    bool shown_ = false;  // the game-over screen was up at the last frame
+    bool shown_ = false;             // the game-over screen was up at the last frame
+    std::optional<int> walletGems_;  // the count the wallet's text shows while the screen is up
 };
 
 }  // namespace glumo::game

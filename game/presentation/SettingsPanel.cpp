@@ -36,7 +36,7 @@ void SettingsPanel::Update() {
     PlayerSettings& settings = application().settings;
     Drag(musicTrack, settings.musicVolume);
     Drag(effectsTrack, settings.effectsVolume);
-    Show();
+    if (shown_ != settings) Show();  // a drag, or a change from outside (F11)
 }
 
 void SettingsPanel::Drag(const Image* track, int& volume) const {
@@ -57,6 +57,7 @@ void SettingsPanel::Drag(const Image* track, int& volume) const {
 
 void SettingsPanel::Show() {
     const PlayerSettings& settings = application().settings;
+    shown_ = settings;
     const auto fraction = [](int volume) {
         return static_cast<float>(volume) / static_cast<float>(PlayerSettings::kMaxVolume);
     };
@@ -83,28 +84,26 @@ void SettingsPanel::Close() {
     if (panel != nullptr) panel->SetActive(false);
 }
 
-void SettingsPanel::MusicDown() {
+void SettingsPanel::StepVolume(int& volume, int step) {
     Click();
-    application().settings.musicVolume = Stepped(application().settings.musicVolume, -kStep);
+    volume = Stepped(volume, step);
     Show();
+}
+
+void SettingsPanel::MusicDown() {
+    StepVolume(application().settings.musicVolume, -kStep);
 }
 
 void SettingsPanel::MusicUp() {
-    Click();
-    application().settings.musicVolume = Stepped(application().settings.musicVolume, kStep);
-    Show();
+    StepVolume(application().settings.musicVolume, kStep);
 }
 
 void SettingsPanel::EffectsDown() {
-    Click();
-    application().settings.effectsVolume = Stepped(application().settings.effectsVolume, -kStep);
-    Show();
+    StepVolume(application().settings.effectsVolume, -kStep);
 }
 
 void SettingsPanel::EffectsUp() {
-    Click();
-    application().settings.effectsVolume = Stepped(application().settings.effectsVolume, kStep);
-    Show();
+    StepVolume(application().settings.effectsVolume, kStep);
 }
 
 void SettingsPanel::ToggleFullscreen() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/core/Application.hpp"
 #include "engine/core/Component.hpp"
 
 namespace glumo {
@@ -52,8 +54,12 @@ public:
 private:
     void Click();
     void Show();
+    // A click, the volume a step up or down, and the panel shown again.
+    void StepVolume(int& volume, int step);
     // A finger or the mouse held on a track sets its volume by where it is along it.
     void Drag(const Image* track, int& volume) const;
+
+    std::optional<PlayerSettings> shown_;  // what the captions and fills show
 };
 
 }  // namespace glumo::game

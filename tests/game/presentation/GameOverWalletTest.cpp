@@ -2,6 +2,8 @@
 // only for a run that beat the best it started with, popping in unless motion is reduced.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Application.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/SaveKeys.hpp"
@@ -28,9 +30,14 @@ TEST_F(GameOverWalletTest, TheWalletShowsTheSavedGemsAndAnUnbeatenBestGetsNoBadg
     store->Set(game::keys::kHighScore, 1.0e9f);
     LoadRun();
     Die();
-    EXPECT_EQ(Get<Text>(names::kWallet).text, game::GameOverWallet::WalletText(store->Get(game::keys::kGem)));
-    EXPECT_GE(store->Get(game::keys::kGem), 140);
+    const int gems = store->Get(game::keys::kGem);  // 140 and what the run picked up
+    EXPECT_GE(gems, 140);
+    EXPECT_EQ(Get<Text>(names::kWallet).text, "you have " + std::to_string(gems) + " gems");
     EXPECT_FALSE(Badge());
+    // Gems that arrive while the screen is up (a rewarded advert's) show at once.
+    store->Set(game::keys::kGem, 500);
+    Step();
+    EXPECT_EQ(Get<Text>(names::kWallet).text, "you have 500 gems");
 }
 
 TEST_F(GameOverWalletTest, ABeatenBestGetsTheBadgeWhichPopsInOrJustShowsUnderReducedMotion) {
