@@ -19,7 +19,6 @@ constexpr int kUsageError = 2;
 constexpr int kMaxWindowSide = 16384;
 // Over four hours at 60 frames a second; the samples of a longer run would only eat memory.
 constexpr int kMaxBenchFrames = 1000000;
-constexpr const char* kScenes[] = {game::kMenuScene, game::kRunScene, game::kShopScene};
 
 // What a transform made of an option's text: the value, or why the text is not one.
 template <class T>
@@ -73,7 +72,7 @@ Read<std::string> ReplayFile(const std::string& text) {
 
 Read<std::string> SceneName(const std::string& text) {
     std::string names;
-    for (const char* scene : kScenes) {
+    for (const char* scene : game::kScenes) {
         if (text == scene) return {text, {}};
         names += (names.empty() ? "" : ",") + std::string(scene);
     }

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <future>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -290,7 +292,8 @@ int RunReplay(const Options& options, Log& log) {
     const std::optional<replay::Replay> recorded = replay::ReadReplay(file, known, error);
     if (recorded) {
         const std::string& scene = recorded->header.scene;
-        if (scene != game::kMenuScene && scene != game::kRunScene && scene != game::kShopScene)
+        if (std::none_of(std::begin(game::kScenes), std::end(game::kScenes),
+                         [&scene](const char* name) { return scene == name; }))
             error = "its first scene \"" + scene + "\" is not one of the game's";
     }
     if (!error.empty()) {

@@ -45,10 +45,6 @@ std::optional<std::string> Match(FcConfig* config, const std::string& pattern, L
 
 }  // namespace
 
-std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& log) {
-    return Find(std::vector<std::string>{pattern}, log).front();
-}
-
 std::vector<std::optional<std::string>> FontLocator::Find(const std::vector<std::string>& patterns,
                                                           Log& log) {
     std::vector<std::optional<std::string>> found(patterns.size());

@@ -14,12 +14,10 @@ class FontLocator {
 public:
     static constexpr const char* kFamily = "DejaVu Sans";
 
-    // The file fontconfig gives for a pattern such as "DejaVu Sans:bold"; none, with a log line
-    // saying what to install, when it gives nothing. A different family is accepted and logged.
-    [[nodiscard]] static std::optional<std::string> Find(const std::string& pattern, Log& log);
-    // The same for each pattern in turn, from one load of fontconfig's configuration (a load is
-    // about 3 ms of the first frame); it stops at the first pattern it finds nothing for, and
-    // the rest are none.
+    // The file fontconfig gives for each pattern such as "DejaVu Sans:bold", in turn, from one
+    // load of its configuration (a load is about 3 ms of the first frame); none, with a log line
+    // saying what to install, for the first pattern it finds nothing for, and for the rest. A
+    // different family is accepted and logged.
     [[nodiscard]] static std::vector<std::optional<std::string>> Find(
         const std::vector<std::string>& patterns, Log& log);
 

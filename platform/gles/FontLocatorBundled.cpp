@@ -8,7 +8,9 @@
 
 namespace glumo {
 
-std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& log) {
+namespace {
+
+std::optional<std::string> FindOne(const std::string& pattern, Log& log) {
     constexpr std::string_view kFolder = "/fonts/";
     const bool bold = pattern.find(":bold") != std::string::npos;
     std::string file = std::string(kFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
@@ -20,11 +22,13 @@ std::optional<std::string> FontLocator::Find(const std::string& pattern, Log& lo
     return file;
 }
 
+}  // namespace
+
 std::vector<std::optional<std::string>> FontLocator::Find(const std::vector<std::string>& patterns,
                                                           Log& log) {
     std::vector<std::optional<std::string>> found(patterns.size());
     for (std::size_t i = 0; i < patterns.size(); ++i) {
-        found[i] = Find(patterns[i], log);
+        found[i] = FindOne(patterns[i], log);
         if (!found[i]) break;  // as fontconfig's: the rest are none
     }
     return found;

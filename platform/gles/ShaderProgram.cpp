@@ -92,12 +92,17 @@ GLint ShaderProgram::Uniform(std::string_view uniformName) {
     std::string key(uniformName);
     const GLint location = glGetUniformLocation(program_, key.c_str());
     locations_.emplace_back(std::move(key), location);
+    // Locations are small numbers below GL_MAX_UNIFORM_LOCATIONS: their last values go by index.
+    if (location >= 0 && static_cast<std::size_t>(location) >= sent_.size())
+        sent_.resize(static_cast<std::size_t>(location) + 1);
     return location;
 }
 
 bool ShaderProgram::Changed(GLint location, const void* value, std::size_t size) {
     if (location < 0) return false;
-    Sent& sent = sent_[location];
+    const auto index = static_cast<std::size_t>(location);
+    if (index >= sent_.size()) sent_.resize(index + 1);  // a location not asked of Uniform
+    Sent& sent = sent_[index];
     if (sent.size == size && std::memcmp(sent.bytes.data(), value, size) == 0) return false;
     std::memcpy(sent.bytes.data(), value, size);
     sent.size = size;

@@ -11,7 +11,6 @@
 #include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,7 +67,7 @@ private:
     // Names looked up so far, with their locations: a program has a dozen or two, so a search
     // along them is cheaper than hashing, and finding one makes no key.
     std::vector<std::pair<std::string, GLint>> locations_;
-    std::unordered_map<GLint, Sent> sent_;
+    std::vector<Sent> sent_;  // by location
 };
 
 }  // namespace glumo

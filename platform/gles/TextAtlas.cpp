@@ -232,9 +232,10 @@ std::optional<TextAtlas::Glyph> TextAtlas::GetRun(std::string_view utf8, int pix
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_CENTER);
-    RunKey key{std::string(utf8), view.pixelSize, bold, view.wrapPixels, align};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapPixels, 0)));
+    RunKey key{std::string(utf8), pixelSize, bold, std::get<3>(view), align};
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(std::max(wrapPixels, 0)));
     if (surface == nullptr) return std::nullopt;  // nothing to draw, or text SDL2_ttf refuses
     SDL_LockSurface(surface);
     Glyph run;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <map>
 #include <optional>
@@ -80,31 +81,15 @@ public:
 
 private:
     using Key = std::tuple<char32_t, int, bool>;
-    // A run is found by its text without copying it (the map compares views of its keys).
-    struct RunKey {
-        std::string text;
-        int pixelSize = 0;
-        bool bold = false;
-        int wrapPixels = 0;
-        Align align = Align::Left;
-    };
-    struct RunView {
-        std::string_view text;
-        int pixelSize = 0;
-        bool bold = false;
-        int wrapPixels = 0;
-        Align align = Align::Left;
-    };
+    // A run by its text, size, style, wrap and alignment; found by a view of its text, so a
+    // look-up copies nothing (the map compares keys as views).
+    using RunKey = std::tuple<std::string, int, bool, int, Align>;
+    using RunView = std::tuple<std::string_view, int, bool, int, Align>;
     struct RunOrder {
         using is_transparent = void;
-        static RunView View(const RunKey& k) { return {k.text, k.pixelSize, k.bold, k.wrapPixels, k.align}; }
-        static const RunView& View(const RunView& v) { return v; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            const RunView& x = View(a);
-            const RunView& y = View(b);
-            return std::tie(x.text, x.pixelSize, x.bold, x.wrapPixels, x.align) <
-                   std::tie(y.text, y.pixelSize, y.bold, y.wrapPixels, y.align);
+            return RunView(a) < RunView(b);
         }
     };
 

@@ -1,16 +1,11 @@
 #include "tests/support/AllocationCounter.hpp"
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <new>
-#include <string>
-#include <string_view>
 #include <thread>
 
 namespace glumo::testing {
@@ -25,48 +20,10 @@ std::thread::id gThread;
 std::size_t gCount = 0;
 void* gFirstStack[kMaxFrames];
 int gFirstDepth = 0;
-// The mangled form of the scope left out ("glumo::GlRenderer" is "5glumo10GlRenderer"), or empty.
-char gExcept[256] = {};
-
-// Whether a function of the excluded scope is on this stack. Mangled names are matched, so
-// nothing here calls operator new.
-bool InsideExcluded(void* const* stack, int depth) {
-    for (int i = 0; i < depth; ++i) {
-        Dl_info info;
-        if (dladdr(stack[i], &info) != 0 && info.dli_sname != nullptr && std::strstr(info.dli_sname, gExcept))
-            return true;
-    }
-    return false;
-}
 
 void Note() {
     if (!gCounting.load(std::memory_order_relaxed) || std::this_thread::get_id() != gThread) return;
-    void* stack[kMaxFrames];
-    int depth = 0;
-    if (gExcept[0] != '\0') {
-        depth = backtrace(stack, kMaxFrames);
-        if (InsideExcluded(stack, depth)) return;
-    }
-    if (gCount++ == 0) {
-        if (depth == 0) depth = backtrace(stack, kMaxFrames);
-        std::copy(stack, stack + depth, gFirstStack);
-        gFirstDepth = depth;
-    }
-}
-
-// "a::Bc" becomes "1a2Bc", as the scope appears inside a mangled name.
-void SetExcluded(const char* scope) {
-    gExcept[0] = '\0';
-    if (scope == nullptr) return;
-    std::string mangled;
-    std::string_view rest = scope;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find("::");
-        const std::string_view part = rest.substr(0, end);
-        mangled += std::to_string(part.size()) + std::string(part);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
-    }
-    if (mangled.size() < sizeof gExcept) std::memcpy(gExcept, mangled.c_str(), mangled.size() + 1);
+    if (gCount++ == 0) gFirstDepth = backtrace(gFirstStack, kMaxFrames);
 }
 
 void* Allocate(std::size_t size) {
@@ -100,11 +57,10 @@ std::string FrameName(const char* symbol) {
 
 }  // namespace
 
-void AllocationCounter::Start(const char* exceptInside) {
+void AllocationCounter::Start() {
     // The first backtrace loads the unwinder, which allocates: get that done before counting.
     void* warm[2];
     backtrace(warm, 2);
-    SetExcluded(exceptInside);
     gThread = std::this_thread::get_id();
     gCount = 0;
     gFirstDepth = 0;

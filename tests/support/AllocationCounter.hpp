@@ -21,10 +21,8 @@ public:
         std::string firstStack;
     };
 
-    // Starts counting the calling thread's allocations (from 0). With `exceptInside`, a class or
-    // namespace such as "glumo::GlRenderer", an allocation made while one of its functions is
-    // on the stack is not counted (another's work, measured apart).
-    static void Start(const char* exceptInside = nullptr);
+    // Starts counting the calling thread's allocations (from 0).
+    static void Start();
     // Stops counting and reports.
     static Report Stop();
 };
