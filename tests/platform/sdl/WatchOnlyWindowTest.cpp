@@ -4,17 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/Engine.hpp"
-#include "engine/log/Log.hpp"
-#include "engine/store/SettingsStore.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/common/SceneNames.hpp"
 #include "game/scenes/Scenes.hpp"
-#include "platform/sdl/SdlPlatform.hpp"
 #include "tests/platform/sdl/SdlEvents.hpp"
-#include "tests/platform/sdl/WindowSupport.hpp"
+#include "tests/platform/sdl/WindowFixture.hpp"
 
 namespace glumo {
 namespace {
@@ -22,13 +17,9 @@ namespace {
 using testing::Key;
 using testing::WindowChange;
 
-TEST(WatchOnlyWindowTest, TheWindowsOwnInputIsIgnoredAndEscapeEndsTheWatching) {
-    if (!testing::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test runs window tests under Xvfb";
-    Log log{Log::Options{.toStderr = false, .filePath = {}, .capture = true}};
-    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory(log);
-    auto platform = std::make_unique<SdlPlatform>(log);
-    ASSERT_TRUE(platform->Open(270, 480));
-    auto engine = std::make_unique<Engine>(platform->clock(), log, *store, 1);
+using WatchOnlyWindowTest = testing::WindowFixture;
+
+TEST_F(WatchOnlyWindowTest, TheWindowsOwnInputIsIgnoredAndEscapeEndsTheWatching) {
     game::RegisterScenes(engine->scenes());
     ASSERT_TRUE(engine->scenes().LoadNow(game::kRunScene));
     platform->SetWatchOnly(true);
@@ -62,8 +53,6 @@ TEST(WatchOnlyWindowTest, TheWindowsOwnInputIsIgnoredAndEscapeEndsTheWatching) {
     EXPECT_TRUE(focusKept);
     EXPECT_EQ(engine->ui().screenSize(), UiSystem::kDefaultScreenSize)
         << "the window's size is not the game's";
-    engine.reset();  // the engine's scene goes before the window it was drawn in
-    platform.reset();
 }
 
 }  // namespace
