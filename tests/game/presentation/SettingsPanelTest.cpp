@@ -74,6 +74,10 @@ TEST_F(SettingsPanelTest, TheMenusPanelSetsVolumesFullScreenAndReducedMotionAndL
     EXPECT_TRUE(settings().reducedMotion);
     EXPECT_EQ(Object(names::kMotionButton).FindChild(game::ui::kCaption)->GetComponent<Text>()->text,
               "reduced motion: on");
+    settings().fullscreen = false;  // F11 in the window, while the panel is open
+    Step();
+    EXPECT_EQ(Object(names::kFullscreenButton).FindChild(game::ui::kCaption)->GetComponent<Text>()->text,
+              "full screen: off");
 
     engine.ui().focus().Back();  // Escape
     Step();
